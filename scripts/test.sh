@@ -1,0 +1,13 @@
+#!/bin/sh
+# Installs what is missing, builds everything with warnings as errors and
+# runs every test: the toolkit's unit tests (also under AddressSanitizer and
+# UndefinedBehaviorSanitizer) and the end-to-end tests of the real
+# programs under Xvfb.
+set -eu
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh
+cmake -S . -B build-check -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXI_WERROR=ON
+cmake --build build-check --parallel
+cd build-check
+ctest --output-on-failure --parallel "${VEXI_TEST_JOBS:-2}"
