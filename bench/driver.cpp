@@ -1,0 +1,951 @@
+/* bench-driver - the slider programs side by side with a floor and a peer.
+
+   Starts one Xvfb, then runs each program again and again, programs
+   interleaved, each run a fresh process, and measures with XTest input:
+
+     start-up      from exec to the first frame of the scene on screen
+     idle CPU      over the idle time, window shown, pointer on the knob
+     flood         drag motions sent back to back: CPU per motion, lines
+                   printed against motions sent
+     paced         drag motions about 1 ms apart: the same
+     latency       one motion at a time: to its printed line and to the
+                   first changed pixel of the scene, median and 99th
+                   percentile
+     after paging  CPU over 2 s, starting 1 s after a click on the trough
+     peak memory   VmHWM of the process at the end of the run
+
+   CPU is the sum over all threads of the first field of
+   /proc/PID/task/TID/schedstat (ns on a CPU). Each figure is the median
+   over the runs. Every run is repeated with LP_NUM_THREADS=0, which keeps
+   Mesa's software rasterizer on the calling thread.
+
+   A last run of each program under the GL call counter (bench_glcount,
+   preloaded) counts the GL calls of each slider redraw and scene frame
+   and the frames drawn per flooded motion.
+
+   Writes the tables as Markdown to --out, the raw runs to --raw. Exits
+   non-zero if a figure is missing. Coordinates are X's: window pixels,
+   y down. */
+
+#include "rig.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <dirent.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// ---- what is measured ----
+
+// One program under test.
+struct Subject {
+    std::string name;   // column heading
+    std::string path;
+    std::string role;   // "floor", "ours", "peer"
+    int pressX, pressY; // knob press, window px
+    int low, high;      // pointer travel around the press, px
+    e2e::Rgb ink;       // colour of the scene's lines
+    bool continuous;    // draws without input
+};
+
+// One environment the programs run in.
+struct Config {
+    std::string name;     // heading
+    std::string threads;  // LP_NUM_THREADS, "" to leave it unset
+};
+
+struct Settings {
+    int reps = 5;
+    int events = 2000;       // per flood and per paced drag
+    int samples = 300;       // latency probes per run
+    double idle = 10.0;      // s
+    double pacing = 0.001;   // s between paced motions
+    std::string out, raw, glcount;
+};
+
+// Figures of one run; NAN where not measured.
+struct Run {
+    std::string error;                // empty if the run completed
+    double startup = NAN;             // ms
+    double idleCpu = NAN;             // ms of CPU over the idle time
+    double floodCpu = NAN;            // us per motion
+    double pacedCpu = NAN;
+    int floodLines = 0, pacedLines = 0;
+    double lineMedian = NAN, lineP99 = NAN;    // ms
+    double pixelMedian = NAN, pixelP99 = NAN;  // ms
+    double afterPaging = NAN;         // ms of CPU over 2 s
+    double peakKiB = NAN;
+    int threads = 0;                  // tasks of the process at the end
+};
+
+// GL calls, from the counting run.
+struct Counts {
+    std::string error;
+    double sliderCalls = NAN;   // per slider redraw (median)
+    double sceneCalls = NAN;    // per scene frame (median)
+    // Per motion of a paced (1 kHz) and of a flooded drag:
+    double scenes[2] = {NAN, NAN};   // scene frames
+    double sliders[2] = {NAN, NAN};  // slider redraws
+    double calls[2] = {NAN, NAN};    // GL calls
+    std::string sliderDetail, sceneDetail;  // "glBegin=12 ..."
+};
+
+static Settings settings;
+
+// ---- the process ----
+
+static double cpuSeconds(pid_t pid, int *tasks = nullptr)
+{
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
+    DIR *dir = opendir(path);
+    if (!dir)
+        return NAN;
+    unsigned long long sum = 0;
+    int count = 0;
+    while (dirent *e = readdir(dir)) {
+        if (e->d_name[0] == '.')
+            continue;
+        char file[320];
+        snprintf(file, sizeof file, "/proc/%d/task/%s/schedstat", (int)pid,
+                 e->d_name);
+        FILE *f = fopen(file, "r");
+        if (!f)
+            continue;  // the thread has just ended
+        unsigned long long ns = 0;
+        if (fscanf(f, "%llu", &ns) == 1) {
+            sum += ns;
+            count++;
+        }
+        fclose(f);
+    }
+    closedir(dir);
+    if (tasks)
+        *tasks = count;
+    return (double)sum * 1e-9;
+}
+
+static double peakKiB(pid_t pid)
+{
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.compare(0, 6, "VmHWM:") == 0)
+            return atof(line.c_str() + 6);
+    return NAN;
+}
+
+static void sleepFor(double seconds)
+{
+    timespec t;
+    t.tv_sec = (time_t)seconds;
+    t.tv_nsec = (long)((seconds - (double)t.tv_sec) * 1e9);
+    while (nanosleep(&t, &t) != 0) {
+    }
+}
+
+// Sleeps until the steady clock reads at (e2e::now's origin).
+static void sleepUntil(double at)
+{
+    double left = at - e2e::now();
+    if (left > 0)
+        sleepFor(left);
+}
+
+/* Waits until the process uses less than 0.2 ms of CPU in 20 ms, or for
+   timeout s. Returns when it stopped: the end of the last busy window. */
+static double waitCalm(pid_t pid, double timeout)
+{
+    double start = e2e::now();
+    double cpu = cpuSeconds(pid);
+    for (;;) {
+        sleepFor(0.02);
+        double now = e2e::now();
+        double next = cpuSeconds(pid);
+        if (!(next - cpu >= 0.0002) || now - start >= timeout)
+            return now;
+        cpu = next;
+    }
+}
+
+// ---- statistics ----
+
+static double percentile(std::vector<double> v, double p)
+{
+    v.erase(std::remove_if(v.begin(), v.end(), [](double x) { return std::isnan(x); }),
+            v.end());
+    if (v.empty())
+        return NAN;
+    std::sort(v.begin(), v.end());
+    double pos = p * (double)(v.size() - 1);
+    size_t i = (size_t)pos;
+    if (i + 1 >= v.size())
+        return v.back();
+    return v[i] + (v[i + 1] - v[i]) * (pos - (double)i);
+}
+
+static double median(const std::vector<double> &v) { return percentile(v, 0.5); }
+
+// ---- one program on the screen ----
+
+static bool isSliderLine(const std::string &text)
+{
+    return text.compare(0, 16, "We got a \"slider") == 0;
+}
+
+// Where the program's window sits, its scene row and how to drag.
+struct Stage {
+    e2e::App app;
+    double started = 0;   // e2e::now() at exec
+    double firstFrame = 0;  // e2e::now() when the scene was first seen
+    int offset = 0;       // pointer x offset from the press point
+    int x = 0, y = 0;     // window's top-left on the screen
+    e2e::Rect row;        // the row through the scene's centre, screen px
+};
+
+// A scene row shows a frame once it has the background and the ink.
+static bool showsScene(const e2e::Image &image, const e2e::Rgb &ink)
+{
+    bool white = false, drawn = false;
+    for (int i = 0; i < image.width; i++) {
+        e2e::Rgb c = image.at(image.left + i, image.top);
+        white = white || c == e2e::Rgb{255, 255, 255};
+        drawn = drawn || e2e::near(c, ink, 40);
+    }
+    return white && drawn;
+}
+
+/* Starts the program with extra environment and waits for its first scene
+   frame; the window must be where GLUT was asked to put it, (100, 150). */
+static bool stageUp(Stage *stage, const Subject &subject,
+                    const std::vector<std::pair<std::string, std::string>> &env,
+                    std::string *error)
+{
+    Display *dpy = e2e::server().display();
+    Window root = DefaultRootWindow(dpy);
+    stage->app.dpy = dpy;
+    // The window is 500 x 520; its scene's centre row is 20 + 250 down.
+    stage->row = e2e::Rect{100, 150 + 270, 500, 1};
+    // The rig's spawn copies the environment of this process.
+    for (auto &kv : env)
+        setenv(kv.first.c_str(), kv.second.c_str(), 1);
+    stage->started = e2e::now();
+    bool started = stage->app.program.start(subject.path, {},
+                                            e2e::server().name(), error);
+    for (auto &kv : env)
+        unsetenv(kv.first.c_str());
+    if (!started)
+        return false;
+    e2e::Image image;
+    double deadline = stage->started + e2e::kTimeout;
+    bool shown = false;
+    while (!shown && e2e::now() < deadline) {
+        shown = e2e::grab(dpy, root, stage->row, &image) &&
+                showsScene(image, subject.ink);
+        if (!shown)
+            sleepFor(0.0002);
+    }
+    stage->firstFrame = e2e::now();
+    if (!shown) {
+        *error = "no scene frame within " + std::to_string((int)e2e::kTimeout) +
+                 " s; the program " + stage->app.program.describeExit();
+        return false;
+    }
+    stage->app.window = e2e::findWindow(dpy, subject.path, e2e::kTimeout);
+    if (!stage->app.window ||
+        !e2e::rootPosition(dpy, stage->app.window, &stage->x, &stage->y)) {
+        *error = "window not found";
+        return false;
+    }
+    if (stage->x != 100 || stage->y != 150) {
+        *error = "window at (" + std::to_string(stage->x) + ", " +
+                 std::to_string(stage->y) + "), not (100, 150)";
+        return false;
+    }
+    return true;
+}
+
+static void motion(Stage *stage, int x, int y)
+{
+    stage->offset = x;
+    Display *dpy = stage->app.dpy;
+    XTestFakeMotionEvent(dpy, DefaultScreen(dpy), stage->x + x, stage->y + y,
+                         CurrentTime);
+}
+
+// Pointer offset of the k-th motion of a drag: a triangle from 0 up to
+// high, down to low, up again...
+static int travel(const Subject &s, int k)
+{
+    int span = s.high - s.low;
+    int phase = (k - s.low) % (2 * span);  // 0 at low on a rising slope
+    return phase <= span ? s.low + phase : s.high - (phase - span);
+}
+
+// Reads every line that has come; the slider lines' count, the last one's
+// arrival (e2e::now() clock) in *last.
+static int drainLines(Stage *stage, double quiet, double *last = nullptr)
+{
+    int count = 0;
+    e2e::Line line;
+    while (stage->app.program.nextLine(&line, quiet))
+        if (isSliderLine(line.text)) {
+            count++;
+            if (last)
+                *last = stage->started + line.at;
+        }
+    return count;
+}
+
+// Presses on the knob and lets the program settle.
+static void pressKnob(Stage *stage, const Subject &s)
+{
+    motion(stage, s.pressX, s.pressY);
+    XSync(stage->app.dpy, False);
+    waitCalm(stage->app.program.pid(), 0.5);
+    e2e::pressButton(stage->app.dpy, 1);
+    waitCalm(stage->app.program.pid(), 0.5);
+    drainLines(stage, 0.05);
+}
+
+// Walks the pointer back to the press point in 1 px motions, button
+// still held, so that the knob is under it again.
+static void home(Stage *stage, const Subject &s)
+{
+    int x = stage->offset;
+    while (x != s.pressX) {
+        x += x < s.pressX ? 1 : -1;
+        motion(stage, x, s.pressY);
+    }
+    XFlush(stage->app.dpy);
+    waitCalm(stage->app.program.pid(), 0.5);
+    drainLines(stage, 0.05);
+}
+
+static void release(Stage *stage)
+{
+    e2e::releaseButton(stage->app.dpy, 1);
+    waitCalm(stage->app.program.pid(), 0.5);
+    drainLines(stage, 0.05);
+}
+
+/* One drag of n motions, flooded (pace 0) or paced; CPU per motion in us,
+   lines counted. An event-driven program is followed until it calms
+   down, so its last frame counts; a continuously drawing one never calms,
+   so its CPU is taken at its last line (sampled every 5 ms). */
+static double drag(Stage *stage, const Subject &s, int n, double pace,
+                   int *lines)
+{
+    pid_t pid = stage->app.program.pid();
+    double cpu0 = cpuSeconds(pid);
+    double t0 = e2e::now();
+    for (int k = 1; k <= n; k++) {
+        if (pace > 0)
+            sleepUntil(t0 + pace * k);
+        motion(stage, s.pressX + travel(s, k), s.pressY);
+        if (pace > 0)
+            XFlush(stage->app.dpy);
+    }
+    XFlush(stage->app.dpy);
+    // A lossless program prints n lines; a polling one fewer, then stops.
+    int count = 0;
+    double last = t0, quietSince = e2e::now();
+    std::vector<std::pair<double, double>> samples;  // (time, CPU s)
+    while (count < n && e2e::now() - quietSince < 0.3) {
+        e2e::Line line;
+        if (stage->app.program.nextLine(&line, 0.005)) {
+            if (isSliderLine(line.text)) {
+                count++;
+                last = stage->started + line.at;
+            }
+            quietSince = e2e::now();
+        }
+        if (s.continuous)
+            samples.push_back({e2e::now(), cpuSeconds(pid)});
+    }
+    *lines = count;
+    double cpu1;
+    if (s.continuous) {
+        cpu1 = samples.empty() ? cpuSeconds(pid) : samples.back().second;
+        for (auto &sample : samples)
+            if (sample.first >= last) {
+                cpu1 = sample.second;
+                break;
+            }
+    } else {
+        waitCalm(pid, 1.0);
+        cpu1 = cpuSeconds(pid);
+    }
+    return (cpu1 - cpu0) / n * 1e6;
+}
+
+/* Latency probes: the pointer hops between the press point and 8 px
+   right of it, one hop at a time; to the hop's line and to the first
+   change of the scene row. ms. */
+static void latency(Stage *stage, const Subject &s, int samples,
+                    std::vector<double> *toLine, std::vector<double> *toPixel)
+{
+    Display *dpy = stage->app.dpy;
+    Window root = DefaultRootWindow(dpy);
+    e2e::Image before, seen;
+    e2e::grab(dpy, root, stage->row, &before);
+    for (int i = 0; i < samples; i++) {
+        int x = s.pressX + (i % 2 == 0 ? 8 : 0);
+        double t0 = e2e::now();
+        motion(stage, x, s.pressY);
+        XFlush(dpy);
+        double tLine = NAN, tPixel = NAN;
+        while ((std::isnan(tLine) || std::isnan(tPixel)) &&
+               e2e::now() - t0 < 1.0) {
+            e2e::Line line;
+            while (std::isnan(tLine) && stage->app.program.nextLine(&line, 0))
+                if (isSliderLine(line.text))
+                    tLine = stage->started + line.at;
+            if (std::isnan(tPixel) && e2e::grab(dpy, root, stage->row, &seen) &&
+                !(seen == before))
+                tPixel = e2e::now();
+        }
+        toLine->push_back((tLine - t0) * 1e3);
+        toPixel->push_back((tPixel - t0) * 1e3);
+        // Let the frame finish, then take the row it left.
+        sleepFor(0.003);
+        drainLines(stage, 0);
+        e2e::grab(dpy, root, stage->row, &before);
+    }
+}
+
+static Run measure(const Subject &s, const Config &c)
+{
+    Run run;
+    Stage stage;
+    std::vector<std::pair<std::string, std::string>> env;
+    if (!c.threads.empty())
+        env.push_back({"LP_NUM_THREADS", c.threads});
+    if (!stageUp(&stage, s, env, &run.error))
+        return run;
+    pid_t pid = stage.app.program.pid();
+    // The poll's last round trip is the error, well under 1 ms.
+    run.startup = (stage.firstFrame - stage.started) * 1e3;
+
+    // Idle, with the pointer resting on the knob.
+    motion(&stage, s.pressX, s.pressY);
+    XSync(stage.app.dpy, False);
+    sleepFor(0.5);
+    drainLines(&stage, 0);
+    double cpu0 = cpuSeconds(pid);
+    sleepFor(settings.idle);
+    double cpu1 = cpuSeconds(pid);
+    run.idleCpu = (cpu1 - cpu0) * 1e3;
+
+    pressKnob(&stage, s);
+    run.floodCpu = drag(&stage, s, settings.events, 0, &run.floodLines);
+    home(&stage, s);
+    release(&stage);
+
+    pressKnob(&stage, s);
+    run.pacedCpu = drag(&stage, s, settings.events, settings.pacing,
+                        &run.pacedLines);
+    home(&stage, s);
+    release(&stage);
+
+    pressKnob(&stage, s);
+    std::vector<double> toLine, toPixel;
+    latency(&stage, s, settings.samples, &toLine, &toPixel);
+    home(&stage, s);
+    release(&stage);
+    run.lineMedian = median(toLine);
+    run.lineP99 = percentile(toLine, 0.99);
+    run.pixelMedian = median(toPixel);
+    run.pixelP99 = percentile(toPixel, 0.99);
+
+    // A click on the trough, right of the knob: a paging and its timer.
+    motion(&stage, 400, s.pressY);
+    XSync(stage.app.dpy, False);
+    e2e::clickButton(stage.app.dpy, 1);
+    sleepFor(1.0);
+    drainLines(&stage, 0);
+    cpu0 = cpuSeconds(pid);
+    sleepFor(2.0);
+    run.afterPaging = (cpuSeconds(pid) - cpu0) * 1e3;
+
+    run.peakKiB = peakKiB(pid);
+    cpuSeconds(pid, &run.threads);
+    if (!stage.app.program.running())
+        run.error = "the program " + stage.app.program.describeExit();
+    stage.app.stop();
+    return run;
+}
+
+// ---- GL calls ----
+
+struct Drawn {
+    int window = 0, parent = 0;
+    double calls = 0, mark = -1;
+    std::string before, after;  // calls by function, before / after the mark
+};
+
+static std::vector<Drawn> readCounts(const std::string &path)
+{
+    std::vector<Drawn> out;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string tag;
+        Drawn d;
+        if (!(words >> tag >> d.window >> d.parent >> d.calls >> d.mark) ||
+            tag != "display")
+            continue;
+        std::getline(words, d.before);
+        size_t bar = d.before.find(" |");
+        if (bar != std::string::npos) {
+            d.after = d.before.substr(bar + 2);
+            d.before.erase(bar);
+        }
+        for (std::string *t : {&d.before, &d.after})
+            if (!t->empty() && (*t)[0] == ' ')
+                t->erase(0, 1);
+        out.push_back(d);
+    }
+    return out;
+}
+
+// The calls of the median display among those of one kind.
+static void medianOf(const std::vector<Drawn> &all, bool slider,
+                     bool imgui, double *calls, std::string *detail)
+{
+    std::vector<std::pair<double, std::string>> v;
+    for (const Drawn &d : all) {
+        if (imgui) {
+            if (d.mark < 0)
+                continue;
+            v.push_back(slider ? std::make_pair(d.calls - d.mark, d.after)
+                               : std::make_pair(d.mark, d.before));
+        } else if ((d.parent != 0) == slider) {
+            v.push_back({d.calls, d.before});
+        }
+    }
+    if (v.empty())
+        return;
+    std::sort(v.begin(), v.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    *calls = v[v.size() / 2].first;
+    *detail = v[v.size() / 2].second;
+}
+
+static Counts countCalls(const Subject &s)
+{
+    Counts counts;
+    char path[] = "/tmp/bench-glcount-XXXXXX";
+    int fd = mkstemp(path);
+    if (fd < 0) {
+        counts.error = "mkstemp failed";
+        return counts;
+    }
+    close(fd);
+    Stage stage;
+    if (!stageUp(&stage, s,
+                 {{"LD_PRELOAD", settings.glcount}, {"BENCH_GLCOUNT_OUT", path}},
+                 &counts.error)) {
+        unlink(path);
+        return counts;
+    }
+    bool imgui = s.role == "peer";
+    pressKnob(&stage, s);
+    // Paced slowly enough that every motion has frames of its own.
+    size_t first = readCounts(path).size();
+    int lines = 0;
+    drag(&stage, s, 40, 0.01, &lines);
+    std::vector<Drawn> all = readCounts(path);
+    home(&stage, s);
+    release(&stage);
+    std::vector<Drawn> paced(all.begin() + (long)first, all.end());
+    medianOf(paced, true, imgui, &counts.sliderCalls, &counts.sliderDetail);
+    medianOf(paced, false, imgui, &counts.sceneCalls, &counts.sceneDetail);
+
+    // Frames per motion at 1 kHz and flooded.
+    for (int k = 0; k < 2; k++) {
+        size_t from = readCounts(path).size();
+        pressKnob(&stage, s);
+        drag(&stage, s, settings.events, k == 0 ? settings.pacing : 0, &lines);
+        all = readCounts(path);
+        double scenes = 0, sliders = 0, calls = 0;
+        for (size_t i = from; i < all.size(); i++) {
+            calls += all[i].calls;
+            if (all[i].parent != 0)
+                sliders++;
+            else
+                scenes++;
+        }
+        counts.scenes[k] = scenes / settings.events;
+        counts.sliders[k] = (imgui ? scenes : sliders) / settings.events;
+        counts.calls[k] = calls / settings.events;
+        home(&stage, s);
+        if (k == 0)
+            release(&stage);
+    }
+    release(&stage);
+    stage.app.stop();
+    unlink(path);
+    if (std::isnan(counts.sliderCalls) || std::isnan(counts.sceneCalls))
+        counts.error = "no slider redraw or scene frame counted";
+    return counts;
+}
+
+// ---- report ----
+
+static std::string fixed(double v, int digits)
+{
+    if (std::isnan(v))
+        return "–";
+    char b[64];
+    snprintf(b, sizeof b, "%.*f", digits, v);
+    return b;
+}
+
+// a / b, or a note when the divisor is (close to) nothing.
+static std::string ratio(double a, double b, double zero)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return "–";
+    if (std::fabs(b) < zero)
+        return std::fabs(a) < zero ? "both ≈ 0" : "÷ ≈ 0";
+    return fixed(a / b, 2);
+}
+
+struct Figure {
+    std::string name;       // row heading
+    int digits;
+    double zero;            // below this a value counts as nothing;
+                            // negative: no ratio is taken
+    double (*get)(const Run &);
+};
+
+static const Figure figures[] = {
+    // CPU per motion of a drag
+    {"CPU per flooded motion, µs", 1, 1.0, [](const Run &r) { return r.floodCpu; }},
+    {"CPU per paced motion, µs", 1, 1.0, [](const Run &r) { return r.pacedCpu; }},
+    // lines printed out of the motions sent
+    {"lines per flood", 0, -1, [](const Run &r) { return (double)r.floodLines; }},
+    {"lines per paced drag", 0, -1, [](const Run &r) { return (double)r.pacedLines; }},
+    // latency of one motion
+    {"motion to line, median, ms", 3, 0.001, [](const Run &r) { return r.lineMedian; }},
+    {"motion to line, p99, ms", 3, 0.001, [](const Run &r) { return r.lineP99; }},
+    {"motion to scene pixel, median, ms", 3, 0.001, [](const Run &r) { return r.pixelMedian; }},
+    {"motion to scene pixel, p99, ms", 3, 0.001, [](const Run &r) { return r.pixelP99; }},
+    // idling
+    {"idle CPU, ms over the idle time", 2, 0.5, [](const Run &r) { return r.idleCpu; }},
+    {"CPU 1-3 s after a trough click, ms", 2, 0.5, [](const Run &r) { return r.afterPaging; }},
+    // start and size
+    {"start-up to first scene frame, ms", 1, 0.1, [](const Run &r) { return r.startup; }},
+    {"peak resident memory (VmHWM), MiB", 2, 0.01, [](const Run &r) { return r.peakKiB / 1024.0; }},
+    {"threads at the end", 0, -1, [](const Run &r) { return (double)r.threads; }},
+};
+
+using Table = std::map<std::string, std::map<std::string, std::vector<Run>>>;
+
+static double figureOf(const Table &t, const Config &c, const Subject &s,
+                       const Figure &f)
+{
+    auto ci = t.find(c.name);
+    if (ci == t.end())
+        return NAN;
+    auto si = ci->second.find(s.name);
+    if (si == ci->second.end())
+        return NAN;
+    std::vector<double> v;
+    for (const Run &r : si->second)
+        if (r.error.empty())
+            v.push_back(f.get(r));
+    return median(v);
+}
+
+static void writeReport(const std::vector<Subject> &subjects,
+                        const std::vector<Config> &configs, const Table &table,
+                        const std::map<std::string, Counts> &counts, int events,
+                        FILE *out)
+{
+    const Subject *floor = nullptr, *continuous = nullptr, *onInput = nullptr;
+    for (const Subject &s : subjects) {
+        if (s.role == "floor")
+            floor = &s;
+        if (s.role == "peer" && s.continuous)
+            continuous = &s;
+        if (s.role == "peer" && !s.continuous)
+            onInput = &s;
+    }
+    fprintf(out, "Each figure is the median over %d runs of a fresh process; "
+                 "%d motions per flood and per paced drag (%.1f ms apart), "
+                 "%d latency probes per run, %.0f s of idling.\n\n",
+            settings.reps, events, settings.pacing * 1e3, settings.samples,
+            settings.idle);
+    for (const Config &c : configs) {
+        fprintf(out, "### %s\n\n| figure |", c.name.c_str());
+        for (const Subject &s : subjects)
+            fprintf(out, " %s |", s.name.c_str());
+        fprintf(out, "\n|---|");
+        for (size_t i = 0; i < subjects.size(); i++)
+            fprintf(out, "---:|");
+        fprintf(out, "\n");
+        for (const Figure &f : figures) {
+            fprintf(out, "| %s |", f.name.c_str());
+            for (const Subject &s : subjects)
+                fprintf(out, " %s |", fixed(figureOf(table, c, s, f), f.digits).c_str());
+            fprintf(out, "\n");
+        }
+        fprintf(out, "\n");
+        for (const Subject &s : subjects) {
+            if (s.role != "ours")
+                continue;
+            fprintf(out, "Ratios of %s (%s):\n\n| figure |", s.name.c_str(),
+                    c.name.c_str());
+            const Subject *against[] = {floor, continuous, onInput};
+            for (const Subject *a : against)
+                if (a)
+                    fprintf(out, " ÷ %s |", a->name.c_str());
+            fprintf(out, "\n|---|");
+            for (const Subject *a : against)
+                if (a)
+                    fprintf(out, "---:|");
+            fprintf(out, "\n");
+            for (const Figure &f : figures) {
+                if (f.zero < 0)
+                    continue;
+                fprintf(out, "| %s |", f.name.c_str());
+                for (const Subject *a : against)
+                    if (a)
+                        fprintf(out, " %s |",
+                                ratio(figureOf(table, c, s, f),
+                                      figureOf(table, c, *a, f), f.zero).c_str());
+                fprintf(out, "\n");
+            }
+            fprintf(out, "\n");
+        }
+    }
+
+    fprintf(out, "### GL calls (counted by bench_glcount)\n\n"
+                 "| program | per slider redraw | per scene frame | per paced "
+                 "motion: slider redraws, scene frames, GL calls | per flooded "
+                 "motion: slider redraws, scene frames, GL calls |\n"
+                 "|---|---:|---:|---:|---:|\n");
+    for (const Subject &s : subjects) {
+        auto it = counts.find(s.name);
+        if (it == counts.end())
+            continue;
+        const Counts &k = it->second;
+        fprintf(out, "| %s | %s | %s |", s.name.c_str(),
+                fixed(k.sliderCalls, 0).c_str(), fixed(k.sceneCalls, 0).c_str());
+        for (int i = 0; i < 2; i++)
+            fprintf(out, " %s, %s, %s |", fixed(k.sliders[i], 3).c_str(),
+                    fixed(k.scenes[i], 3).c_str(), fixed(k.calls[i], 1).c_str());
+        fprintf(out, "\n");
+    }
+    fprintf(out, "\nCalls of the median slider redraw and scene frame, by "
+                 "function:\n\n| program | slider redraw | scene frame |\n|---|---|---|\n");
+    for (const Subject &s : subjects) {
+        auto it = counts.find(s.name);
+        if (it == counts.end())
+            continue;
+        fprintf(out, "| %s | %s | %s |\n", s.name.c_str(),
+                it->second.sliderDetail.c_str(), it->second.sceneDetail.c_str());
+    }
+    fprintf(out, "\n");
+}
+
+static void writeRaw(const std::vector<Subject> &subjects,
+                     const std::vector<Config> &configs, const Table &table,
+                     FILE *out)
+{
+    fprintf(out, "config\tprogram\trun\terror");
+    for (const Figure &f : figures)
+        fprintf(out, "\t%s", f.name.c_str());
+    fprintf(out, "\n");
+    for (const Config &c : configs)
+        for (const Subject &s : subjects) {
+            auto ci = table.find(c.name);
+            if (ci == table.end() || !ci->second.count(s.name))
+                continue;
+            int i = 0;
+            for (const Run &r : ci->second.at(s.name)) {
+                fprintf(out, "%s\t%s\t%d\t%s", c.name.c_str(), s.name.c_str(), i++,
+                        r.error.c_str());
+                for (const Figure &f : figures)
+                    fprintf(out, "\t%s", fixed(f.get(r), 4).c_str());
+                fprintf(out, "\n");
+            }
+        }
+}
+
+// ---- main ----
+
+static void usage(void)
+{
+    fprintf(stderr,
+            "usage: bench-driver --floor PATH --cube PATH --grid PATH\n"
+            "         [--imgui-continuous PATH --imgui-on-input PATH]\n"
+            "         --glcount LIB --out FILE.md [--raw FILE.tsv]\n"
+            "         [--short] [--reps N] [--events N] [--samples N] [--idle S]\n");
+    exit(2);
+}
+
+int main(int argc, char **argv)
+{
+    setvbuf(stdout, NULL, _IOLBF, 0);
+    std::string floor, cube, grid, continuous, onInput;
+    for (int i = 1; i < argc; i++) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc)
+                usage();
+            return argv[++i];
+        };
+        if (a == "--floor") floor = value();
+        else if (a == "--cube") cube = value();
+        else if (a == "--grid") grid = value();
+        else if (a == "--imgui-continuous") continuous = value();
+        else if (a == "--imgui-on-input") onInput = value();
+        else if (a == "--glcount") settings.glcount = value();
+        else if (a == "--out") settings.out = value();
+        else if (a == "--raw") settings.raw = value();
+        else if (a == "--reps") settings.reps = atoi(value().c_str());
+        else if (a == "--events") settings.events = atoi(value().c_str());
+        else if (a == "--samples") settings.samples = atoi(value().c_str());
+        else if (a == "--idle") settings.idle = atof(value().c_str());
+        else if (a == "--short") {
+            settings.reps = 2;
+            settings.events = 300;
+            settings.samples = 50;
+            settings.idle = 1.0;
+        } else
+            usage();
+    }
+    if (floor.empty() || cube.empty() || grid.empty() || settings.out.empty() ||
+        settings.glcount.empty() || settings.reps < 1 || settings.events < 2 ||
+        settings.samples < 2 || settings.idle <= 0)
+        usage();
+
+    const e2e::Rgb blue{0, 0, 255}, green{0, 255, 0};
+    std::vector<Subject> subjects = {
+        // The cube jobs press the knob at fraction 0 (place 23, columns
+        // 3..45 of the strip at x 10) and drag right.
+        {"floor", floor, "floor", 34, 10, 0, 400, blue, false},
+        {"cube-near-fixed", cube, "ours", 34, 10, 0, 400, blue, false},
+        // box-grid turns its boxes with the second slider (y 20..39), knob
+        // at fraction 0.5, place 238.
+        {"box-grid", grid, "ours", 249, 30, -200, 200, green, false},
+    };
+    if (!continuous.empty())
+        subjects.push_back({"imgui continuous", continuous, "peer", 34, 10, 0,
+                            400, blue, true});
+    if (!onInput.empty())
+        subjects.push_back({"imgui on input", onInput, "peer", 34, 10, 0, 400,
+                            blue, false});
+    std::vector<Config> configs = {
+        {"Mesa's default rasterizer threads", ""},
+        {"LP_NUM_THREADS=0 (rasterizing on the calling thread)", "0"},
+    };
+
+    std::string error;
+    if (!e2e::server().start(&error)) {
+        fprintf(stderr, "bench-driver: no X server: %s\n", error.c_str());
+        return 1;
+    }
+
+    // One untimed run each first: Mesa's shader cache, the page cache.
+    for (const Subject &s : subjects) {
+        Stage stage;
+        if (!stageUp(&stage, s, {}, &error)) {
+            fprintf(stderr, "bench-driver: %s: %s\n", s.name.c_str(), error.c_str());
+            return 1;
+        }
+        pressKnob(&stage, s);
+        int lines;
+        drag(&stage, s, 50, 0, &lines);
+        home(&stage, s);
+        release(&stage);
+        stage.app.stop();
+    }
+
+    Table table;
+    int failures = 0;
+    for (int rep = 0; rep < settings.reps; rep++)
+        for (const Config &c : configs)
+            for (size_t k = 0; k < subjects.size(); k++) {
+                // A different program first in each round.
+                const Subject &s = subjects[(k + (size_t)rep) % subjects.size()];
+                printf("run %d/%d, %s, %s ...", rep + 1, settings.reps,
+                       c.threads.empty() ? "default threads" : "LP_NUM_THREADS=0",
+                       s.name.c_str());
+                fflush(stdout);
+                Run r = measure(s, c);
+                if (r.error.empty())
+                    printf(" flood %.1f us, paced %.1f us, lines %d/%d %d/%d, "
+                           "pixel p99 %.2f ms, idle %.2f ms, start %.1f ms\n",
+                           r.floodCpu, r.pacedCpu, r.floodLines, settings.events,
+                           r.pacedLines, settings.events, r.pixelP99, r.idleCpu,
+                           r.startup);
+                else {
+                    printf(" failed: %s\n", r.error.c_str());
+                    failures++;
+                }
+                table[c.name][s.name].push_back(r);
+            }
+
+    std::map<std::string, Counts> counts;
+    for (const Subject &s : subjects) {
+        printf("counting GL calls, %s ...", s.name.c_str());
+        fflush(stdout);
+        Counts k = countCalls(s);
+        if (k.error.empty())
+            printf(" slider %.0f, scene %.0f\n", k.sliderCalls, k.sceneCalls);
+        else {
+            printf(" failed: %s\n", k.error.c_str());
+            failures++;
+        }
+        counts[s.name] = k;
+    }
+    e2e::server().stop();
+
+    FILE *out = fopen(settings.out.c_str(), "w");
+    if (!out) {
+        fprintf(stderr, "bench-driver: cannot write %s\n", settings.out.c_str());
+        return 1;
+    }
+    writeReport(subjects, configs, table, counts, settings.events, out);
+    fclose(out);
+    if (!settings.raw.empty()) {
+        FILE *raw = fopen(settings.raw.c_str(), "w");
+        if (raw) {
+            writeRaw(subjects, configs, table, raw);
+            fclose(raw);
+        }
+    }
+
+    // Every figure of every program and configuration must be there.
+    int missing = 0;
+    for (const Config &c : configs)
+        for (const Subject &s : subjects)
+            for (const Figure &f : figures)
+                if (std::isnan(figureOf(table, c, s, f))) {
+                    fprintf(stderr, "bench-driver: no figure '%s' for %s (%s)\n",
+                            f.name.c_str(), s.name.c_str(), c.name.c_str());
+                    missing++;
+                }
+    printf("%s written; %d failed runs, %d missing figures\n",
+           settings.out.c_str(), failures, missing);
+    return missing == 0 && failures == 0 ? 0 : 1;
+}
