@@ -17,6 +17,10 @@ xvfb
 libx11-dev
 libxtst-dev
 libgtest-dev
+libimgui-dev
+dpkg-dev
+file
+groff-base
 "
 
 missing=""
