@@ -1,0 +1,530 @@
+// glut_double.cpp - definitions of the recording stand-in; see glut_double.h.
+
+#include "glut_double.h"
+
+#include <GL/glu.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+typedef struct {
+    unsigned long long due;  // ms on the fake clock
+    unsigned long long seq;  // arming order, breaks ties of due
+    void (*func)(int);
+    int value;
+} FakeTimer;
+
+static FakeWindow fakeWindows[FAKE_MAX_WINDOWS];
+static int fakeCurrent = 0;
+static int fakeNextId = 1;
+
+static FakeCall *fakeLog = NULL;
+static int fakeLogCount = 0;
+static int fakeLogCapacity = 0;
+static int fakeLogging = 1;
+
+static int fakeFaults = 0;
+static char fakeFaultText[160] = "";
+
+static FakeTimer fakeTimers[FAKE_MAX_TIMERS];
+static int fakeTimerCount = 0;
+static unsigned long long fakeTimerSeq = 0;
+static unsigned long long fakeClock = 0;
+
+// ---- helpers ----
+
+static void fakeFault(const char *what, int value)
+{
+    fakeFaults++;
+    snprintf(fakeFaultText, sizeof fakeFaultText, "%s (%d)", what, value);
+}
+
+static FakeWindow *fakeFind(int window)
+{
+    if (window < 1 || window > FAKE_MAX_WINDOWS)
+        return NULL;
+    FakeWindow *w = &fakeWindows[window - 1];
+    return w->id == window ? w : NULL;
+}
+
+// The current window for a call that needs one, or null after a fault.
+static FakeWindow *fakeNeedCurrent(const char *name)
+{
+    FakeWindow *w = fakeFind(fakeCurrent);
+    if (!w)
+        fakeFault(name, fakeCurrent);
+    return w;
+}
+
+static void fakeLogCall(const char *name, int argc, const double *args)
+{
+    if (!fakeLogging)
+        return;
+    if (fakeLogCount == fakeLogCapacity) {
+        int capacity = fakeLogCapacity ? 2 * fakeLogCapacity : 256;
+        FakeCall *grown =
+            (FakeCall *)realloc(fakeLog, (size_t)capacity * sizeof(FakeCall));
+        if (!grown) {
+            fakeFault("call log full", fakeLogCount);
+            return;
+        }
+        fakeLog = grown;
+        fakeLogCapacity = capacity;
+    }
+    FakeCall *c = &fakeLog[fakeLogCount++];
+    c->name = name;
+    c->window = fakeCurrent;
+    c->argc = argc < FAKE_MAX_ARGS ? argc : FAKE_MAX_ARGS;
+    for (int i = 0; i < c->argc; i++)
+        c->args[i] = args[i];
+}
+
+static void fakeLog0(const char *name)
+{
+    fakeLogCall(name, 0, NULL);
+}
+
+static void fakeLog1(const char *name, double a)
+{
+    double args[1] = {a};
+    fakeLogCall(name, 1, args);
+}
+
+static void fakeLog2(const char *name, double a, double b)
+{
+    double args[2] = {a, b};
+    fakeLogCall(name, 2, args);
+}
+
+static void fakeLog3(const char *name, double a, double b, double c)
+{
+    double args[3] = {a, b, c};
+    fakeLogCall(name, 3, args);
+}
+
+static void fakeLog4(const char *name, double a, double b, double c, double d)
+{
+    double args[4] = {a, b, c, d};
+    fakeLogCall(name, 4, args);
+}
+
+static int fakeNewWindow(int parent, int x, int y, int width, int height)
+{
+    if (fakeNextId > FAKE_MAX_WINDOWS) {
+        fakeFault("too many windows", fakeNextId);
+        return 0;
+    }
+    FakeWindow *w = &fakeWindows[fakeNextId - 1];
+    memset(w, 0, sizeof *w);
+    w->id = fakeNextId++;
+    w->parent = parent;
+    w->x = x;
+    w->y = y;
+    w->w = width;
+    w->h = height;
+    fakeCurrent = w->id;
+    return w->id;
+}
+
+// ---- state ----
+
+void fakeReset(void)
+{
+    memset(fakeWindows, 0, sizeof fakeWindows);
+    fakeCurrent = 0;
+    fakeNextId = 1;
+    free(fakeLog);
+    fakeLog = NULL;
+    fakeLogCount = 0;
+    fakeLogCapacity = 0;
+    fakeLogging = 1;
+    fakeFaults = 0;
+    fakeFaultText[0] = '\0';
+    fakeTimerCount = 0;
+    fakeTimerSeq = 0;
+    fakeClock = 0;
+}
+
+int fakeCreateWindow(int width, int height)
+{
+    return fakeNewWindow(0, 0, 0, width, height);
+}
+
+void fakeSetWindowSize(int window, int width, int height)
+{
+    FakeWindow *w = fakeFind(window);
+    if (!w) {
+        fakeFault("fakeSetWindowSize: no such window", window);
+        return;
+    }
+    w->w = width;
+    w->h = height;
+}
+
+const FakeWindow *fakeWindow(int window)
+{
+    return fakeFind(window);
+}
+
+int fakeCurrentWindow(void)
+{
+    return fakeCurrent;
+}
+
+void fakeSetCurrentWindow(int window)
+{
+    fakeCurrent = window;
+}
+
+// ---- call log ----
+
+int fakeCallCount(void)
+{
+    return fakeLogCount;
+}
+
+const FakeCall *fakeCall(int index)
+{
+    return index >= 0 && index < fakeLogCount ? &fakeLog[index] : NULL;
+}
+
+void fakeClearCalls(void)
+{
+    fakeLogCount = 0;
+}
+
+void fakeSetLogging(int on)
+{
+    fakeLogging = on;
+}
+
+void fakeNote(const char *name, int argc, const double *args)
+{
+    fakeLogCall(name, argc, args);
+}
+
+// ---- faults ----
+
+int fakeFaultCount(void)
+{
+    return fakeFaults;
+}
+
+const char *fakeLastFault(void)
+{
+    return fakeFaultText;
+}
+
+// ---- clock and timers ----
+
+unsigned long long fakeNow(void)
+{
+    return fakeClock;
+}
+
+int fakePendingTimers(void)
+{
+    return fakeTimerCount;
+}
+
+int fakeAdvance(unsigned long long ms)
+{
+    unsigned long long until = fakeClock + ms;
+    int fired = 0;
+    for (;;) {
+        int next = -1;
+        for (int i = 0; i < fakeTimerCount; i++) {
+            const FakeTimer *t = &fakeTimers[i];
+            if (t->due > until)
+                continue;
+            if (next < 0 || t->due < fakeTimers[next].due ||
+                (t->due == fakeTimers[next].due && t->seq < fakeTimers[next].seq))
+                next = i;
+        }
+        if (next < 0)
+            break;
+        FakeTimer t = fakeTimers[next];
+        fakeTimers[next] = fakeTimers[--fakeTimerCount];
+        fakeClock = t.due;
+        // GLUT runs timers from its loop, outside any window.
+        fakeCurrent = 0;
+        t.func(t.value);
+        fired++;
+    }
+    fakeClock = until;
+    return fired;
+}
+
+// ---- events ----
+
+static FakeWindow *fakeTarget(int window)
+{
+    FakeWindow *w = fakeFind(window);
+    if (w)
+        fakeCurrent = window;
+    return w;
+}
+
+int fakeDeliverDisplay(int window)
+{
+    FakeWindow *w = fakeTarget(window);
+    if (!w || !w->display)
+        return 0;
+    w->display();
+    return 1;
+}
+
+int fakeDeliverMouse(int window, int button, int state, int x, int y)
+{
+    FakeWindow *w = fakeTarget(window);
+    if (!w || !w->mouse)
+        return 0;
+    w->mouse(button, state, x, y);
+    return 1;
+}
+
+int fakeDeliverMotion(int window, int x, int y)
+{
+    FakeWindow *w = fakeTarget(window);
+    if (!w || !w->motion)
+        return 0;
+    w->motion(x, y);
+    return 1;
+}
+
+int fakeDeliverPassive(int window, int x, int y)
+{
+    FakeWindow *w = fakeTarget(window);
+    if (!w || !w->passive)
+        return 0;
+    w->passive(x, y);
+    return 1;
+}
+
+int fakeDeliverEntry(int window, int state)
+{
+    FakeWindow *w = fakeTarget(window);
+    if (!w || !w->entry)
+        return 0;
+    w->entry(state);
+    return 1;
+}
+
+// ---- the stand-ins, with the real headers' signatures ----
+
+extern "C" {
+
+int glutGetWindow(void)
+{
+    fakeLog0("glutGetWindow");
+    return fakeCurrent;
+}
+
+void glutSetWindow(int window)
+{
+    fakeLog1("glutSetWindow", window);
+    // freeglut warns and keeps the current window.
+    if (fakeFind(window))
+        fakeCurrent = window;
+    else
+        fakeFault("glutSetWindow: no such window", window);
+}
+
+int glutGet(GLenum query)
+{
+    fakeLog1("glutGet", query);
+    switch (query) {
+    case GLUT_WINDOW_WIDTH:
+    case GLUT_WINDOW_HEIGHT: {
+        FakeWindow *w = fakeNeedCurrent("glutGet without a current window");
+        if (!w)
+            return 0;
+        return query == GLUT_WINDOW_WIDTH ? w->w : w->h;
+    }
+    case GLUT_ELAPSED_TIME:
+        return (int)fakeClock;
+    default:
+        return 0;
+    }
+}
+
+int glutCreateSubWindow(int window, int x, int y, int width, int height)
+{
+    double args[5] = {(double)window, (double)x, (double)y, (double)width,
+                      (double)height};
+    fakeLogCall("glutCreateSubWindow", 5, args);
+    if (!fakeFind(window)) {
+        fakeFault("glutCreateSubWindow: no such parent", window);
+        return 0;
+    }
+    return fakeNewWindow(window, x, y, width, height);
+}
+
+void glutDisplayFunc(void (*callback)(void))
+{
+    fakeLog0("glutDisplayFunc");
+    FakeWindow *w = fakeNeedCurrent("glutDisplayFunc without a window");
+    if (w)
+        w->display = callback;
+}
+
+void glutMouseFunc(void (*callback)(int, int, int, int))
+{
+    fakeLog0("glutMouseFunc");
+    FakeWindow *w = fakeNeedCurrent("glutMouseFunc without a window");
+    if (w)
+        w->mouse = callback;
+}
+
+void glutMotionFunc(void (*callback)(int, int))
+{
+    fakeLog0("glutMotionFunc");
+    FakeWindow *w = fakeNeedCurrent("glutMotionFunc without a window");
+    if (w)
+        w->motion = callback;
+}
+
+void glutPassiveMotionFunc(void (*callback)(int, int))
+{
+    fakeLog0("glutPassiveMotionFunc");
+    FakeWindow *w = fakeNeedCurrent("glutPassiveMotionFunc without a window");
+    if (w)
+        w->passive = callback;
+}
+
+void glutEntryFunc(void (*callback)(int))
+{
+    fakeLog0("glutEntryFunc");
+    FakeWindow *w = fakeNeedCurrent("glutEntryFunc without a window");
+    if (w)
+        w->entry = callback;
+}
+
+void glutPositionWindow(int x, int y)
+{
+    fakeLog2("glutPositionWindow", x, y);
+    FakeWindow *w = fakeNeedCurrent("glutPositionWindow without a window");
+    if (w) {
+        w->x = x;
+        w->y = y;
+    }
+}
+
+void glutReshapeWindow(int width, int height)
+{
+    fakeLog2("glutReshapeWindow", width, height);
+    // freeglut 3.4 ends the program on 0 and crashes on less.
+    if (width < 1 || height < 1)
+        fakeFault("glutReshapeWindow: size below 1", width < 1 ? width : height);
+    FakeWindow *w = fakeNeedCurrent("glutReshapeWindow without a window");
+    if (w) {
+        w->w = width;
+        w->h = height;
+    }
+}
+
+void glutPostRedisplay(void)
+{
+    fakeLog0("glutPostRedisplay");
+    FakeWindow *w = fakeNeedCurrent("glutPostRedisplay without a window");
+    if (w)
+        w->posted++;
+}
+
+void glutSwapBuffers(void)
+{
+    fakeLog0("glutSwapBuffers");
+    fakeNeedCurrent("glutSwapBuffers without a window");
+}
+
+void glutTimerFunc(unsigned int ms, void (*callback)(int), int value)
+{
+    fakeLog2("glutTimerFunc", ms, value);
+    if (fakeTimerCount == FAKE_MAX_TIMERS) {
+        fakeFault("glutTimerFunc: queue full", fakeTimerCount);
+        return;
+    }
+    FakeTimer *t = &fakeTimers[fakeTimerCount++];
+    t->due = fakeClock + ms;
+    t->seq = fakeTimerSeq++;
+    t->func = callback;
+    t->value = value;
+}
+
+// GL and GLU calls go to the current window's context; without one they
+// would go nowhere.
+
+void glDisable(GLenum cap)
+{
+    fakeLog1("glDisable", cap);
+    fakeNeedCurrent("glDisable without a context");
+}
+
+void glViewport(GLint x, GLint y, GLsizei width, GLsizei height)
+{
+    fakeLog4("glViewport", x, y, width, height);
+    fakeNeedCurrent("glViewport without a context");
+}
+
+void glMatrixMode(GLenum mode)
+{
+    fakeLog1("glMatrixMode", mode);
+    fakeNeedCurrent("glMatrixMode without a context");
+}
+
+void glLoadIdentity(void)
+{
+    fakeLog0("glLoadIdentity");
+    fakeNeedCurrent("glLoadIdentity without a context");
+}
+
+void glTranslatef(GLfloat x, GLfloat y, GLfloat z)
+{
+    fakeLog3("glTranslatef", x, y, z);
+    fakeNeedCurrent("glTranslatef without a context");
+}
+
+void gluOrtho2D(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top)
+{
+    fakeLog4("gluOrtho2D", left, right, bottom, top);
+    fakeNeedCurrent("gluOrtho2D without a context");
+}
+
+void glClear(GLbitfield mask)
+{
+    fakeLog1("glClear", mask);
+    fakeNeedCurrent("glClear without a context");
+}
+
+void glColor3f(GLfloat red, GLfloat green, GLfloat blue)
+{
+    fakeLog3("glColor3f", red, green, blue);
+    fakeNeedCurrent("glColor3f without a context");
+}
+
+void glBegin(GLenum mode)
+{
+    fakeLog1("glBegin", mode);
+    fakeNeedCurrent("glBegin without a context");
+}
+
+void glEnd(void)
+{
+    fakeLog0("glEnd");
+    fakeNeedCurrent("glEnd without a context");
+}
+
+void glVertex2f(GLfloat x, GLfloat y)
+{
+    fakeLog2("glVertex2f", x, y);
+    fakeNeedCurrent("glVertex2f without a context");
+}
+
+void glRectf(GLfloat x1, GLfloat y1, GLfloat x2, GLfloat y2)
+{
+    fakeLog4("glRectf", x1, y1, x2, y2);
+    fakeNeedCurrent("glRectf without a context");
+}
+
+}  // extern "C"

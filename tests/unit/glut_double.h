@@ -1,0 +1,103 @@
+/* glut_double.h - a recording stand-in for the GLUT, GL and GLU calls of
+   the toolkit.
+
+   The test binary links glut_double.cpp instead of freeglut, libGL and
+   libGLU: it defines those functions itself, against the real headers,
+   so a signature that drifts from them fails to compile. Any GLUT or GL
+   function the toolkit starts to call without a definition here fails to
+   link.
+
+   The double keeps a small window tree (id, parent, position, size, the
+   callbacks registered on it), the current window, a log of every call
+   (name, arguments, window current at the call) and a timer queue on a
+   fake millisecond clock. A test makes top-level windows, delivers
+   pointer and display events the way freeglut does (the receiving window
+   is made current first) and advances the clock; due timers fire in
+   order with no window current, as GLUT promises nothing else.
+
+   Misuse that real GLUT punishes (no current window where one is needed,
+   an unknown window id, a window size below 1) is counted as a fault
+   instead of ending the program, so a test or fuzzer can insist on none.
+
+   Plain C-like code without a test framework: a fuzz target can reuse it.
+   fakeReset() returns it to its start state. */
+
+#ifndef GLUT_DOUBLE_H
+#define GLUT_DOUBLE_H
+
+#include <GL/glut.h>
+
+enum {
+    FAKE_MAX_WINDOWS = 64,  // window ids run 1..FAKE_MAX_WINDOWS
+    FAKE_MAX_TIMERS = 256,  // pending timers at once
+    FAKE_MAX_ARGS = 6,      // arguments kept per logged call
+};
+
+typedef struct {
+    int id;      // GLUT id, 1-based; 0 marks a free slot
+    int parent;  // 0 for a top-level window
+    int x, y;    // position in the parent, GLUT's top-down pixels
+    int w, h;    // size, px, as last set (may be <= 0 at creation)
+    int posted;  // redisplays posted since the last reset
+    void (*display)(void);
+    void (*mouse)(int button, int state, int x, int y);
+    void (*motion)(int x, int y);
+    void (*passive)(int x, int y);
+    void (*entry)(int state);
+} FakeWindow;
+
+typedef struct {
+    const char *name;            // function name, e.g. "glColor3f"
+    int window;                  // window current at the call, 0 none
+    int argc;                    // arguments kept in args
+    double args[FAKE_MAX_ARGS];  // every GL/GLUT argument here is exact
+                                 // in a double (ints, floats, enums)
+} FakeCall;
+
+// ---- state ----
+
+void fakeReset(void);
+
+// A top-level window of the given size, made current; returns its id.
+int fakeCreateWindow(int width, int height);
+// Changes a window's size as a window manager would; logs nothing.
+void fakeSetWindowSize(int window, int width, int height);
+// The window with that id, or null.
+const FakeWindow *fakeWindow(int window);
+int fakeCurrentWindow(void);
+// Makes a window current (0: none) without logging a call.
+void fakeSetCurrentWindow(int window);
+
+// ---- call log ----
+
+int fakeCallCount(void);
+const FakeCall *fakeCall(int index);
+void fakeClearCalls(void);
+// Off, calls are not logged (the window and timer state still changes).
+void fakeSetLogging(int on);
+// Adds an entry of the test's own, e.g. a client callback being called.
+void fakeNote(const char *name, int argc, const double *args);
+
+// ---- faults ----
+
+int fakeFaultCount(void);
+const char *fakeLastFault(void);  // "" when none
+
+// ---- clock and timers ----
+
+unsigned long long fakeNow(void);  // ms since the reset
+int fakePendingTimers(void);
+// Moves the clock forward, firing every timer that falls due on the way
+// (also those armed by the firings), earliest first, equal times in the
+// order they were armed. Returns the number fired.
+int fakeAdvance(unsigned long long ms);
+
+// ---- events; each returns 1 if the window had a callback for it ----
+
+int fakeDeliverDisplay(int window);
+int fakeDeliverMouse(int window, int button, int state, int x, int y);
+int fakeDeliverMotion(int window, int x, int y);
+int fakeDeliverPassive(int window, int x, int y);
+int fakeDeliverEntry(int window, int state);
+
+#endif

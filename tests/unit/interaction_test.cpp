@@ -1,0 +1,793 @@
+// Slider interaction: presses, drags, paging with auto-repeat on the fake
+// clock, the wheel, hover and the pointer leaving.
+
+#include "rig.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Three ways to lay a slider out in a 500 x 520 parent. Positions along
+// the axis (p) are in the slider's own bottom-up pixels; the helpers turn
+// them into GLUT's pointer coordinates (y down from the window's top).
+enum Shape {
+    kHorizontal,      // x 0, y 0, width = length, height 20
+    kVertical,        // x 0, y 0, width 20, height = length
+    kVerticalFromBottom,  // x -1, y 30, width 20, height negative: the
+                          // window's height comes from the parent's
+};
+
+const char *shapeName(Shape shape)
+{
+    switch (shape) {
+    case kHorizontal: return "Horizontal";
+    case kVertical: return "Vertical";
+    case kVerticalFromBottom: return "VerticalFromBottom";
+    }
+    return "?";
+}
+
+void PrintTo(Shape shape, std::ostream *os)
+{
+    *os << shapeName(shape);
+}
+
+int makeSlider(Shape shape, int parent, int length, int y = 0)
+{
+    switch (shape) {
+    case kHorizontal:
+        return vexiHorizontalSlider(parent, 0, y, length, 20, 0.0, recordUpdate);
+    case kVertical:
+        return vexiVerticalSlider(parent, 0, 0, 20, length, 0.0, recordUpdate);
+    case kVerticalFromBottom:
+        // 520 + height - 30 = length
+        return vexiVerticalSlider(parent, -1, 30, 20, length - 490, 0.0,
+                                  recordUpdate);
+    }
+    return 0;
+}
+
+class Pointer : public Rig {
+protected:
+    Shape shape = kHorizontal;
+    int parent = 0;
+    int window = 0;
+    int length = 0;
+    VEXIslider *s = nullptr;
+
+    void make(Shape sh, int len, int knob)
+    {
+        shape = sh;
+        length = len;
+        parent = fakeCreateWindow(500, 520);
+        window = makeSlider(shape, parent, length);
+        vexiReshape(500, 520);
+        s = sliderOf(window);
+        ASSERT_EQ(s->length, length);
+        s->knob = knob;
+        fakeClearCalls();
+    }
+    int gx(int p) const { return shape == kHorizontal ? p : 10; }
+    // GLUT's y of the pixel row whose converted y is p: height - p.
+    int gy(int p) const { return shape == kHorizontal ? 10 : length - p; }
+
+    void press(int p, int button = GLUT_LEFT_BUTTON)
+    {
+        ASSERT_TRUE(fakeDeliverMouse(window, button, GLUT_DOWN, gx(p), gy(p)));
+    }
+    void release(int p, int button = GLUT_LEFT_BUTTON)
+    {
+        ASSERT_TRUE(fakeDeliverMouse(window, button, GLUT_UP, gx(p), gy(p)));
+    }
+    void motion(int p) { ASSERT_TRUE(fakeDeliverMotion(window, gx(p), gy(p))); }
+    void passive(int p) { ASSERT_TRUE(fakeDeliverPassive(window, gx(p), gy(p))); }
+};
+
+// Every update so far told the fraction of these knobs, with the parent
+// current.
+void expectUpdates(const std::vector<int> &knobs, int length, int parent)
+{
+    ASSERT_EQ(updates.size(), knobs.size());
+    for (size_t i = 0; i < knobs.size(); i++) {
+        EXPECT_EQ(updates[i].fraction, fractionOf(knobs[i], length))
+            << "update " << i << " should tell knob " << knobs[i];
+        EXPECT_EQ(updates[i].window, parent) << "update " << i;
+    }
+}
+
+// Each update follows a redisplay of the slider's own window, and every
+// redisplay is of that window.
+void expectRedisplayBeforeEachUpdate(int window)
+{
+    std::vector<Call> seen = loggedNamed({"glutPostRedisplay", "update"});
+    for (size_t i = 0; i < seen.size(); i++) {
+        if (seen[i].name == "glutPostRedisplay")
+            EXPECT_EQ(seen[i].window, window) << "redisplay " << i;
+        else
+            EXPECT_TRUE(i > 0 && seen[i - 1].name == "glutPostRedisplay")
+                << "update " << i << " without a redisplay before it";
+    }
+}
+
+// ---- event sequences ----
+
+enum Kind { kPress, kRelease, kMotion, kPassive, kLeave, kEnter, kWait };
+
+struct Event {
+    Kind kind;
+    int p;           // position along the axis; ms for kWait
+    int button;
+};
+
+Event press(int p, int button = GLUT_LEFT_BUTTON) { return {kPress, p, button}; }
+Event release(int p, int button = GLUT_LEFT_BUTTON) { return {kRelease, p, button}; }
+Event motion(int p) { return {kMotion, p, 0}; }
+Event passive(int p) { return {kPassive, p, 0}; }
+Event leave() { return {kLeave, 0, 0}; }
+Event enter() { return {kEnter, 0, 0}; }
+Event wait(int ms) { return {kWait, ms, 0}; }
+
+struct SequenceCase {
+    const char *name;
+    int knob;                 // at the start, length 480
+    std::vector<Event> events;
+    std::vector<int> told;    // knob of each update, in order
+    int knobAfter;
+    int litAfter;
+    int redisplays;           // of the slider's window
+    int pending;              // timers left
+};
+
+void PrintTo(const SequenceCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Sequence : public Pointer,
+                 public ::testing::WithParamInterface<
+                     std::tuple<SequenceCase, Shape>> {
+protected:
+    void run(const std::vector<Event> &events)
+    {
+        for (const Event &e : events) {
+            switch (e.kind) {
+            case kPress: press(e.p, e.button); break;
+            case kRelease: release(e.p, e.button); break;
+            case kMotion: motion(e.p); break;
+            case kPassive: passive(e.p); break;
+            case kLeave: fakeDeliverEntry(window, GLUT_LEFT); break;
+            case kEnter: fakeDeliverEntry(window, GLUT_ENTERED); break;
+            case kWait: fakeAdvance((unsigned)e.p); break;
+            }
+        }
+    }
+};
+
+TEST_P(Sequence, TellsTheClient)
+{
+    const SequenceCase &c = std::get<0>(GetParam());
+    make(std::get<1>(GetParam()), 480, c.knob);
+    run(c.events);
+    expectUpdates(c.told, 480, parent);
+    EXPECT_EQ(s->knob, c.knobAfter);
+    EXPECT_EQ(s->lit, c.litAfter);
+    EXPECT_EQ(countNamed("glutPostRedisplay"), c.redisplays);
+    EXPECT_EQ(fakePendingTimers(), c.pending);
+    expectRedisplayBeforeEachUpdate(window);
+}
+
+// Length 480: the knob at 200 covers 180..222 along the axis (converted y
+// 181..223 on a vertical slider); a page is 19.2 px.
+const SequenceCase kSequences[] = {
+    // press on the knob: one update, fraction unchanged, no timer
+    {"PressOnKnob", 200, {press(200)}, {200}, 200, 0, 1, 0},
+    // press on the trough before the knob: one page back, a timer armed
+    {"PressBefore", 200, {press(100)}, {180}, 180, 0, 1, 1},
+    // ... after it: one page forward
+    {"PressAfter", 200, {press(300)}, {219}, 219, 0, 1, 1},
+    // a release tells nothing and redraws nothing
+    {"PressRelease", 200, {press(200), release(200)}, {200}, 200, 0, 1, 0},
+    // ... also without a press before it
+    {"ReleaseAlone", 200, {release(200)}, {}, 200, 0, 0, 0},
+    // a drag tells every motion
+    {"Drag", 200, {press(200), motion(230), motion(250)}, {200, 230, 250},
+     250, 0, 3, 0},
+    // ... and follows the pointer's travel, not its place
+    {"DragKeepsOffset", 200, {press(190), motion(230)}, {200, 240}, 240, 0, 2, 0},
+    // the release ends the drag
+    {"DragEndsOnRelease", 200,
+     {press(200), motion(230), release(230), motion(260)}, {200, 230}, 230, 0,
+     2, 0},
+    // motion with no drag does nothing
+    {"MotionWhileIdle", 200, {motion(230)}, {}, 200, 0, 0, 0},
+    // ... nor while paging
+    {"MotionWhilePaging", 200, {press(300), motion(350)}, {219}, 219, 0, 1, 1},
+    // a second button's press on the trough pages and ends the drag
+    {"SecondButtonPages", 200,
+     {press(200), motion(230), press(400, GLUT_RIGHT_BUTTON), motion(300)},
+     {200, 230, 249}, 249, 0, 3, 1},
+    // the release of either button ends the drag
+    {"OtherReleaseEndsDrag", 200,
+     {press(200), press(200, GLUT_MIDDLE_BUTTON),
+      release(200, GLUT_MIDDLE_BUTTON), motion(230)},
+     {200, 200}, 200, 0, 2, 0},
+    // hover on the knob lights it and redraws each time
+    {"HoverOnKnob", 200, {passive(200), passive(201)}, {}, 200, 1, 2, 0},
+    // hover off the knob unlights it
+    {"HoverOffKnob", 200, {passive(200), passive(100)}, {}, 200, 0, 2, 0},
+    // hover over the trough redraws although nothing changes
+    {"HoverTrough", 200, {passive(300), passive(310)}, {}, 200, 0, 2, 0},
+    // a lit knob stays lit through its drag
+    {"LitThroughDrag", 200, {passive(200), press(200), motion(230)},
+     {200, 230}, 230, 1, 3, 0},
+    // the release unlights it without a redraw
+    {"ReleaseUnlights", 200, {passive(200), press(200), release(200)}, {200},
+     200, 0, 2, 0},
+    // the next hover over it lights it again
+    {"HoverRelights", 200,
+     {passive(200), press(200), release(200), passive(200)}, {200}, 200, 1, 3,
+     0},
+    // the pointer leaving unlights and redraws
+    {"LeaveUnlights", 200, {passive(200), leave()}, {}, 200, 0, 2, 0},
+    // freeglut reports it twice: still unlit
+    {"LeaveTwice", 200, {passive(200), leave(), leave()}, {}, 200, 0, 3, 0},
+    // leaving an unlit knob
+    {"LeaveUnlit", 200, {leave()}, {}, 200, 0, 1, 0},
+    // entering changes nothing and redraws nothing
+    {"Enter", 200, {passive(200), enter()}, {}, 200, 1, 1, 0},
+    // ... reported twice
+    {"EnterTwice", 200, {passive(200), enter(), enter()}, {}, 200, 1, 1, 0},
+    // ... and does not light a knob the leaving unlit
+    {"LeaveThenEnter", 200, {passive(200), leave(), enter()}, {}, 200, 0, 2, 0},
+    // leaving does not end a drag
+    {"DragOutside", 200, {press(200), leave(), motion(220)}, {200, 220}, 220,
+     0, 3, 0},
+    // paging back at the start: no move, still told, timer armed
+    {"PressBeforeAtStart", 23, {press(1)}, {23}, 23, 0, 1, 1},
+    // paging forward at the end
+    {"PressAfterAtEnd", 454, {press(478)}, {454}, 454, 0, 1, 1},
+    // held 499 ms: no repeat yet
+    {"HoldHalfASecond", 200, {press(300), wait(499)}, {219}, 219, 0, 1, 1},
+    // held 500 ms: the first repeat
+    {"HoldFirstRepeat", 200, {press(300), wait(500)}, {219, 238}, 238, 0, 2, 1},
+    // held 520 ms: the second, 20 ms after the first
+    {"HoldSecondRepeat", 200, {press(300), wait(520)}, {219, 238, 257}, 257, 0,
+     3, 1},
+    // released before the first repeat: no repeat, the chain gone
+    {"ReleaseBeforeRepeat", 200, {press(300), wait(100), release(300),
+                                  wait(1000)},
+     {219}, 219, 0, 1, 0},
+    // wheel up (3): one page forward wherever the pointer is, no timer
+    {"WheelForward", 200, {press(50, 3)}, {219}, 219, 0, 1, 0},
+    // wheel down (4): one page back
+    {"WheelBack", 200, {press(350, 4)}, {180}, 180, 0, 1, 0},
+    // the wheel's releases do nothing
+    {"WheelReleases", 200, {release(200, 3), release(200, 4)}, {}, 200, 0, 0, 0},
+    // forward at the end: no move, still told
+    {"WheelAtEnd", 454, {press(200, 3)}, {454}, 454, 0, 1, 0},
+    // back at the start
+    {"WheelAtStart", 23, {press(200, 4)}, {23}, 23, 0, 1, 0},
+    // two notches, two pages
+    {"WheelNotch", 200, {press(200, 3), release(200, 3), press(200, 3),
+                         release(200, 3)},
+     {219, 238}, 238, 0, 2, 0},
+    // the wheel and its release leave a lit knob lit
+    {"WheelKeepsLit", 200, {passive(200), press(200, 3), release(200, 3)},
+     {219}, 219, 1, 2, 0},
+    // ... and do not light one under the pointer
+    {"WheelKeepsUnlit", 200, {passive(100), press(180, 4), release(180, 4)},
+     {180}, 180, 0, 2, 0},
+    // the drag goes on from the last place it followed (230), not from the
+    // wheel's (50)
+    {"WheelKeepsDrag", 200,
+     {press(200), motion(230), press(50, 3), release(50, 3), motion(240)},
+     {200, 230, 249, 259}, 259, 0, 4, 0},
+    // the paging goes on, forward as pressed
+    {"WheelKeepsPaging", 200, {press(300), press(50, 4), release(50, 4),
+                               wait(500)},
+     {219, 199, 218}, 218, 0, 3, 1},
+    // the sideways wheel (5, 6) is ignored
+    {"SidewaysWheel", 200,
+     {passive(200), press(100, 5), release(100, 5), press(300, 6),
+      release(300, 6)},
+     {}, 200, 1, 1, 0},
+    // ... and ends no drag
+    {"SidewaysWheelKeepsDrag", 200,
+     {press(200), press(100, 5), release(100, 5), motion(230)}, {200, 230},
+     230, 0, 2, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, Sequence,
+    ::testing::Combine(::testing::ValuesIn(kSequences),
+                       ::testing::Values(kHorizontal, kVertical,
+                                         kVerticalFromBottom)),
+    [](const auto &info) {
+        return std::string(std::get<0>(info.param).name) + "_" +
+               shapeName(std::get<1>(info.param));
+    });
+
+// ---- buttons ----
+
+class Buttons : public Pointer, public ::testing::WithParamInterface<int> {};
+
+// The left, middle and right button press, drag, page and release alike.
+TEST_P(Buttons, AllDoTheSame)
+{
+    int b = GetParam();
+    make(kHorizontal, 480, 200);
+    passive(200);
+    press(200, b);
+    motion(230);
+    release(230, b);
+    EXPECT_EQ(s->lit, 0);
+    press(400, b);
+    fakeAdvance(500);
+    release(400, b);
+    fakeAdvance(500);
+    expectUpdates({200, 230, 249, 268}, 480, parent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mouse, Buttons,
+                         ::testing::Values(GLUT_LEFT_BUTTON, GLUT_MIDDLE_BUTTON,
+                                           GLUT_RIGHT_BUTTON));
+
+// ---- hit zone ----
+
+struct HitCase {
+    Shape shape;
+    int p;     // along the axis; the knob is at 200, length 480
+    int side;  // -1 before the knob, 0 on it, +1 after it
+};
+
+void PrintTo(const HitCase &c, std::ostream *os)
+{
+    *os << shapeName(c.shape) << " at " << c.p;
+}
+
+class HitZone : public Pointer, public ::testing::WithParamInterface<HitCase> {};
+
+TEST_P(HitZone, IsTheKnobAsDrawn)
+{
+    const HitCase &c = GetParam();
+    make(c.shape, 480, 200);
+    passive(c.p);
+    EXPECT_EQ(s->lit, c.side == 0);
+    press(c.p);
+    EXPECT_EQ(s->knob, c.side < 0 ? 180 : c.side > 0 ? 219 : 200);
+    EXPECT_EQ(_vexiHit == s, c.side == 0);
+    EXPECT_EQ(_vexiMouseDown, c.side);
+    EXPECT_EQ(fakePendingTimers(), c.side != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, HitZone, ::testing::Values(
+    // horizontal: columns 180..222
+    HitCase{kHorizontal, 179, -1},  // last trough column before
+    HitCase{kHorizontal, 180, 0},   // first knob column, knob - 20
+    HitCase{kHorizontal, 200, 0},   // knob
+    HitCase{kHorizontal, 220, 0},   // drawn knob reaches past knob + 19
+    HitCase{kHorizontal, 222, 0},   // last knob column, knob + 22
+    HitCase{kHorizontal, 223, 1},   // first trough column after
+    // vertical: rows 180..222 read as converted y 181..223
+    HitCase{kVertical, 180, -1},            // row 179, trough
+    HitCase{kVertical, 181, 0},             // row 180, knob's first
+    HitCase{kVertical, 223, 0},             // row 222, knob's last
+    HitCase{kVertical, 224, 1},             // row 223, trough
+    HitCase{kVerticalFromBottom, 180, -1},  // the same, height from the parent
+    HitCase{kVerticalFromBottom, 181, 0},   // ...
+    HitCase{kVerticalFromBottom, 223, 0},   // ...
+    HitCase{kVerticalFromBottom, 224, 1}));  // ...
+
+// ---- page step ----
+
+struct PageCase {
+    int length;
+    int knob;
+    int p;     // where the trough is pressed
+    int want;
+};
+
+void PrintTo(const PageCase &c, std::ostream *os)
+{
+    *os << "length " << c.length << ", knob " << c.knob << ", press at " << c.p;
+}
+
+class PageStep : public Pointer,
+                 public ::testing::WithParamInterface<std::tuple<PageCase, Shape>> {};
+
+TEST_P(PageStep, IsATwentyFifthOfTheLengthTruncated)
+{
+    const PageCase &c = std::get<0>(GetParam());
+    make(std::get<1>(GetParam()), c.length, c.knob);
+    press(c.p);
+    EXPECT_EQ(s->knob, c.want);
+    expectUpdates({c.want}, c.length, parent);
+}
+
+const PageCase kPages[] = {
+    {480, 200, 100, 180},  // 180.8: back 20 ...
+    {480, 200, 300, 219},  // 219.2: ... forward 19
+    {400, 200, 100, 184},  // 16 exactly, both ways
+    {400, 200, 300, 216},
+    {480, 30, 5, 23},      // clamped at the start
+    {480, 450, 478, 454},  // ... and at the end
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Trough, PageStep,
+    ::testing::Combine(::testing::ValuesIn(kPages),
+                       ::testing::Values(kHorizontal, kVertical,
+                                         kVerticalFromBottom)),
+    [](const auto &info) {
+        const PageCase &c = std::get<0>(info.param);
+        return std::string(shapeName(std::get<1>(info.param))) + "_" +
+               std::to_string(c.length) + "_" + std::to_string(c.knob) + "_" +
+               std::to_string(c.p);
+    });
+
+// ---- drag window ----
+
+struct DragCase {
+    const char *name;
+    int knob;                 // length 480: the drag follows 3 < p < 474
+    int at;                   // where the knob is pressed
+    std::vector<int> moves;   // pointer positions along the axis
+    std::vector<int> knobs;   // knob after each
+};
+
+void PrintTo(const DragCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DragWindow : public Pointer,
+                   public ::testing::WithParamInterface<std::tuple<DragCase, Shape>> {};
+
+TEST_P(DragWindow, FollowsInsideAndRestsOutside)
+{
+    const DragCase &c = std::get<0>(GetParam());
+    make(std::get<1>(GetParam()), 480, c.knob);
+    press(c.at);
+    ASSERT_EQ(_vexiHit, s) << "the press must land on the knob";
+    std::vector<int> told = {c.knob};
+    for (size_t i = 0; i < c.moves.size(); i++) {
+        motion(c.moves[i]);
+        EXPECT_EQ(s->knob, c.knobs[i]) << "after moving to " << c.moves[i];
+        told.push_back(c.knobs[i]);
+    }
+    // Every motion tells the client, moved or not.
+    expectUpdates(told, 480, parent);
+    expectRedisplayBeforeEachUpdate(window);
+}
+
+const DragCase kDrags[] = {
+    {"Follows", 200, 200, {250, 260, 240}, {250, 260, 240}},  // both ways
+    {"LowEdgeOutside", 200, 200, {3}, {200}},    // 3: rests
+    {"LowEdgeInside", 200, 200, {4}, {23}},      // 4: follows, to the start
+    {"HighEdgeOutside", 200, 200, {474}, {200}}, // length - 6: rests
+    {"HighEdgeInside", 200, 200, {473}, {454}},  // length - 7: follows, to the end
+    {"FarOutside", 200, 200, {-50, 900}, {200, 200}},  // off the window
+    // back inside, the knob moves by the distance from the last position
+    // it followed
+    {"ReentersFromAbove", 200, 200, {250, 480, 300}, {250, 250, 300}},  // +50
+    {"ReentersFromBelow", 200, 200, {250, 0, 100}, {250, 250, 100}},    // -150
+    // pinned at an end the pointer keeps being followed: moving back moves
+    // the knob back at once
+    {"PinnedAtEndThenBack", 440, 440, {470, 460}, {454, 444}},  // 10 back
+    {"PinnedAtStartThenBack", 40, 40, {10, 20}, {23, 33}},      // 10 up
+    // a press past the window's top is clamped into it first: 476 -> 474
+    {"PressedAtHighEdge", 454, 476, {470}, {450}},  // 454 - 4, not - 6
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Drag, DragWindow,
+    ::testing::Combine(::testing::ValuesIn(kDrags),
+                       ::testing::Values(kHorizontal, kVertical,
+                                         kVerticalFromBottom)),
+    [](const auto &info) {
+        return std::string(std::get<0>(info.param).name) + "_" +
+               shapeName(std::get<1>(info.param));
+    });
+
+// ... and at its bottom, 3 -> 4; only a horizontal knob reaches down to 3.
+TEST_F(Pointer, PressAtTheLowEdgeIsClampedIntoTheDragWindow)
+{
+    make(kHorizontal, 480, 23);
+    press(3);
+    ASSERT_EQ(_vexiHit, s);
+    motion(10);
+    EXPECT_EQ(s->knob, 29);
+}
+
+// Only the slider's own axis counts: a vertical drag ignores x, a
+// horizontal one y.
+TEST_F(Pointer, DragIgnoresTheOtherAxis)
+{
+    make(kVertical, 480, 200);
+    ASSERT_TRUE(fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_DOWN, 10, 280));
+    ASSERT_TRUE(fakeDeliverMotion(window, 300, 270));   // up 10 px
+    EXPECT_EQ(s->knob, 210);
+    EXPECT_GT(updates.back().fraction, updates.front().fraction);
+    ASSERT_TRUE(fakeDeliverMotion(window, -40, 270));
+    EXPECT_EQ(s->knob, 210);
+}
+
+TEST_F(Pointer, HorizontalDragIgnoresY)
+{
+    make(kHorizontal, 480, 200);
+    ASSERT_TRUE(fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_DOWN, 200, 10));
+    ASSERT_TRUE(fakeDeliverMotion(window, 210, -300));
+    EXPECT_EQ(s->knob, 210);
+    ASSERT_TRUE(fakeDeliverMotion(window, 210, 900));
+    EXPECT_EQ(s->knob, 210);
+}
+
+// ---- pointer y from the parent's height ----
+
+// A vertical slider sized from the parent's bottom edge asks the parent
+// for its height now, at every event, and returns to its own window.
+TEST_F(Pointer, NegativeHeightConvertsYWithTheParentsHeight)
+{
+    make(kVerticalFromBottom, 480, 200);
+    passive(200);
+    EXPECT_EQ(logged(), (std::vector<Call>{
+        call("glutSetWindow", {(double)parent}, window),
+        call("glutGet", {GLUT_WINDOW_HEIGHT}, parent),
+        call("glutSetWindow", {(double)window}, parent),
+        call("glutPostRedisplay", {}, window)}));
+    EXPECT_EQ(s->lit, 1);
+    EXPECT_EQ(fakeCurrentWindow(), window);
+
+    // The parent shrinks to 400 high before its reshape arrives: the
+    // window is now 360 high, GLUT y 160 is converted y 200.
+    fakeSetWindowSize(parent, 500, 400);
+    ASSERT_TRUE(fakeDeliverPassive(window, 10, 280));
+    EXPECT_EQ(s->lit, 0);
+    ASSERT_TRUE(fakeDeliverPassive(window, 10, 160));
+    EXPECT_EQ(s->lit, 1);
+    EXPECT_EQ(fakeCurrentWindow(), window);
+
+    // A drag motion posts the redisplay for the slider's window, then
+    // tells the client with the parent current.
+    ASSERT_TRUE(fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_DOWN, 10, 160));
+    fakeClearCalls();
+    ASSERT_TRUE(fakeDeliverMotion(window, 10, 150));
+    EXPECT_EQ(s->knob, 210);
+    EXPECT_EQ(loggedNamed({"glutPostRedisplay", "update"}),
+              (std::vector<Call>{call("glutPostRedisplay", {}, window),
+                                 call("update", {fractionOf(210, 480)}, parent)}));
+}
+
+// ---- auto-repeat on the fake clock ----
+
+class Repeat : public Pointer {
+protected:
+    // Update times, ms after the start.
+    std::vector<unsigned long long> times() const
+    {
+        std::vector<unsigned long long> out;
+        for (const Update &u : updates)
+            out.push_back(u.time);
+        return out;
+    }
+};
+
+// Held after the knob: one page at once, the next 500 ms later, then one
+// every 20 ms to the end of travel; the firing after that ends the chain.
+TEST_F(Repeat, RunsToTheEndAndStops)
+{
+    make(kHorizontal, 480, 200);
+    press(300);
+    fakeAdvance(760);
+    expectUpdates({219, 238, 257, 276, 295, 314, 333, 352, 371, 390, 409, 428,
+                   447, 454},
+                  480, parent);
+    EXPECT_EQ(times(), (std::vector<unsigned long long>{
+                           0, 500, 520, 540, 560, 580, 600, 620, 640, 660,
+                           680, 700, 720, 740}));
+    EXPECT_EQ(fakePendingTimers(), 0);
+    fakeAdvance(5000);
+    EXPECT_EQ(updates.size(), 14u);
+
+    // One chain: armed at 500 ms, re-armed at 20 ms, always the same value.
+    std::vector<Call> arms = loggedNamed({"glutTimerFunc"});
+    ASSERT_EQ(arms.size(), 14u);
+    EXPECT_EQ(arms[0].args[0], 500);
+    for (size_t i = 1; i < arms.size(); i++) {
+        EXPECT_EQ(arms[i].args[0], 20) << "arm " << i;
+        EXPECT_EQ(arms[i].args[1], arms[0].args[1]) << "arm " << i;
+    }
+    expectRedisplayBeforeEachUpdate(window);
+    EXPECT_EQ(s->lit, 0);
+}
+
+TEST_F(Repeat, RunsBackToTheStart)
+{
+    make(kHorizontal, 480, 200);
+    press(100);
+    fakeAdvance(10000);
+    expectUpdates({180, 160, 140, 120, 100, 80, 60, 40, 23}, 480, parent);
+    EXPECT_EQ(times(), (std::vector<unsigned long long>{
+                           0, 500, 520, 540, 560, 580, 600, 620, 640}));
+    EXPECT_EQ(fakePendingTimers(), 0);
+}
+
+// The chain runs past the pointer: it reads neither the pointer nor the
+// knob's place relative to it.
+TEST_F(Repeat, RunsPastThePointer)
+{
+    make(kVertical, 480, 200);
+    press(240);
+    fakeAdvance(10000);
+    EXPECT_EQ(s->knob, 454);
+}
+
+// A slider too short to have travel reports 0 and its chain ends at the
+// first firing.
+TEST_F(Repeat, ShortTrackEndsAtTheFirstFiring)
+{
+    make(kHorizontal, 40, 23);
+    press(1);  // left of the knob, which is drawn from 3
+    EXPECT_EQ(s->knob, 14);
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_EQ(updates[0].fraction, 0.0);
+    EXPECT_EQ(updates[0].window, parent);
+    fakeAdvance(500);
+    EXPECT_EQ(updates.size(), 1u);
+    EXPECT_EQ(fakePendingTimers(), 0);
+}
+
+// A release mid-chain: no redraw, no update, lit cleared; the pending
+// firing then ends the chain without a step.
+TEST_F(Repeat, ReleaseEndsTheChain)
+{
+    make(kHorizontal, 480, 200);
+    passive(300);
+    press(300);
+    fakeAdvance(600);
+    ASSERT_EQ(s->knob, 333);
+    s->lit = 1;
+    fakeClearCalls();
+    release(300);
+    EXPECT_EQ(s->lit, 0);
+    EXPECT_EQ(countNamed("glutPostRedisplay"), 0);
+    EXPECT_EQ(fakePendingTimers(), 1);
+    size_t told = updates.size();
+    fakeAdvance(20);
+    EXPECT_EQ(updates.size(), told);
+    EXPECT_EQ(s->knob, 333);
+    EXPECT_EQ(fakePendingTimers(), 0);
+    EXPECT_EQ(countNamed("glutPostRedisplay"), 0);
+    EXPECT_EQ(countNamed("glutTimerFunc"), 0);
+}
+
+// Each firing draws in the slider's window and tells the client with the
+// parent current, although GLUT fires timers with no window current.
+TEST_F(Repeat, StepsInTheRightWindows)
+{
+    make(kVerticalFromBottom, 480, 200);
+    press(300);
+    fakeClearCalls();
+    fakeAdvance(500);
+    ASSERT_EQ(updates.size(), 2u);
+    EXPECT_EQ(loggedNamed({"glutPostRedisplay", "update", "glutTimerFunc"}),
+              (std::vector<Call>{
+                  call("glutPostRedisplay", {}, window),
+                  call("update", {fractionOf(238, 480)}, parent),
+                  call("glutTimerFunc", {20, loggedNamed({"glutTimerFunc"})[0].args[1]},
+                       -1)}));
+}
+
+// Two trough presses within 500 ms: the second chain replaces the first,
+// so the knob steps at the usual rate, counted from the second press.
+struct TwoPressCase {
+    const char *name;
+    int releaseBetween;  // 1: released at 100 ms; 0: another button
+};
+
+void PrintTo(const TwoPressCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class TwoPresses : public Repeat,
+                   public ::testing::WithParamInterface<TwoPressCase> {};
+
+TEST_P(TwoPresses, DoNotDoubleTheRate)
+{
+    make(kHorizontal, 480, 200);
+    press(300);
+    fakeAdvance(100);
+    if (GetParam().releaseBetween)
+        release(300);
+    fakeAdvance(100);
+    press(300, GetParam().releaseBetween ? GLUT_LEFT_BUTTON : GLUT_RIGHT_BUTTON);
+    fakeAdvance(600);  // to 800 ms
+    EXPECT_EQ(times(), (std::vector<unsigned long long>{
+                           0, 200, 700, 720, 740, 760, 780, 800}));
+    expectUpdates({219, 238, 257, 276, 295, 314, 333, 352}, 480, parent);
+    EXPECT_LE(fakePendingTimers(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, TwoPresses, ::testing::Values(
+    TwoPressCase{"Released", 1},       // press, release, press
+    TwoPressCase{"SecondButton", 0}),  // press, press of another button
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Two sliders of one parent, A above B.
+class TwoSliders : public Repeat {
+protected:
+    int a = 0, b = 0;
+    VEXIslider *sa = nullptr, *sb = nullptr;
+    void SetUp() override
+    {
+        Repeat::SetUp();
+        shape = kHorizontal;
+        length = 480;
+        parent = fakeCreateWindow(500, 520);
+        a = makeSlider(kHorizontal, parent, 480, 0);
+        b = makeSlider(kHorizontal, parent, 480, 20);
+        vexiReshape(500, 520);
+        sa = sliderOf(a);
+        sb = sliderOf(b);
+        sa->knob = 200;
+        sb->knob = 200;
+        fakeClearCalls();
+    }
+    void at(int w) { window = w; }
+};
+
+// Press on A's trough, release, then within 500 ms hold a press on B's:
+// B pages to its end, A stays where its own press left it.
+TEST_F(TwoSliders, APressOnAnotherSliderRetiresTheChain)
+{
+    at(a);
+    press(300);
+    fakeAdvance(50);
+    release(300);
+    fakeAdvance(50);
+    at(b);
+    press(100);
+    fakeAdvance(10000);
+    EXPECT_EQ(sa->knob, 219);
+    EXPECT_EQ(sb->knob, 23);
+    ASSERT_GE(updates.size(), 3u);
+    // Nothing at 500 ms, when A's chain would have fired.
+    for (const Update &u : updates)
+        EXPECT_NE(u.time, 500u);
+    EXPECT_EQ(times()[2], 600u);
+    EXPECT_EQ(fakePendingTimers(), 0);
+}
+
+// A press on another slider ends the drag of the first.
+TEST_F(TwoSliders, APressOnAnotherSliderEndsTheDrag)
+{
+    at(a);
+    press(200);
+    motion(210);
+    at(b);
+    press(400);
+    at(a);
+    motion(250);
+    EXPECT_EQ(sa->knob, 210);
+    EXPECT_EQ(sb->knob, 219);
+    expectUpdates({200, 210, 219}, 480, parent);
+}
+
+// ... and ends its paging: the chain stops at its next firing.
+TEST_F(TwoSliders, APressOnAnotherSliderEndsThePaging)
+{
+    at(a);
+    press(300);
+    fakeAdvance(520);
+    ASSERT_EQ(sa->knob, 257);
+    at(b);
+    press(200);
+    fakeAdvance(1000);
+    EXPECT_EQ(sa->knob, 257);
+    EXPECT_EQ(sb->knob, 200);
+    EXPECT_EQ(fakePendingTimers(), 0);
+}
+
+}  // namespace

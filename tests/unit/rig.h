@@ -1,0 +1,145 @@
+// rig.h - GoogleTest conveniences over the recording double.
+
+#ifndef RIG_H
+#define RIG_H
+
+#include <vexi/vexi.h>
+
+#include "glut_double.h"
+#include "toolkit_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// One logged call, or one expected. Colours are compared to float
+// precision (tolerance > 0), everything else exactly.
+struct Call {
+    std::string name;
+    std::vector<double> args;
+    int window = 0;          // window current at the call; -1: any
+    double tolerance = 0.0;  // relative, per argument
+};
+
+inline bool operator==(const Call &a, const Call &b)
+{
+    if (a.name != b.name || a.args.size() != b.args.size())
+        return false;
+    if (a.window >= 0 && b.window >= 0 && a.window != b.window)
+        return false;
+    double tolerance = a.tolerance > b.tolerance ? a.tolerance : b.tolerance;
+    for (size_t i = 0; i < a.args.size(); i++) {
+        double x = a.args[i], y = b.args[i];
+        if (tolerance > 0.0 ? std::fabs(x - y) > tolerance * std::fabs(y)
+                            : !(x == y))
+            return false;
+    }
+    return true;
+}
+
+inline void PrintTo(const Call &c, std::ostream *os)
+{
+    *os << c.name << "(";
+    for (size_t i = 0; i < c.args.size(); i++) {
+        char buffer[40];
+        snprintf(buffer, sizeof buffer, "%.9g", c.args[i]);
+        *os << (i ? ", " : "") << buffer;
+    }
+    *os << ")";
+    if (c.window >= 0)
+        *os << " @" << c.window;
+}
+
+inline std::ostream &operator<<(std::ostream &os, const Call &c)
+{
+    PrintTo(c, &os);
+    return os;
+}
+
+inline Call call(const char *name, std::vector<double> args, int window)
+{
+    Call c;
+    c.name = name;
+    c.args = std::move(args);
+    c.window = window;
+    return c;
+}
+
+// The log since the last fakeClearCalls. glutGetWindow is a pure query
+// the toolkit may ask as often as it likes; it is left out unless asked.
+inline std::vector<Call> logged(bool withGetWindow = false)
+{
+    std::vector<Call> out;
+    for (int i = 0; i < fakeCallCount(); i++) {
+        const FakeCall *f = fakeCall(i);
+        if (!withGetWindow && std::string(f->name) == "glutGetWindow")
+            continue;
+        Call c;
+        c.name = f->name;
+        c.args.assign(f->args, f->args + f->argc);
+        c.window = f->window;
+        out.push_back(c);
+    }
+    return out;
+}
+
+// Only the logged calls of the given names, in order.
+inline std::vector<Call> loggedNamed(const std::vector<std::string> &names)
+{
+    std::vector<Call> out;
+    for (const Call &c : logged(true))
+        for (const std::string &n : names)
+            if (c.name == n)
+                out.push_back(c);
+    return out;
+}
+
+inline int countNamed(const std::string &name)
+{
+    return (int)loggedNamed({name}).size();
+}
+
+// ---- the client's update callback ----
+
+struct Update {
+    double fraction;
+    int window;                 // current during the call
+    unsigned long long time;    // fake ms
+};
+
+inline std::vector<Update> updates;
+
+inline void recordUpdate(double fraction)
+{
+    updates.push_back({fraction, fakeCurrentWindow(), fakeNow()});
+    fakeNote("update", 1, &fraction);
+}
+
+// The fraction the client must see for a knob at length (knob - 23 over
+// the travel); exact, as both are small integers.
+inline double fractionOf(int knob, int length)
+{
+    return (double)(knob - 23) / (double)(length - 49);
+}
+
+// Fresh double, empty registry, no updates; no fault may be left behind.
+class Rig : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        toolkitReset();
+        fakeReset();
+        updates.clear();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(fakeFaultCount(), 0) << "last fault: " << fakeLastFault();
+        toolkitReset();
+        fakeReset();
+    }
+};
+
+#endif
