@@ -72,7 +72,9 @@ struct Settings {
     int samples = 300;       // latency probes per run
     double idle = 10.0;      // s
     double pacing = 0.001;   // s between paced motions
+    double slowPacing = 0.004;  // s between motions of the slow drag
     std::string out, raw, glcount;
+    std::string countsDir;   // keeps the counter's files there if set
 };
 
 // Figures of one run; NAN where not measured.
@@ -82,7 +84,8 @@ struct Run {
     double idleCpu = NAN;             // ms of CPU over the idle time
     double floodCpu = NAN;            // us per motion
     double pacedCpu = NAN;
-    int floodLines = 0, pacedLines = 0;
+    double slowCpu = NAN;             // 250 Hz: a frame for every motion
+    int floodLines = 0, pacedLines = 0, slowLines = 0;
     double lineMedian = NAN, lineP99 = NAN;    // ms
     double pixelMedian = NAN, pixelP99 = NAN;  // ms
     double afterPaging = NAN;         // ms of CPU over 2 s
@@ -95,6 +98,9 @@ struct Counts {
     std::string error;
     double sliderCalls = NAN;   // per slider redraw (median)
     double sceneCalls = NAN;    // per scene frame (median)
+    double sliderCpu = NAN;     // us, all threads, per slider redraw
+    double sceneCpu = NAN;      // per scene frame
+    double frameCpu = NAN;      // per motion's frames: scene and slider
     // Per motion of a paced (1 kHz) and of a flooded drag:
     double scenes[2] = {NAN, NAN};   // scene frames
     double sliders[2] = {NAN, NAN};  // slider redraws
@@ -428,6 +434,9 @@ static void latency(Stage *stage, const Subject &s, int samples,
     }
 }
 
+// Motions of the slow drag: a quarter of the others, so it takes as long.
+static int slowEvents(void) { return std::max(settings.events / 4, 20); }
+
 static Run measure(const Subject &s, const Config &c)
 {
     Run run;
@@ -459,6 +468,12 @@ static Run measure(const Subject &s, const Config &c)
     pressKnob(&stage, s);
     run.pacedCpu = drag(&stage, s, settings.events, settings.pacing,
                         &run.pacedLines);
+    home(&stage, s);
+    release(&stage);
+
+    pressKnob(&stage, s);
+    run.slowCpu = drag(&stage, s, slowEvents(), settings.slowPacing,
+                       &run.slowLines);
     home(&stage, s);
     release(&stage);
 
@@ -495,6 +510,8 @@ static Run measure(const Subject &s, const Config &c)
 struct Drawn {
     int window = 0, parent = 0;
     double calls = 0, mark = -1;
+    double start = 0, took = 0;  // us, monotonic clock
+    double cpu = 0;              // us, all threads
     std::string before, after;  // calls by function, before / after the mark
 };
 
@@ -507,7 +524,8 @@ static std::vector<Drawn> readCounts(const std::string &path)
         std::istringstream words(line);
         std::string tag;
         Drawn d;
-        if (!(words >> tag >> d.window >> d.parent >> d.calls >> d.mark) ||
+        if (!(words >> tag >> d.window >> d.parent >> d.calls >> d.mark >>
+              d.start >> d.took >> d.cpu) ||
             tag != "display")
             continue;
         std::getline(words, d.before);
@@ -522,6 +540,16 @@ static std::vector<Drawn> readCounts(const std::string &path)
         out.push_back(d);
     }
     return out;
+}
+
+// Median CPU, us, of the displays of one window kind (slider or not).
+static double medianCpu(const std::vector<Drawn> &all, bool slider)
+{
+    std::vector<double> v;
+    for (const Drawn &d : all)
+        if ((d.parent != 0) == slider)
+            v.push_back(d.cpu);
+    return median(v);
 }
 
 // The calls of the median display among those of one kind.
@@ -547,21 +575,29 @@ static void medianOf(const std::vector<Drawn> &all, bool slider,
     *detail = v[v.size() / 2].second;
 }
 
-static Counts countCalls(const Subject &s)
+static Counts countCalls(const Subject &s, const Config &c)
 {
     Counts counts;
-    char path[] = "/tmp/bench-glcount-XXXXXX";
-    int fd = mkstemp(path);
-    if (fd < 0) {
-        counts.error = "mkstemp failed";
-        return counts;
+    char temp[] = "/tmp/bench-glcount-XXXXXX";
+    std::string path = settings.countsDir + "/" + s.name +
+                       (c.threads.empty() ? "" : "-lp" + c.threads) + ".glcount";
+    if (settings.countsDir.empty()) {
+        int fd = mkstemp(temp);
+        if (fd < 0) {
+            counts.error = "mkstemp failed";
+            return counts;
+        }
+        close(fd);
+        path = temp;
     }
-    close(fd);
     Stage stage;
-    if (!stageUp(&stage, s,
-                 {{"LD_PRELOAD", settings.glcount}, {"BENCH_GLCOUNT_OUT", path}},
-                 &counts.error)) {
-        unlink(path);
+    std::vector<std::pair<std::string, std::string>> env = {
+        {"LD_PRELOAD", settings.glcount}, {"BENCH_GLCOUNT_OUT", path}};
+    if (!c.threads.empty())
+        env.push_back({"LP_NUM_THREADS", c.threads});
+    if (!stageUp(&stage, s, env, &counts.error)) {
+        if (settings.countsDir.empty())
+            unlink(path.c_str());
         return counts;
     }
     bool imgui = s.role == "peer";
@@ -576,6 +612,13 @@ static Counts countCalls(const Subject &s)
     std::vector<Drawn> paced(all.begin() + (long)first, all.end());
     medianOf(paced, true, imgui, &counts.sliderCalls, &counts.sliderDetail);
     medianOf(paced, false, imgui, &counts.sceneCalls, &counts.sceneDetail);
+    if (imgui) {
+        counts.frameCpu = medianCpu(paced, false);
+    } else {
+        counts.sliderCpu = medianCpu(paced, true);
+        counts.sceneCpu = medianCpu(paced, false);
+        counts.frameCpu = counts.sliderCpu + counts.sceneCpu;
+    }
 
     // Frames per motion at 1 kHz and flooded.
     for (int k = 0; k < 2; k++) {
@@ -600,7 +643,8 @@ static Counts countCalls(const Subject &s)
     }
     release(&stage);
     stage.app.stop();
-    unlink(path);
+    if (settings.countsDir.empty())
+        unlink(path.c_str());
     if (std::isnan(counts.sliderCalls) || std::isnan(counts.sceneCalls))
         counts.error = "no slider redraw or scene frame counted";
     return counts;
@@ -638,10 +682,12 @@ struct Figure {
 static const Figure figures[] = {
     // CPU per motion of a drag
     {"CPU per flooded motion, µs", 1, 1.0, [](const Run &r) { return r.floodCpu; }},
-    {"CPU per paced motion, µs", 1, 1.0, [](const Run &r) { return r.pacedCpu; }},
+    {"CPU per paced motion (1 kHz), µs", 1, 1.0, [](const Run &r) { return r.pacedCpu; }},
+    {"CPU per slow motion (250 Hz), µs", 1, 1.0, [](const Run &r) { return r.slowCpu; }},
     // lines printed out of the motions sent
     {"lines per flood", 0, -1, [](const Run &r) { return (double)r.floodLines; }},
     {"lines per paced drag", 0, -1, [](const Run &r) { return (double)r.pacedLines; }},
+    {"lines per slow drag", 0, -1, [](const Run &r) { return (double)r.slowLines; }},
     // latency of one motion
     {"motion to line, median, ms", 3, 0.001, [](const Run &r) { return r.lineMedian; }},
     {"motion to line, p99, ms", 3, 0.001, [](const Run &r) { return r.lineP99; }},
@@ -676,7 +722,8 @@ static double figureOf(const Table &t, const Config &c, const Subject &s,
 
 static void writeReport(const std::vector<Subject> &subjects,
                         const std::vector<Config> &configs, const Table &table,
-                        const std::map<std::string, Counts> &counts, int events,
+                        const std::vector<std::map<std::string, Counts>> &counts,
+                        int events,
                         FILE *out)
 {
     const Subject *floor = nullptr, *continuous = nullptr, *onInput = nullptr;
@@ -690,9 +737,10 @@ static void writeReport(const std::vector<Subject> &subjects,
     }
     fprintf(out, "Each figure is the median over %d runs of a fresh process; "
                  "%d motions per flood and per paced drag (%.1f ms apart), "
-                 "%d latency probes per run, %.0f s of idling.\n\n",
-            settings.reps, events, settings.pacing * 1e3, settings.samples,
-            settings.idle);
+                 "%d per slow drag (%.1f ms apart), %d latency probes per "
+                 "run, %.0f s of idling.\n\n",
+            settings.reps, events, settings.pacing * 1e3, slowEvents(),
+            settings.slowPacing * 1e3, settings.samples, settings.idle);
     for (const Config &c : configs) {
         fprintf(out, "### %s\n\n| figure |", c.name.c_str());
         for (const Subject &s : subjects)
@@ -737,18 +785,37 @@ static void writeReport(const std::vector<Subject> &subjects,
         }
     }
 
-    fprintf(out, "### GL calls (counted by bench_glcount)\n\n"
-                 "| program | per slider redraw | per scene frame | per paced "
-                 "motion: slider redraws, scene frames, GL calls | per flooded "
-                 "motion: slider redraws, scene frames, GL calls |\n"
-                 "|---|---:|---:|---:|---:|\n");
+    fprintf(out, "### GL calls and CPU per frame (counted by bench_glcount)\n\n"
+                 "From one more run of each program with the counter preloaded, "
+                 "40 motions 10 ms apart, so that each has its own frames; "
+                 "then %d motions at 1 kHz and %d flooded. CPU per frame is "
+                 "that of all threads during the display callback, swap "
+                 "included; the peer draws scene and slider in one frame.\n\n",
+            events, events);
+    fprintf(out, "| program | GL calls per slider redraw | per scene frame |");
+    for (const Config &c : configs)
+        fprintf(out, " CPU per slider redraw, µs (%s) | per scene frame | per "
+                     "motion's frames |", c.threads.empty() ? "default threads"
+                                                            : "LP_NUM_THREADS=0");
+    fprintf(out, " per 1 kHz motion: slider redraws, scene frames, GL calls |"
+                 " per flooded motion: the same |\n|---|---:|---:|");
+    for (size_t i = 0; i < configs.size(); i++)
+        fprintf(out, "---:|---:|---:|");
+    fprintf(out, "---:|---:|\n");
     for (const Subject &s : subjects) {
-        auto it = counts.find(s.name);
-        if (it == counts.end())
+        auto it = counts[0].find(s.name);
+        if (it == counts[0].end())
             continue;
         const Counts &k = it->second;
         fprintf(out, "| %s | %s | %s |", s.name.c_str(),
                 fixed(k.sliderCalls, 0).c_str(), fixed(k.sceneCalls, 0).c_str());
+        for (size_t i = 0; i < configs.size(); i++) {
+            auto ci = counts[i].find(s.name);
+            Counts none;
+            const Counts &kc = ci == counts[i].end() ? none : ci->second;
+            fprintf(out, " %s | %s | %s |", fixed(kc.sliderCpu, 0).c_str(),
+                    fixed(kc.sceneCpu, 0).c_str(), fixed(kc.frameCpu, 0).c_str());
+        }
         for (int i = 0; i < 2; i++)
             fprintf(out, " %s, %s, %s |", fixed(k.sliders[i], 3).c_str(),
                     fixed(k.scenes[i], 3).c_str(), fixed(k.calls[i], 1).c_str());
@@ -757,8 +824,8 @@ static void writeReport(const std::vector<Subject> &subjects,
     fprintf(out, "\nCalls of the median slider redraw and scene frame, by "
                  "function:\n\n| program | slider redraw | scene frame |\n|---|---|---|\n");
     for (const Subject &s : subjects) {
-        auto it = counts.find(s.name);
-        if (it == counts.end())
+        auto it = counts[0].find(s.name);
+        if (it == counts[0].end())
             continue;
         fprintf(out, "| %s | %s | %s |\n", s.name.c_str(),
                 it->second.sliderDetail.c_str(), it->second.sceneDetail.c_str());
@@ -797,6 +864,8 @@ static void usage(void)
     fprintf(stderr,
             "usage: bench-driver --floor PATH --cube PATH --grid PATH\n"
             "         [--imgui-continuous PATH --imgui-on-input PATH]\n"
+            "         [--extra NAME=PATH]...  (another cube viewer, e.g. a patched build)\n"
+            "         [--only NAME] [--pacing MS] [--counts-dir DIR]\n"
             "         --glcount LIB --out FILE.md [--raw FILE.tsv]\n"
             "         [--short] [--reps N] [--events N] [--samples N] [--idle S]\n");
     exit(2);
@@ -805,7 +874,8 @@ static void usage(void)
 int main(int argc, char **argv)
 {
     setvbuf(stdout, NULL, _IOLBF, 0);
-    std::string floor, cube, grid, continuous, onInput;
+    std::string floor, cube, grid, continuous, onInput, only;
+    std::vector<std::string> extra;  // NAME=PATH, more cube viewers
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -818,7 +888,11 @@ int main(int argc, char **argv)
         else if (a == "--grid") grid = value();
         else if (a == "--imgui-continuous") continuous = value();
         else if (a == "--imgui-on-input") onInput = value();
+        else if (a == "--extra") extra.push_back(value());
+        else if (a == "--only") only = value();
+        else if (a == "--pacing") settings.pacing = atof(value().c_str()) * 1e-3;
         else if (a == "--glcount") settings.glcount = value();
+        else if (a == "--counts-dir") settings.countsDir = value();
         else if (a == "--out") settings.out = value();
         else if (a == "--raw") settings.raw = value();
         else if (a == "--reps") settings.reps = atoi(value().c_str());
@@ -834,7 +908,7 @@ int main(int argc, char **argv)
             usage();
     }
     if (floor.empty() || cube.empty() || grid.empty() || settings.out.empty() ||
-        settings.glcount.empty() || settings.reps < 1 || settings.events < 2 ||
+        settings.glcount.empty() || settings.reps < 0 || settings.events < 2 ||
         settings.samples < 2 || settings.idle <= 0)
         usage();
 
@@ -854,6 +928,22 @@ int main(int argc, char **argv)
     if (!onInput.empty())
         subjects.push_back({"imgui on input", onInput, "peer", 34, 10, 0, 400,
                             blue, false});
+    for (const std::string &e : extra) {
+        size_t eq = e.find('=');
+        if (eq == std::string::npos)
+            usage();
+        subjects.push_back({e.substr(0, eq), e.substr(eq + 1), "ours", 34, 10, 0,
+                            400, blue, false});
+    }
+    if (!only.empty()) {
+        std::vector<Subject> kept;
+        for (const Subject &s : subjects)
+            if (s.name == only)
+                kept.push_back(s);
+        subjects = kept;
+        if (subjects.empty())
+            usage();
+    }
     std::vector<Config> configs = {
         {"Mesa's default rasterizer threads", ""},
         {"LP_NUM_THREADS=0 (rasterizing on the calling thread)", "0"},
@@ -893,9 +983,9 @@ int main(int argc, char **argv)
                 fflush(stdout);
                 Run r = measure(s, c);
                 if (r.error.empty())
-                    printf(" flood %.1f us, paced %.1f us, lines %d/%d %d/%d, "
+                    printf(" flood %.1f us, paced %.1f us, slow %.1f us, lines %d/%d %d/%d, "
                            "pixel p99 %.2f ms, idle %.2f ms, start %.1f ms\n",
-                           r.floodCpu, r.pacedCpu, r.floodLines, settings.events,
+                           r.floodCpu, r.pacedCpu, r.slowCpu, r.floodLines, settings.events,
                            r.pacedLines, settings.events, r.pixelP99, r.idleCpu,
                            r.startup);
                 else {
@@ -905,19 +995,24 @@ int main(int argc, char **argv)
                 table[c.name][s.name].push_back(r);
             }
 
-    std::map<std::string, Counts> counts;
-    for (const Subject &s : subjects) {
-        printf("counting GL calls, %s ...", s.name.c_str());
-        fflush(stdout);
-        Counts k = countCalls(s);
-        if (k.error.empty())
-            printf(" slider %.0f, scene %.0f\n", k.sliderCalls, k.sceneCalls);
-        else {
-            printf(" failed: %s\n", k.error.c_str());
-            failures++;
+    std::vector<std::map<std::string, Counts>> counts(configs.size());
+    for (size_t i = 0; i < configs.size(); i++)
+        for (const Subject &s : subjects) {
+            printf("counting GL calls, %s, %s ...",
+                   configs[i].threads.empty() ? "default threads"
+                                              : "LP_NUM_THREADS=0",
+                   s.name.c_str());
+            fflush(stdout);
+            Counts k = countCalls(s, configs[i]);
+            if (k.error.empty())
+                printf(" slider %.0f calls, scene %.0f calls, frames %.0f us\n",
+                       k.sliderCalls, k.sceneCalls, k.frameCpu);
+            else {
+                printf(" failed: %s\n", k.error.c_str());
+                failures++;
+            }
+            counts[i][s.name] = k;
         }
-        counts[s.name] = k;
-    }
     e2e::server().stop();
 
     FILE *out = fopen(settings.out.c_str(), "w");
@@ -937,7 +1032,7 @@ int main(int argc, char **argv)
 
     // Every figure of every program and configuration must be there.
     int missing = 0;
-    for (const Config &c : configs)
+    for (const Config &c : settings.reps > 0 ? configs : std::vector<Config>())
         for (const Subject &s : subjects)
             for (const Figure &f : figures)
                 if (std::isnan(figureOf(table, c, s, f))) {

@@ -11,13 +11,16 @@
    glutDisplayFunc is wrapped so that each display callback is bracketed.
    After it returns, one line goes to the file:
 
-     display <window> <parent> <calls> <mark> <name>=<n> ... [| <name>=<n> ...]
+     display <window> <parent> <calls> <mark> <start> <took> <cpu> <name>=<n> ...
+             [| <name>=<n> ...]
 
    window and parent are GLUT ids (parent 0 for a top-level window),
    calls the GL calls made inside the callback, mark the calls made before
    the program called benchGlMark() (-1 if it did not), then the count of
    each function that was called: before the mark and, after a "|", since
-   the mark. The file is flushed after every line:
+   the mark. start is the callback's start on the monotonic clock, took
+   its duration and cpu the CPU time all threads of the process spent
+   meanwhile (the renderer's threads too), all in us. The file is flushed after every line:
    the programs never exit by themselves. */
 
 #include <GL/glut.h>
@@ -26,6 +29,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
 
 extern "C" {
 extern const char *const benchGlNames[];
@@ -95,6 +99,13 @@ __attribute__((constructor)) static void benchGlResolve(void)
         out = fopen(path, "w");
 }
 
+static double microseconds(clockid_t clock)
+{
+    timespec t;
+    clock_gettime(clock, &t);
+    return (double)t.tv_sec * 1e6 + (double)t.tv_nsec * 1e-3;
+}
+
 static void bracket(void)
 {
     int window = realGetWindow();
@@ -102,12 +113,16 @@ static void bracket(void)
         return;
     memcpy(before, benchGlCounts, (size_t)benchGlNameCount * sizeof *before);
     marked = -1;
+    double start = microseconds(CLOCK_MONOTONIC);
+    double cpu = microseconds(CLOCK_PROCESS_CPUTIME_ID);
     displays[window]();
+    double took = microseconds(CLOCK_MONOTONIC) - start;
+    cpu = microseconds(CLOCK_PROCESS_CPUTIME_ID) - cpu;
     if (!out)
         return;
     unsigned long long calls = total(benchGlCounts) - total(before);
-    fprintf(out, "display %d %d %llu %lld", window,
-            realGet(GLUT_WINDOW_PARENT), calls, marked);
+    fprintf(out, "display %d %d %llu %lld %.0f %.0f %.0f", window,
+            realGet(GLUT_WINDOW_PARENT), calls, marked, start, took, cpu);
     if (marked < 0) {
         detail(before, benchGlCounts);
     } else {
