@@ -61,9 +61,9 @@ bool isCubeInk(const e2e::Rgb &c)
 const e2e::Rgb kWhite = {255, 255, 255};  // the clear colour
 
 // Pixels from to end - 1 of one row (horizontal) or column of the
-// picture: the centres of its runs
-// of cube pixels, in window pixels (a run over pixels a..b has centre
-// (a+b+1)/2), and the first pixel that is neither cube nor background.
+// picture: the centres of its runs of cube pixels, in window pixels (a run
+// over pixels a..b has centre (a+b+1)/2), and the first pixel that is
+// neither cube nor background.
 struct Profile {
     std::vector<double> runs;
     int stray = -1;  // its place along the line, -1 if none

@@ -192,16 +192,23 @@ bool XServer::start(std::string *error, double timeout)
         return false;
     }
     int null = open("/dev/null", O_RDWR | O_CLOEXEC);
+    // Its messages go to a nameless file, read back only if it fails.
+    char logName[] = "/tmp/vexi-e2e-xvfb-XXXXXX";
+    int log = mkostemp(logName, O_CLOEXEC);
+    if (log >= 0)
+        unlink(logName);
     std::string xvfb = onPath("Xvfb");
     std::vector<std::string> args = {
         "Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
         "1280x1024x24", "-nolisten", "tcp"};
-    pid_ = spawn(xvfb, args, environmentWith(""), null, null, null, ready[1],
-                 error);
+    pid_ = spawn(xvfb, args, environmentWith(""), null, null,
+                 log >= 0 ? log : null, ready[1], error);
     close(null);
     close(ready[1]);
     if (pid_ < 0) {
         close(ready[0]);
+        if (log >= 0)
+            close(log);
         return false;
     }
 
@@ -231,10 +238,21 @@ bool XServer::start(std::string *error, double timeout)
     close(ready[0]);
     if (!done || number.empty()) {
         *error = "Xvfb did not report a display within " +
-                 std::to_string(timeout) + " s";
+                 std::to_string((int)timeout) + " s";
         stop();
+        if (log >= 0) {
+            char text[2048];
+            ssize_t n = pread(log, text, sizeof text - 1, 0);
+            if (n > 0) {
+                text[n] = 0;
+                *error += "; it said: " + std::string(text);
+            }
+            close(log);
+        }
         return false;
     }
+    if (log >= 0)
+        close(log);
     name_ = ":" + number;
     XSetErrorHandler(recordXError);
     dpy_ = XOpenDisplay(name_.c_str());
@@ -655,6 +673,24 @@ bool typeKey(Display *dpy, const std::string &keysym)
     return pressKey(dpy, keysym) && releaseKey(dpy, keysym);
 }
 
+void releaseAll(Display *dpy)
+{
+    Window root, child;
+    int rx, ry, x, y;
+    unsigned mask = 0;
+    XQueryPointer(dpy, DefaultRootWindow(dpy), &root, &child, &rx, &ry, &x, &y,
+                  &mask);
+    for (int button = 1; button <= 5; button++)
+        if (mask & (Button1Mask << (button - 1)))
+            XTestFakeButtonEvent(dpy, (unsigned)button, False, CurrentTime);
+    char keys[32];
+    XQueryKeymap(dpy, keys);
+    for (int code = 8; code < 256; code++)
+        if (keys[code / 8] & (1 << (code % 8)))
+            XTestFakeKeyEvent(dpy, (unsigned)code, False, CurrentTime);
+    XSync(dpy, False);
+}
+
 // ---- pixels ----
 
 Rgb rgb(double r, double g, double b)
@@ -1011,6 +1047,7 @@ bool launch(App *app, const std::string &path, const std::vector<std::string> &a
         *error = "no X server: " + serverError;
         return false;
     }
+    releaseAll(app->dpy);
     if (!app->program.start(path, args, server().name(), error))
         return false;
     if (!app->program.waitLineMatching(firstLine, kTimeout)) {

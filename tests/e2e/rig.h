@@ -16,11 +16,13 @@
      ASSERT_TRUE(e2e::launch(&app, path, {}, &error)) << error;
      e2e::movePointer(app.dpy, app.window, 250, 270);
      e2e::typeKey(app.dpy, "o");
+     e2e::Line line;
      ASSERT_TRUE(app.program.nextLine(&line, e2e::kTimeout));
+     EXPECT_EQ("We got a \"keyboard(o, 250, 270)\" event", line.text);
      e2e::Image image;
-     e2e::waitImage(app.dpy, app.window, app.rect(), looksRight, &image,
+     e2e::waitImage(app.dpy, app.window, app.rect(), looksParallel, &image,
                     e2e::kTimeout);
-     EXPECT_TRUE(e2e::pixelIs(image, 250, 207, e2e::rgb(0, 0, 1)));
+     EXPECT_TRUE(e2e::pixelIs(image, 250, 145, e2e::rgb(0, 0, 1)));
 
    Everything synchronises by polling printed lines or pixels with a
    deadline; the deadlines are generous and only reached on failure. */
@@ -225,6 +227,9 @@ void clickButton(Display *dpy, int button);  // press, then release
 bool pressKey(Display *dpy, const std::string &keysym);
 bool releaseKey(Display *dpy, const std::string &keysym);
 bool typeKey(Display *dpy, const std::string &keysym);  // press + release
+// Releases every button and key still held, e.g. by a test that stopped
+// half-way; launch() calls it.
+void releaseAll(Display *dpy);
 
 // ---- pixels ----
 
