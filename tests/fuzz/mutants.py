@@ -1,0 +1,163 @@
+#!/usr/bin/env python3
+"""Proves that the slider fuzzer's checks catch real faults.
+
+Each mutant below is vexi/vexi.h with one fault put back in: the literal
+arithmetic or behaviour that the toolkit deliberately does not have. For
+each, the script builds the fuzzer against a patched copy of the header
+(the header in the tree is never touched) and
+
+  - replays the saved input regressions/fault-NAME, which must fail;
+  - with --fuzz SECONDS, also fuzzes from an empty corpus and reports how
+    long the fuzzer took to find the fault on its own;
+  - with --save, keeps the fuzzer's minimized input as the new
+    regressions/fault-NAME.
+
+Needs clang++ with libFuzzer.
+
+    tests/fuzz/mutants.py BUILD_DIR [--fuzz SECONDS] [--save] [NAME...]
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+
+# name: (text of vexi.h, its faulty replacement)
+MUTANTS = {
+    # The fraction at no travel: 0/0 at length 49, -0 or 1 below.
+    "percent-at-no-travel": (
+        "    if (travel <= 0)\n        return 0.0;\n", ""),
+    # Sizes below 1 handed to glutReshapeWindow.
+    "window-size-below-1": (
+        "    if (size < 1) return 1;\n", ""),
+    # A retired auto-repeat chain that keeps firing.
+    "retired-chain-fires": (
+        "if (value != _vexiChain || !_vexiPaged)", "if (!_vexiPaged)"),
+    # An auto-repeat step that tells the client with the slider current.
+    "step-with-slider-current": (
+        "    glutPostRedisplay();\n    _vexiTell(slider);\n"
+        "    glutTimerFunc(_vexiRepeatInterval",
+        "    glutPostRedisplay();\n    slider->update(_vexiKnobPercent(slider));\n"
+        "    glutTimerFunc(_vexiRepeatInterval"),
+    # The hit zone knob - 19 to knob + 19, narrower than the knob drawn.
+    "hit-zone-narrower": (
+        "    if (p < first + _vexiKnobLength)\n",
+        "    if (p < first + 40 && p > first)\n"),
+    # Leaving a slider toggles the highlight instead of clearing it.
+    "leave-toggles-lit": (
+        "    slider->lit = 0;\n    glutPostRedisplay();\n}\n",
+        "    slider->lit = !slider->lit;\n    glutPostRedisplay();\n}\n"),
+    # A release that calls update.
+    "release-updates": (
+        "        slider->lit = 0;\n        return;\n",
+        "        slider->lit = 0;\n        _vexiTell(slider);\n        return;\n"),
+    # A page step left unclamped.
+    "page-unclamped": (
+        "                                          : slider->knob + step);\n"
+        "    _vexiConstrainKnob(slider);\n",
+        "                                          : slider->knob + step);\n"),
+    # The wheel read as a trough press (pages toward the pointer, repeats).
+    "wheel-as-trough": (
+        "    if (button == _vexiWheelUp || button == _vexiWheelDown) {",
+        "    if (0) {"),
+    # Drag arithmetic in int, which overflows at the int range.
+    "drag-overflows-int": (
+        "slider->knob = _vexiInt((long long)slider->knob + p - *s);",
+        "slider->knob = slider->knob + p - *s;"),
+    # Hover that calls update.
+    "hover-updates": (
+        "    slider->lit = _vexiHitKnob(slider, x, y) == 0;\n"
+        "    glutPostRedisplay();\n",
+        "    slider->lit = _vexiHitKnob(slider, x, y) == 0;\n"
+        "    glutPostRedisplay();\n    _vexiTell(slider);\n"),
+    # Auto-repeat that goes on stepping at the end of travel.
+    "repeat-past-the-end": (
+        "    if (!(0 < percent && percent < 1))\n        return;\n", ""),
+}
+
+
+def build(clangxx, workdir, name, header):
+    include = os.path.join(workdir, name)
+    os.makedirs(os.path.join(include, "vexi"), exist_ok=True)
+    with open(os.path.join(include, "vexi", "vexi.h"), "w") as out:
+        out.write(header)
+    exe = os.path.join(workdir, name, "fuzzer")
+    flags = ["-fsanitize=fuzzer,address,undefined", "-fno-sanitize-recover=all"]
+    subprocess.run([clangxx, "-std=c++17", "-O1", "-g"] + flags +
+                   ["-I" + include, "-I" + os.path.join(ROOT, "tests", "unit"),
+                    os.path.join(HERE, "slider_fuzzer.cpp"),
+                    os.path.join(ROOT, "tests", "unit", "glut_double.cpp"),
+                    "-o", exe], check=True)
+    return exe
+
+
+def first_report(text):
+    for line in text.splitlines():
+        if "vexi fuzz:" in line or "runtime error:" in line:
+            return line.strip()
+    return ""
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build")
+    parser.add_argument("--fuzz", type=int, default=0)
+    parser.add_argument("--save", action="store_true")
+    parser.add_argument("names", nargs="*")
+    args = parser.parse_args()
+    clangxx = os.environ.get("CLANGXX") or shutil.which("clang++") or \
+        shutil.which("clang++-14")
+    if not clangxx:
+        sys.exit("no clang++")
+    with open(os.path.join(ROOT, "vexi", "vexi.h")) as f:
+        original = f.read()
+
+    failures = 0
+    for name in args.names or MUTANTS:
+        old, new = MUTANTS[name]
+        if original.count(old) != 1:
+            print("%-26s the text to mutate is gone from vexi.h" % name)
+            failures += 1
+            continue
+        exe = build(clangxx, args.build, name, original.replace(old, new))
+        saved = os.path.join(HERE, "regressions", "fault-" + name)
+        line = "%-26s" % name
+        if os.path.exists(saved):
+            r = subprocess.run([exe, saved], capture_output=True, text=True)
+            caught = r.returncode != 0
+            line += " saved input: %s" % ("caught" if caught else "MISSED")
+            failures += not caught
+        if args.fuzz:
+            corpus = os.path.join(args.build, name, "corpus")
+            shutil.rmtree(corpus, ignore_errors=True)
+            os.makedirs(corpus)
+            crash = os.path.join(args.build, name, "crash")
+            start = time.time()
+            r = subprocess.run([exe, "-max_total_time=%d" % args.fuzz,
+                                "-exact_artifact_path=" + crash, corpus],
+                               capture_output=True, text=True)
+            took = time.time() - start
+            if r.returncode == 0:
+                line += "; fuzzing: not found in %d s" % args.fuzz
+                failures += 1
+            else:
+                line += "; fuzzing: found in %.1f s: %s" % (
+                    took, first_report(r.stderr))
+                if args.save:
+                    small = os.path.join(args.build, name, "small")
+                    subprocess.run([exe, "-minimize_crash=1", "-runs=3000",
+                                    "-exact_artifact_path=" + small, crash],
+                                   capture_output=True)
+                    shutil.copyfile(small if os.path.exists(small) else crash,
+                                    saved)
+        print(line, flush=True)
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
