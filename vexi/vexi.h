@@ -88,6 +88,8 @@ typedef struct _VEXIslider {
     int lit;              // 1 while the pointer hovers over the knob
     void (*update)(double);
     struct _VEXIslider *next;
+    int relaid;           // 1 after a layout until the first frame, which
+                          // asks for one more (_vexiDisplay)
 } VEXIslider;
 
 // Newest first; records are never freed.
@@ -239,6 +241,7 @@ inline int _vexiCreate(int type, int parent, int x, int y, int width,
     slider->win_h = height;
     slider->update = update;
     slider->lit = 0;
+    slider->relaid = 0;
 
     glutDisplayFunc(_vexiDisplay);
     glutMouseFunc(_vexiMouse);
@@ -290,6 +293,7 @@ inline void vexiReshape(int width, int height)
         glutSetWindow(s->window);
         glutPositionWindow(x, y);
         glutReshapeWindow(_vexiWindowSize(w), _vexiWindowSize(h));
+        s->relaid = 1;
 
         double percent = _vexiKnobPercent(s);
         s->length = s->type ? h : w;
@@ -422,6 +426,16 @@ inline void _vexiDisplay(void)
         _vexiGrip(slider, -3, thickness);
     }
     glutSwapBuffers();
+
+    /* GLUT applies a new window size later than vexiReshape makes the
+       slider's context current, and a software renderer may size its
+       buffer at that moment and keep the size until the next swap: the
+       first frame after a layout can come out at the old size. One more
+       frame puts it right. */
+    if (slider->relaid) {
+        slider->relaid = 0;
+        glutPostRedisplay();
+    }
 }
 
 // ---- interaction ----

@@ -124,8 +124,6 @@ TEST_P(Draw, MakesTheseCallsInThisOrder)
     ASSERT_EQ(s->length, c.length);
     s->knob = c.knob;
     s->lit = c.lit;
-    fakeClearCalls();
-    ASSERT_TRUE(fakeDeliverDisplay(window));
 
     std::vector<Call> want = {
         call("glClear", {GL_COLOR_BUFFER_BIT}, window)};
@@ -148,10 +146,18 @@ TEST_P(Draw, MakesTheseCallsInThisOrder)
     grip(want, window, c.vertical, c.secondShade, c.secondAlong, T);
     want.push_back(call("glutSwapBuffers", {}, window));
 
-    std::vector<Call> got = logged();
-    ASSERT_EQ(got.size(), want.size());
-    for (size_t i = 0; i < want.size(); i++)
-        EXPECT_EQ(got[i], want[i]) << "call " << i;
+    // The first frame after a layout asks for one more; later frames
+    // draw the same and ask for nothing.
+    std::vector<Call> first = want;
+    first.push_back(call("glutPostRedisplay", {}, window));
+    for (const std::vector<Call> *frame : {&first, &want}) {
+        fakeClearCalls();
+        ASSERT_TRUE(fakeDeliverDisplay(window));
+        std::vector<Call> got = logged();
+        ASSERT_EQ(got.size(), frame->size());
+        for (size_t i = 0; i < frame->size(); i++)
+            EXPECT_EQ(got[i], (*frame)[i]) << "call " << i;
+    }
 
     // Drawing changes nothing and leaves its own window current.
     EXPECT_EQ(fakeCurrentWindow(), window);
@@ -203,6 +209,29 @@ TEST_F(Thickness, FollowsTheParentNow)
     ASSERT_EQ(rects.size(), 2u);
     EXPECT_EQ(rects[0], call("glRectf", {3, 3, 477, 267}, window));  // trough
     EXPECT_EQ(rects[1], call("glRectf", {6, 6, 43, 264}, window));   // knob
+}
+
+// A layout's first frame may be drawn at the window's old size, so it asks
+// for one more; each layout asks again, drawing alone never does.
+class ExtraFrame : public Rig {};
+
+TEST_F(ExtraFrame, FollowsEveryLayoutOnce)
+{
+    int parent = fakeCreateWindow(500, 520);
+    int window = vexiHorizontalSlider(parent, 10, 0, -10, 20, 0.0, recordUpdate);
+    auto framesAsked = [&] {
+        fakeClearCalls();
+        fakeDeliverDisplay(window);
+        return loggedNamed({"glutPostRedisplay"}).size();
+    };
+    EXPECT_EQ(framesAsked(), 0u);  // not laid out yet
+    vexiReshape(500, 520);
+    EXPECT_EQ(framesAsked(), 1u);
+    EXPECT_EQ(framesAsked(), 0u);
+    EXPECT_EQ(framesAsked(), 0u);
+    vexiReshape(300, 520);
+    EXPECT_EQ(framesAsked(), 1u);
+    EXPECT_EQ(framesAsked(), 0u);
 }
 
 }  // namespace
