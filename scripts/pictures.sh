@@ -1,0 +1,14 @@
+#!/bin/sh
+# Makes the pictures in docs/images/ from the real programs: installs what
+# is missing, builds the programs and the picture maker, and runs it. It
+# starts its own Xvfb and drives the programs through XTest, so it needs
+# no display. Build directory: build, or $VEXI_BUILD_DIR.
+set -eu
+cd "$(dirname "$0")/.."
+
+build=${VEXI_BUILD_DIR:-build}
+scripts/deps.sh
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --parallel --target vexi-pictures \
+    cube-near-fixed cube-near-tracking cube-near-halfway box-grid
+"$build"/tests/e2e/vexi-pictures docs/images

@@ -1,0 +1,411 @@
+/* vexi-pictures - the pictures of the documentation, made from the real
+   programs.
+
+     vexi-pictures OUTDIR
+
+   Starts a private Xvfb, runs each program on it and works its sliders as
+   a user would, through XTest: the pointer goes onto a knob, presses it
+   and drags it. Every step waits for the line the program prints for it,
+   so each fraction shown is one the program reported; every picture is
+   read back from the X server once the window has stopped changing.
+
+   Writes into OUTDIR (made if missing):
+     cube-near-fixed.png      each program at start, its whole window
+     cube-near-tracking.png
+     cube-near-halfway.png
+     box-grid.png
+     near-planes.png          3 x 3 sheet: the three cube viewers (rows) at
+                              slider fractions 0, 0.5 and 1 (columns), in
+                              perspective, each window shrunk by 2
+     box-grid-turned.png      box-grid with its boxes deep and turned
+     cube-near-tracking-drag.gif
+                              the knob of cube-near-tracking dragged from 0
+                              to 1: the cube flattens towards parallel
+
+   Prints one line per file; on failure a message on stderr, exit status 1.
+
+   Window coordinates are X's: origin at the top-left pixel, y downward.
+   A slider's knob position is counted in its own sub-window, which starts
+   at window x 10; the fraction of a knob is (knob - 23) / 431 at the
+   sliders' length of 480 px in a 500-px window. */
+
+#include "picture_util.h"
+#include "rig.h"
+
+#include <errno.h>
+#include <stdio.h>
+#include <string.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const int kSliderX = 10;            // window x of every slider's left edge
+const int kKnobStart = 23;          // knob of fraction 0
+const int kKnobEnd = 454;           // knob of fraction 1
+const int kKnobHalf = 238;          // nearest to 0.5 from below: 215 / 431
+const int kParkX = 250, kParkY = 400;  // pointer in the scene, off the sliders
+const double kQuiet = 0.3;          // s a picture must stay unchanged
+
+const e2e::Rgb kWhite = {255, 255, 255};
+const e2e::Rgb kInk = {0, 0, 0};          // label text
+const e2e::Rgb kRule = {150, 150, 150};   // outline around each sheet cell
+
+// One slider of a program: the name its update callback prints, the
+// window row through its middle, and where its knob is now.
+struct Slider {
+    std::string name;
+    int row;
+    int knob;
+};
+
+struct Viewer {
+    e2e::App app;
+    std::vector<Slider> sliders;
+};
+
+// The fraction of a knob as the programs print it, with %f.
+std::string fractionText(int knob)
+{
+    char text[32];
+    snprintf(text, sizeof text, "%f",
+             (double)(knob - kKnobStart) / (double)(kKnobEnd - kKnobStart));
+    return text;
+}
+
+std::string sliderLine(const Slider &slider)
+{
+    return "We got a \"" + slider.name + "(" + fractionText(slider.knob) + ")\" event";
+}
+
+// The number between the parentheses of a printed line.
+std::string printedValue(const std::string &line)
+{
+    size_t open = line.find('('), close = line.find(')');
+    if (open == std::string::npos || close == std::string::npos || close < open)
+        return line;
+    return line.substr(open + 1, close - open - 1);
+}
+
+bool failed(std::string *error, const std::string &message)
+{
+    *error = message;
+    return false;
+}
+
+// Waits for the line wanted; the line as printed in *printed.
+bool expectLine(Viewer *v, const std::string &wanted, std::string *printed,
+                std::string *error)
+{
+    e2e::Line line;
+    if (!v->app.program.waitLine(wanted, e2e::kTimeout, &line))
+        return failed(error, "no line '" + wanted + "' within " +
+                                 std::to_string((int)e2e::kTimeout) + " s; the program " +
+                                 v->app.program.describeExit() + "\n" +
+                                 v->app.program.transcript());
+    if (printed)
+        *printed = line.text;
+    return true;
+}
+
+// The window's picture once it has stayed unchanged for quiet seconds;
+// when before is given, first until it differs from before.
+bool settledPicture(Viewer *v, const e2e::Image *before, double quiet,
+                    e2e::Image *image, std::string *error)
+{
+    if (before)
+        e2e::waitImage(v->app.dpy, v->app.window, e2e::Rect(),
+                       [&](const e2e::Image &i) { return !(i == *before); }, image,
+                       e2e::kTimeout);
+    if (!e2e::waitSettled(v->app.dpy, v->app.window, e2e::Rect(), image,
+                          e2e::kTimeout, quiet))
+        return failed(error, v->app.program.path() + ": the picture did not settle");
+    return true;
+}
+
+// Starts the program with its sliders (all at knob), parks the pointer
+// in the scene, so that no knob is lit, and waits for the first picture.
+bool open(Viewer *v, const std::string &path, const std::vector<Slider> &sliders,
+          e2e::Image *start, std::string *error)
+{
+    if (!e2e::launch(&v->app, path, {}, error))
+        return failed(error, path + ": " + *error);
+    v->sliders = sliders;
+    size_t subs = e2e::subWindows(v->app.dpy, v->app.window).size();
+    if (subs != sliders.size())
+        return failed(error, path + ": " + std::to_string(subs) +
+                                 " sub-windows, wanted " +
+                                 std::to_string(sliders.size()));
+    e2e::movePointer(v->app.dpy, v->app.window, kParkX, kParkY);
+    return settledPicture(v, nullptr, kQuiet, start, error);
+}
+
+// Puts the pointer on the slider's knob and presses the left button;
+// the program prints the knob's unchanged fraction.
+bool pressKnob(Viewer *v, Slider *s, std::string *error)
+{
+    e2e::movePointer(v->app.dpy, v->app.window, kSliderX + s->knob, s->row);
+    e2e::pressButton(v->app.dpy, 1);
+    return expectLine(v, sliderLine(*s), nullptr, error);
+}
+
+// With the knob pressed, moves the pointer in steps equal to within a
+// pixel until the knob stands at target; each step's line is awaited, and
+// then shown(step) is called if given. The knob follows the pointer's
+// travel, kept within its track. *printed: the last line's value.
+bool dragTo(Viewer *v, Slider *s, int target, int steps, std::string *printed,
+            std::string *error, const std::function<bool(int)> &shown = nullptr)
+{
+    int from = s->knob;
+    for (int i = 1; i <= steps; i++) {
+        int knob = from + (target - from) * i / steps;
+        if (knob == s->knob)
+            continue;  // no motion, no line
+        e2e::movePointer(v->app.dpy, v->app.window, kSliderX + knob, s->row);
+        s->knob = std::min(kKnobEnd, std::max(kKnobStart, knob));
+        std::string line;
+        if (!expectLine(v, sliderLine(*s), &line, error))
+            return false;
+        *printed = printedValue(line);
+        if (shown && !shown(i))
+            return false;
+    }
+    return true;
+}
+
+// Lets go of the button and parks the pointer, which unlights the knob.
+void releaseAndPark(Viewer *v)
+{
+    e2e::releaseButton(v->app.dpy, 1);
+    e2e::movePointer(v->app.dpy, v->app.window, kParkX, kParkY);
+}
+
+bool makeDir(const std::string &dir, std::string *error)
+{
+    for (size_t at = 1; at <= dir.size(); at++) {
+        if (at < dir.size() && dir[at] != '/')
+            continue;
+        std::string part = dir.substr(0, at);
+        if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST)
+            return failed(error, "cannot make " + part + ": " + strerror(errno));
+    }
+    return true;
+}
+
+std::string outDir;
+
+bool savePng(const std::string &name, const e2e::Image &image, std::string *error)
+{
+    std::string path = outDir + "/" + name;
+    if (!pictures::writePng(path, image, error))
+        return false;
+    printf("%s  %d x %d\n", path.c_str(), image.width, image.height);
+    return true;
+}
+
+// ---- the cube viewers and their sheet ----
+
+struct Cell {
+    e2e::Image image;
+    std::string fraction;  // as printed
+};
+
+struct Rule {
+    const char *word;  // row label
+    const char *path;
+    Cell cells[3];     // fractions 0, 0.5, 1
+};
+
+Rule rules[] = {
+    {"fixed", CUBE_NEAR_FIXED, {}},        // near plane 1 from the eye
+    {"tracking", CUBE_NEAR_TRACKING, {}},  // 1 in front of the cube
+    {"halfway", CUBE_NEAR_HALFWAY, {}},    // halfway to the cube
+};
+
+std::string programName(const std::string &path)
+{
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+// The start picture, then the knob clicked at 0, dragged to the middle
+// and on to the end, a picture after each.
+bool runCubeViewer(Rule *rule, std::string *error)
+{
+    Viewer v;
+    e2e::Image start;
+    if (!open(&v, rule->path, {{"slider", 10, kKnobStart}}, &start, error))
+        return false;
+    if (!savePng(programName(rule->path) + ".png", start, error))
+        return false;
+
+    Slider *s = &v.sliders[0];
+    if (!pressKnob(&v, s, error))
+        return false;
+    releaseAndPark(&v);
+    rule->cells[0].fraction = fractionText(s->knob);
+    if (!settledPicture(&v, nullptr, kQuiet, &rule->cells[0].image, error))
+        return false;
+
+    const int targets[] = {kKnobHalf, kKnobEnd};
+    for (int k = 0; k < 2; k++) {
+        Cell *cell = &rule->cells[k + 1];
+        e2e::Image before = rule->cells[k].image;
+        if (!pressKnob(&v, s, error) ||
+            !dragTo(&v, s, targets[k], 8, &cell->fraction, error))
+            return false;
+        releaseAndPark(&v);
+        if (!settledPicture(&v, &before, kQuiet, &cell->image, error))
+            return false;
+    }
+    return true;
+}
+
+// Layout of the sheet, px.
+const int kMargin = 16;
+const int kLabelWidth = 112;          // column of row labels
+const int kShrink = 2;                // each window shrunk by this
+const int kCellWidth = 500 / kShrink, kCellHeight = 520 / kShrink;
+const int kGap = 10;                  // between cells
+const int kTitleY = kMargin;
+const int kSubtitleY = kTitleY + 20;
+const int kColumnLabelY = kSubtitleY + 20;
+const int kCellsY = kColumnLabelY + 24;
+
+bool writeSheet(std::string *error)
+{
+    int width = kMargin + kLabelWidth + 3 * kCellWidth + 2 * kGap + kMargin;
+    int height = kCellsY + 3 * kCellHeight + 2 * kGap + kMargin;
+    e2e::Image sheet = pictures::blank(width, height, kWhite);
+    pictures::drawText(&sheet, "near-plane rules in perspective", kMargin, kTitleY, 2,
+                       kInk);
+    pictures::drawText(&sheet,
+                       "rows: the three cube viewers, columns: the slider fraction "
+                       "each printed",
+                       kMargin, kSubtitleY, 1, kInk);
+    int cellsX = kMargin + kLabelWidth;
+    for (int col = 0; col < 3; col++) {
+        std::string label = "fraction " + rules[0].cells[col].fraction;
+        for (const Rule &rule : rules)
+            if (rule.cells[col].fraction != rules[0].cells[col].fraction)
+                return failed(error, "the viewers printed different fractions: " +
+                                         rule.cells[col].fraction + " and " +
+                                         rules[0].cells[col].fraction);
+        int x = cellsX + col * (kCellWidth + kGap) +
+                (kCellWidth - pictures::textWidth(label, 2)) / 2;
+        pictures::drawText(&sheet, label, x, kColumnLabelY, 2, kInk);
+    }
+    for (int row = 0; row < 3; row++) {
+        const Rule &rule = rules[row];
+        int y = kCellsY + row * (kCellHeight + kGap);
+        int middle = y + kCellHeight / 2;
+        pictures::drawText(&sheet, rule.word, kMargin, middle - 2 * pictures::kGlyphHeight,
+                           2, kInk);
+        pictures::drawText(&sheet, programName(rule.path), kMargin, middle + 6, 1, kInk);
+        for (int col = 0; col < 3; col++) {
+            int x = cellsX + col * (kCellWidth + kGap);
+            e2e::Image cell = pictures::shrink(rule.cells[col].image, kShrink);
+            pictures::paste(&sheet, cell, x, y);
+            pictures::frame(&sheet, e2e::Rect{x, y, cell.width, cell.height}, kRule);
+        }
+    }
+    return savePng("near-planes.png", sheet, error);
+}
+
+// ---- box-grid ----
+
+// Start, then the first slider deeper, the second and third turned left
+// of the middle: about 45 degrees about the vertical axis and 27 about
+// the horizontal one.
+bool runBoxGrid(std::string *error)
+{
+    Viewer v;
+    e2e::Image start;
+    if (!open(&v, BOX_GRID,
+              {{"slider1", 10, kKnobHalf}, {"slider2", 30, kKnobHalf},
+               {"slider3", 50, kKnobHalf}},
+              &start, error))
+        return false;
+    if (!savePng("box-grid.png", start, error))
+        return false;
+
+    const int targets[] = {
+        366,  // depth: fraction 0.795824, 1592 units
+        131,  // turn about y: fraction 0.250580, +44.9 degrees
+        174,  // turn about x: fraction 0.350348, +26.9 degrees
+    };
+    for (int k = 0; k < 3; k++) {
+        std::string printed;
+        if (!pressKnob(&v, &v.sliders[(size_t)k], error) ||
+            !dragTo(&v, &v.sliders[(size_t)k], targets[k], 6, &printed, error))
+            return false;
+        releaseAndPark(&v);
+    }
+    e2e::Image turned;
+    return settledPicture(&v, &start, kQuiet, &turned, error) &&
+           savePng("box-grid-turned.png", turned, error);
+}
+
+// ---- the drag, animated ----
+
+bool runDrag(std::string *error)
+{
+    const int kSteps = 24;
+    Viewer v;
+    e2e::Image start;
+    if (!open(&v, CUBE_NEAR_TRACKING, {{"slider", 10, kKnobStart}}, &start, error))
+        return false;
+    std::vector<pictures::GifFrame> frames;
+    frames.push_back({start, 80});
+    Slider *s = &v.sliders[0];
+    if (!pressKnob(&v, s, error))
+        return false;
+    e2e::Image lit;
+    if (!settledPicture(&v, &start, 0.1, &lit, error))
+        return false;
+    frames.push_back({lit, 20});
+    std::string printed;
+    bool dragged = dragTo(&v, s, kKnobEnd, kSteps, &printed, error, [&](int) {
+        e2e::Image image;
+        if (!settledPicture(&v, &frames.back().image, 0.1, &image, error))
+            return false;
+        frames.push_back({image, 8});
+        return true;
+    });
+    if (!dragged)
+        return false;
+    releaseAndPark(&v);
+    e2e::Image end;
+    if (!settledPicture(&v, &frames.back().image, kQuiet, &end, error))
+        return false;
+    frames.push_back({end, 200});
+    std::string path = outDir + "/cube-near-tracking-drag.gif";
+    if (!pictures::writeGif(path, frames, error))
+        return false;
+    printf("%s  %d x %d, %zu frames\n", path.c_str(), end.width, end.height,
+           frames.size());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        fprintf(stderr, "usage: vexi-pictures OUTDIR\n");
+        return 1;
+    }
+    outDir = argv[1];
+    std::string error;
+    bool ok = makeDir(outDir, &error) && e2e::server().start(&error);
+    for (Rule &rule : rules)
+        ok = ok && runCubeViewer(&rule, &error);
+    ok = ok && writeSheet(&error) && runBoxGrid(&error) && runDrag(&error);
+    e2e::server().stop();
+    if (!ok) {
+        fprintf(stderr, "vexi-pictures: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
