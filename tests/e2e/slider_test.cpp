@@ -1,0 +1,1008 @@
+// Sliders under real input: their look pixel by pixel, hover, presses,
+// drags, paging with auto-repeat and the wheel, on the cube viewers'
+// horizontal slider and on a test client's vertical one; and the cube
+// following the slider in each of the three near-plane builds.
+//
+// Two coordinate systems meet here. The rig works in X's: pixels of the
+// top-level window, y growing downward. A slider draws in its own: pixels
+// of its sub-window from the bottom-left corner, y growing upward. Along
+// the axis means a column (horizontal slider) or a row from the bottom
+// (vertical slider); the knob and its length are counted there.
+
+#include "rig.h"
+
+#include <stdio.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+// ---- the look, from the drawing rules ----
+
+// A slider's picture in its own system: pixel (x, y) from the bottom-left
+// corner, y upward. Each pixel keeps the name of what was drawn on it last.
+struct Look {
+    int width = 0, height = 0;
+    std::vector<e2e::Rgb> colour;    // row after row, bottom row first
+    std::vector<std::string> piece;  // "" where nothing was drawn
+
+    Look(int w, int h)
+        : width(w), height(h), colour((size_t)(w * h), e2e::Rgb{0, 0, 0}),
+          piece((size_t)(w * h))
+    {
+    }
+    // Pixels outside the window are clipped away.
+    void paint(int x, int y, const e2e::Rgb &c, const std::string &what)
+    {
+        if (x < 0 || y < 0 || x >= width || y >= height)
+            return;
+        colour[(size_t)(y * width + x)] = c;
+        piece[(size_t)(y * width + x)] = what;
+    }
+    e2e::Rgb at(int x, int y) const { return colour[(size_t)(y * width + x)]; }
+    const std::string &pieceAt(int x, int y) const
+    {
+        return piece[(size_t)(y * width + x)];
+    }
+};
+
+// A colour as the toolkit hands it to GL: worked out in double, passed as
+// float, stored as round(c * 255).
+e2e::Rgb shade(double r, double g, double b)
+{
+    return e2e::rgb((float)r, (float)g, (float)b);
+}
+
+// A horizontal or vertical line with integer ends lights its start pixel
+// and every pixel after it up to, not including, its end pixel.
+void segment(Look *look, int x0, int y0, int x1, int y1, const e2e::Rgb &c,
+             const std::string &what)
+{
+    int dx = (x1 > x0) - (x1 < x0), dy = (y1 > y0) - (y1 < y0);
+    for (int x = x0, y = y0; x != x1 || y != y1; x += dx, y += dy)
+        look->paint(x, y, c, what);
+}
+
+// A rectangle with integer corners fills columns x0 to x1 - 1 and rows
+// y0 to y1 - 1 (corners in either order).
+void fill(Look *look, int x0, int y0, int x1, int y1, const e2e::Rgb &c,
+          const std::string &what)
+{
+    for (int y = std::min(y0, y1); y < std::max(y0, y1); y++)
+        for (int x = std::min(x0, x1); x < std::max(x0, x1); x++)
+            look->paint(x, y, c, what);
+}
+
+// A bevelled rectangle over x..x + w, y..y + h: three strips along the
+// bottom and right, outermost first, each a strip of two segments; three
+// along the left and top; the face inside them.
+void emboss(Look *look, bool raised, bool lit, int x, int y, int w, int h,
+            const std::string &name)
+{
+    for (int i = 0; i < 3; i++) {
+        double c = i / 15.0 + (lit ? 0.15 : 0.0);
+        e2e::Rgb colour = raised ? shade(c + 0.275, c + 0.2, c + 0.2)
+                                 : shade(0.875 - c, 0.8 - c, 0.8 - c);
+        std::string what = name + " bottom-and-right strip " + std::to_string(i);
+        segment(look, x + i + 1, y + i, x + w - i - 1, y + i, colour, what);
+        segment(look, x + w - i - 1, y + i, x + w - i - 1, y + h - i, colour, what);
+    }
+    for (int i = 0; i < 3; i++) {
+        double c = i / 15.0;
+        e2e::Rgb colour = raised ? shade(0.875 - c, 0.8 - c, 0.8 - c)
+                                 : shade(c + 0.275, c + 0.2, c + 0.2);
+        std::string what = name + " top-and-left strip " + std::to_string(i);
+        segment(look, x + i, y + i, x + i, y + h - i - 1, colour, what);
+        segment(look, x + i, y + h - i - 1, x + w - i - 1, y + h - i - 1, colour,
+                what);
+    }
+    double c = lit ? 0.15 : 0.0;
+    e2e::Rgb face = raised ? shade(c + 0.575, c + 0.5, c + 0.5)
+                           : shade(c + 0.475, c + 0.3, c + 0.3);
+    fill(look, x + 3, y + 3, x + w - 3, y + h - 3, face, name + " face");
+}
+
+const e2e::Rgb kGripLight = shade(0.975, 0.9, 0.9);
+const e2e::Rgb kGripDark = shade(0.175, 0.1, 0.1);
+
+// Three grip lines across the knob at knob + first, + 3, + 6, from 5 to
+// thickness - 5 across.
+void grip(Look *look, bool vertical, int knob, int first, int thickness,
+          const e2e::Rgb &c, const std::string &what)
+{
+    for (int i = 0; i < 3; i++) {
+        int along = knob + first + 3 * i;
+        if (vertical)
+            segment(look, 5, along, thickness - 5, along, c, what);
+        else
+            segment(look, along, 5, along, thickness - 5, c, what);
+    }
+}
+
+// The whole slider: trough, knob from knob - 20 over 43 px, then the grip
+// batches (horizontal: light first; vertical: dark first).
+Look sliderLook(bool vertical, int length, int thickness, int knob, bool lit)
+{
+    if (vertical) {
+        Look look(thickness, length);
+        emboss(&look, false, false, 0, 0, thickness, length, "trough");
+        emboss(&look, true, lit, 3, knob - 20, thickness - 6, 43, "knob");
+        grip(&look, true, knob, -2, thickness, kGripDark, "dark grip line");
+        grip(&look, true, knob, -3, thickness, kGripLight, "light grip line");
+        return look;
+    }
+    Look look(length, thickness);
+    emboss(&look, false, false, 0, 0, length, thickness, "trough");
+    emboss(&look, true, lit, knob - 20, 3, 43, thickness - 6, "knob");
+    grip(&look, false, knob, -2, thickness, kGripLight, "light grip line");
+    grip(&look, false, knob, -3, thickness, kGripDark, "dark grip line");
+    return look;
+}
+
+// The look as an image placed at the sub-window, for a screenshot.
+e2e::Image imageOf(const Look &look, const e2e::Rect &sub)
+{
+    e2e::Image image;
+    image.left = sub.x;
+    image.top = sub.y;
+    image.width = look.width;
+    image.height = look.height;
+    image.source = "the expected slider";
+    for (int row = 0; row < look.height; row++) {
+        for (int x = 0; x < look.width; x++) {
+            e2e::Rgb c = look.at(x, look.height - 1 - row);
+            image.rgb.push_back((uint8_t)c.r);
+            image.rgb.push_back((uint8_t)c.g);
+            image.rgb.push_back((uint8_t)c.b);
+        }
+    }
+    return image;
+}
+
+// Every pixel of the sub-window sub (window coordinates) against the look;
+// the failure lists the first differences in both systems, with the piece
+// that should be there, and saves both pictures.
+::testing::AssertionResult looksLike(const e2e::Image &image, const e2e::Rect &sub,
+                                     const Look &want)
+{
+    if (sub.width != want.width || sub.height != want.height)
+        return ::testing::AssertionFailure()
+               << "the slider's sub-window is " << e2e::describe(sub)
+               << ", the expected picture " << want.width << " x " << want.height;
+    int wrong = 0;
+    std::ostringstream first;
+    for (int y = 0; y < want.height; y++) {
+        for (int x = 0; x < want.width; x++) {
+            int wx = sub.x + x, wy = sub.y + want.height - 1 - y;
+            e2e::Rgb seen = image.at(wx, wy);
+            if (image.contains(wx, wy) && e2e::near(seen, want.at(x, y), 1))
+                continue;
+            if (wrong < 8)
+                first << "\n  window (" << wx << ", " << wy << ") = slider (" << x
+                      << ", " << y << "): saw "
+                      << (image.contains(wx, wy) ? e2e::describe(seen) : "nothing")
+                      << ", wanted " << e2e::describe(want.at(x, y)) << " ("
+                      << (want.pieceAt(x, y).empty() ? "clear colour"
+                                                     : want.pieceAt(x, y))
+                      << ")";
+            wrong++;
+        }
+    }
+    if (!wrong)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << wrong << " of " << want.width * want.height << " pixels of the slider "
+           << e2e::describe(sub) << " in " << image.source
+           << " differ from the drawing rules (+-1); first:" << first.str()
+           << (wrong > 8 ? "\n  ..." : "") << "\nscreenshot "
+           << e2e::saveArtifact(image, "seen") << ", expected "
+           << e2e::saveArtifact(imageOf(want, sub), "wanted");
+}
+
+// Neither the clear colour (black) nor white anywhere on the slider.
+::testing::AssertionResult neitherBlackNorWhite(const e2e::Image &image,
+                                                const e2e::Rect &sub)
+{
+    const e2e::Rgb black = {0, 0, 0}, white = {255, 255, 255};
+    for (int y = sub.y; y < sub.y + sub.height; y++)
+        for (int x = sub.x; x < sub.x + sub.width; x++)
+            if (e2e::near(image.at(x, y), black, 10) ||
+                e2e::near(image.at(x, y), white, 10))
+                return ::testing::AssertionFailure()
+                       << "slider pixel (" << x << ", " << y << ") of "
+                       << image.source << " is " << e2e::describe(image.at(x, y))
+                       << "; screenshot " << e2e::saveArtifact(image, "black-white");
+    return ::testing::AssertionSuccess();
+}
+
+// ---- the knob's track ----
+
+// One page step, length / 25 px as a real number, truncated and clamped
+// into the track [23, length - 26].
+int paged(int knob, int side, int length)
+{
+    double step = length / 25.0;
+    int k = (int)(side < 0 ? knob - step : knob + step);
+    return std::max(23, std::min(length - 26, k));
+}
+
+// ---- a program with one slider ----
+
+// Where the pointer goes to rest: in the scene, off every slider.
+const int kRestX = 250, kRestY = 270;
+
+// Across the slider: its middle.
+const int kMiddle = std::numeric_limits<int>::min();
+
+// A running program with one slider, and what the tests say to it.
+struct Session {
+    e2e::App app;
+    std::string event;     // the update line's name: slider, vertical
+    bool vertical = false;
+    e2e::Rect sub;         // the slider's sub-window, window coordinates
+    Window subWindow = 0;
+
+    int length() const { return vertical ? sub.height : sub.width; }
+    int thickness() const { return vertical ? sub.width : sub.height; }
+
+    ::testing::AssertionResult start(const std::string &path, const std::string &name,
+                                     bool isVertical, const e2e::Rect &rect)
+    {
+        event = name;
+        vertical = isVertical;
+        std::string error;
+        if (!e2e::launch(&app, path, {}, &error))
+            return ::testing::AssertionFailure() << error;
+        std::vector<Window> subs = e2e::subWindows(app.dpy, app.window);
+        if (subs.size() != 1)
+            return ::testing::AssertionFailure()
+                   << path << " has " << subs.size() << " sub-windows, wanted 1";
+        subWindow = subs[0];
+        return placed(rect);
+    }
+
+    // Waits until the sub-window is at rect and takes it as the slider's.
+    ::testing::AssertionResult placed(const e2e::Rect &rect)
+    {
+        e2e::Rect seen;
+        if (!e2e::waitRect(app.dpy, subWindow, rect, e2e::kTimeout, &seen))
+            return ::testing::AssertionFailure()
+                   << "the slider's sub-window is " << e2e::describe(seen)
+                   << ", wanted " << e2e::describe(rect);
+        sub = rect;
+        return ::testing::AssertionSuccess();
+    }
+
+    // The fraction of a knob position, and the line that reports it.
+    double fraction(int knob) const
+    {
+        return (knob - 23) / (double)(length() - 49);
+    }
+    std::string lineOf(int knob) const
+    {
+        char line[80];
+        snprintf(line, sizeof line, "We got a \"%s(%f)\" event", event.c_str(),
+                 fraction(knob));
+        return line;
+    }
+
+    // The window pixel of the slider's pixel `along` its axis and `across`
+    // it, both in the slider's own system; either may lie outside it.
+    void windowPoint(int along, int across, int *x, int *y) const
+    {
+        if (across == kMiddle)
+            across = thickness() / 2;
+        int column = vertical ? across : along;
+        int row = vertical ? along : across;
+        *x = sub.x + column;
+        *y = sub.y + sub.height - 1 - row;
+    }
+    bool pointAt(int along, int across = kMiddle)
+    {
+        int x, y;
+        windowPoint(along, across, &x, &y);
+        return e2e::movePointer(app.dpy, app.window, x, y);
+    }
+    bool pointWindow(int x, int y) { return e2e::movePointer(app.dpy, app.window, x, y); }
+    bool rest() { return pointWindow(kRestX, kRestY); }
+
+    // The next printed line is want.
+    ::testing::AssertionResult nextLineIs(const std::string &want)
+    {
+        e2e::Line line;
+        if (!app.program.nextLine(&line, e2e::kTimeout))
+            return ::testing::AssertionFailure()
+                   << "no line within " << e2e::kTimeout << " s, wanted " << want
+                   << "; the program " << app.program.describeExit() << "\n"
+                   << app.program.transcript();
+        if (line.text != want)
+            return ::testing::AssertionFailure()
+                   << "printed " << line.text << "\nwanted  " << want << "\n"
+                   << app.program.transcript();
+        return ::testing::AssertionSuccess();
+    }
+    ::testing::AssertionResult reports(int knob) { return nextLineIs(lineOf(knob)); }
+
+    // Nothing printed for the given time.
+    ::testing::AssertionResult quiet(double seconds)
+    {
+        if (app.program.quietFor(seconds))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "printed more within " << seconds << " s:\n"
+               << app.program.transcript();
+    }
+
+    // Waits until the slider shows the knob at knob, lit or not, then
+    // checks every pixel of it.
+    ::testing::AssertionResult showsKnob(int knob, bool lit)
+    {
+        Look want = sliderLook(vertical, length(), thickness(), knob, lit);
+        e2e::Image image;
+        e2e::waitImage(app.dpy, app.window, sub,
+                       [&](const e2e::Image &i) { return (bool)looksLike(i, sub, want); },
+                       &image, e2e::kTimeout);
+        ::testing::AssertionResult result = looksLike(image, sub, want);
+        if (result)
+            result = neitherBlackNorWhite(image, sub);
+        return result << " (knob " << knob << (lit ? ", lit" : ", not lit") << ")";
+    }
+
+    // A press and release of an X button (1 left, 2 middle, 3 right) at
+    // the slider's pixel along, expecting the knob's line at knob; the
+    // release prints nothing.
+    ::testing::AssertionResult click(int along, int button, int knob)
+    {
+        if (!pointAt(along))
+            return ::testing::AssertionFailure() << "cannot move the pointer";
+        e2e::pressButton(app.dpy, button);
+        ::testing::AssertionResult result = reports(knob);
+        e2e::releaseButton(app.dpy, button);
+        return result;
+    }
+};
+
+// ---- the cube viewers' scene ----
+
+struct Build {
+    const char *name;
+    const char *path;
+    double (*zNear)(double centerOfCube);
+};
+
+void PrintTo(const Build &build, std::ostream *os) { *os << build.path; }
+
+double fixedNear(double) { return 1.0; }
+double trackingNear(double centre) { return centre - 2.0; }
+double halfwayNear(double centre) { return (centre - 1.0) * 0.5; }
+
+const Build builds[] = {
+    {"fixed", CUBE_NEAR_FIXED, fixedNear},           // 1
+    {"tracking", CUBE_NEAR_TRACKING, trackingNear},  // 1 in front of the cube
+    {"halfway", CUBE_NEAR_HALFWAY, halfwayNear},     // halfway to the front face
+};
+
+// The cube viewers' slider: x 10, y 0, width -10, height 20 in the
+// 500 x 520 window; fraction 0, so the knob at 23.
+const e2e::Rect kCubeSlider = {10, 0, 480, 20};
+
+// The scene's viewport is 500 x 500 below the slider strip: window rows 20
+// to 519. The cube's centre lies on its centre, x 250, y 270.
+const int kViewport = 500, kCentreRow = 270, kCentreColumn = 250;
+const double kSpanTolerance = 2;  // px
+
+bool isCubeInk(const e2e::Rgb &c) { return c.b >= 192 && c.r <= 64 && c.g <= 64; }
+
+// The centres of the runs of cube pixels along window row (horizontal) or
+// column `at`, from pixel from to end - 1; a run over a..b has its centre
+// at (a + b + 1) / 2.
+std::vector<double> cubeLines(const e2e::Image &image, bool horizontal, int at,
+                              int from, int end)
+{
+    std::vector<double> centres;
+    int start = -1;
+    for (int i = from; i <= end; i++) {
+        bool ink = i < end && isCubeInk(horizontal ? image.at(i, at) : image.at(at, i));
+        if (ink && start < 0)
+            start = i;
+        if (!ink && start >= 0) {
+            centres.push_back((start + i) / 2.0);
+            start = -1;
+        }
+    }
+    return centres;
+}
+
+std::string listOf(const std::vector<double> &v)
+{
+    std::ostringstream s;
+    s << "[";
+    for (size_t i = 0; i < v.size(); i++)
+        s << (i ? ", " : "") << v[i];
+    s << "]";
+    return s.str();
+}
+
+// The perspective picture of the cube at a slider fraction: along the
+// centre row and the centre column the front face spans
+// zNear / (2 (centerOfCube - 1)) of the viewport and the back face
+// zNear / (2 (centerOfCube + 1)). When the two lie within a few pixels of
+// each other their lines may merge, and only the outer span is checked.
+::testing::AssertionResult showsCube(const e2e::Image &image, const Build &build,
+                                     double fraction)
+{
+    double centre = 50 * fraction + 3;
+    double zNear = build.zNear(centre);
+    double front = kViewport * zNear / (2 * (centre - 1));
+    double back = kViewport * zNear / (2 * (centre + 1));
+    bool apart = front - back >= 6;
+    struct Axis {
+        const char *name;
+        bool horizontal;
+        int at, from, end;
+    } axes[] = {
+        {"row", true, kCentreRow, 0, kViewport},
+        {"column", false, kCentreColumn, 20, 20 + kViewport},
+    };
+    for (const Axis &axis : axes) {
+        std::vector<double> lines =
+            cubeLines(image, axis.horizontal, axis.at, axis.from, axis.end);
+        std::ostringstream where;
+        where << build.name << " rule at fraction " << fraction << ", along "
+              << axis.name << " " << axis.at << " of " << image.source
+              << ": cube lines at " << listOf(lines) << "; wanted the front face "
+              << front << " px wide and the back face " << back << " px (+-"
+              << kSpanTolerance << ")";
+        if (lines.size() < 2 || lines.size() > 4 || (apart && lines.size() != 4))
+            return ::testing::AssertionFailure() << where.str();
+        double seenFront = lines.back() - lines.front();
+        if (std::abs(seenFront - front) > kSpanTolerance)
+            return ::testing::AssertionFailure() << where.str();
+        if (lines.size() == 4 && std::abs(lines[2] - lines[1] - back) > kSpanTolerance)
+            return ::testing::AssertionFailure() << where.str();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// ---- the vertical test client ----
+
+// x -1, y 30, width 20, height -10 in the 500 x 520 window, fraction 0.5:
+// columns 480 to 499, rows 30 to 509; length 480, knob 238 (238.5
+// truncated).
+const e2e::Rect kVerticalSlider = {480, 30, 20, 480};
+
+// ---- the same behaviour on both orientations ----
+
+struct Subject {
+    const char *name;
+    const char *path;
+    const char *event;  // the update line's name
+    bool vertical;
+    e2e::Rect sub;      // in the 500 x 520 window
+    int knob;           // at the start
+};
+
+void PrintTo(const Subject &subject, std::ostream *os) { *os << subject.name; }
+
+const Subject subjects[] = {
+    {"horizontal", CUBE_NEAR_FIXED, "slider", false, kCubeSlider, 23},  // fraction 0
+    {"vertical", VEXI_TEST_VERTICAL, "vertical", true, kVerticalSlider, 238},  // 0.5
+};
+
+class Slider : public ::testing::TestWithParam<Subject> {
+protected:
+    void SetUp() override
+    {
+        const Subject &s = GetParam();
+        ASSERT_TRUE(session.start(s.path, s.event, s.vertical, s.sub));
+        ASSERT_TRUE(session.rest());
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(session.app.program.running()) << session.app.program.describeExit();
+        EXPECT_TRUE(session.app.program.errorLines().empty())
+            << session.app.program.transcript();
+    }
+    Session session;
+};
+
+// A drag from the knob's own pixel to another one puts the knob there:
+// press, one motion, release.
+::testing::AssertionResult dragKnob(Session *s, int from, int to)
+{
+    if (!s->pointAt(from))
+        return ::testing::AssertionFailure() << "cannot move the pointer";
+    e2e::pressButton(s->app.dpy, 1);
+    ::testing::AssertionResult result = s->reports(from);
+    if (result) {
+        s->pointAt(to);
+        result = s->reports(to);
+    }
+    e2e::releaseButton(s->app.dpy, 1);
+    return result;
+}
+
+// Every pixel of the slider at the start of travel, in the middle and at
+// both ends, with the pointer off the knob and on it.
+TEST_P(Slider, LooksAsDrawnPixelByPixel)
+{
+    const int end = session.length() - 26;
+    int knob = GetParam().knob;
+    const int places[] = {
+        knob,  // the start
+        137,   // somewhere in the middle
+        end,   // end of travel: the knob ends 3 px inside the trough
+        23,    // start of travel: the knob starts 3 px inside
+    };
+    for (int place : places) {
+        SCOPED_TRACE("knob at " + std::to_string(place));
+        if (place != knob) {
+            ASSERT_TRUE(dragKnob(&session, knob, place));
+            knob = place;
+        }
+        ASSERT_TRUE(session.rest());
+        EXPECT_TRUE(session.showsKnob(knob, false));
+        ASSERT_TRUE(session.pointAt(knob + 1));
+        EXPECT_TRUE(session.showsKnob(knob, true));
+    }
+}
+
+// The highlight covers exactly the pixels the knob is drawn on (knob - 20
+// to knob + 22 along the axis), and ends when the pointer leaves the
+// slider, into the scene or out of the program's window.
+TEST_P(Slider, HoverLightsTheKnobWhereItIsDrawn)
+{
+    const int knob = GetParam().knob;
+    const int kScene = -10;  // across: beside the slider, in the scene
+    // Across beyond the slider's far side, which is the window's edge
+    // (top for the horizontal slider, right for the vertical one).
+    const int kAway = 25;
+    struct Step {
+        const char *what;
+        int along;   // from the knob
+        int across;  // kMiddle, or a pixel across the slider
+        bool lit;
+    } steps[] = {
+        {"on the knob", 0, kMiddle, true},            // its position
+        {"its first pixel", -20, kMiddle, true},      // knob - 20
+        {"the trough before it", -21, kMiddle, false},
+        {"its last pixel", 22, kMiddle, true},        // knob + 22
+        {"the trough after it", 23, kMiddle, false},  // knob + 23
+        {"its face", 5, 10, true},
+        {"its edge across", 0, 3, true},              // its outermost strip
+        {"into the scene", 0, kScene, false},         // the entry callback
+        {"back on the knob", 10, kMiddle, true},
+        {"out of the window", 0, kAway, false},       // onto the root window
+        {"back again", -5, kMiddle, true},
+        {"far along the trough", 200, kMiddle, false},  // passive motion
+    };
+    EXPECT_TRUE(session.showsKnob(knob, false)) << "at rest in the scene";
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_TRUE(session.pointAt(knob + step.along, step.across));
+        EXPECT_TRUE(session.showsKnob(knob, step.lit));
+    }
+    EXPECT_TRUE(session.quiet(0.1)) << "hover prints nothing";
+}
+
+// A press anywhere on the knob as drawn reports the unchanged fraction; a
+// press one pixel beyond either end pages that way. Every button does it,
+// and no release prints anything or leaves a repeat running.
+TEST_P(Slider, PressesOnTheKnobAndBesideIt)
+{
+    const int length = session.length();
+    struct Step {
+        int along;   // from the knob
+        int button;  // X button
+        int side;    // what it does: 0 starts a drag, -1 / +1 pages
+    } steps[] = {
+        {-20, 1, 0},   // first pixel
+        {22, 3, 0},    // last pixel, right button
+        {23, 2, +1},   // the trough right after, middle button
+        {0, 1, 0},     // the knob's position, now a page further
+        {-21, 1, -1},  // the trough right before
+        {22, 1, 0},    // last pixel, after paging back
+        {-20, 2, 0},   // first pixel, middle button
+    };
+    int knob = GetParam().knob;
+    for (const Step &step : steps) {
+        SCOPED_TRACE("button " + std::to_string(step.button) + " at knob " +
+                     std::to_string(knob) + " + " + std::to_string(step.along));
+        int after = step.side ? paged(knob, step.side, length) : knob;
+        ASSERT_TRUE(session.click(knob + step.along, step.button, after));
+        knob = after;
+        EXPECT_TRUE(session.quiet(step.side ? 0.7 : 0.2))
+            << "the release prints nothing and stops the paging";
+        ASSERT_TRUE(session.rest());
+        EXPECT_TRUE(session.showsKnob(knob, false));
+    }
+}
+
+// Each trough press starts its own repeat 500 ms later: a chain armed by
+// an earlier press, released, does not step the knob for the held one.
+TEST_P(Slider, EachTroughPressRestartsTheRepeatDelay)
+{
+    const int length = session.length();
+    const int start = GetParam().knob;
+    const int along = start + 100;  // after the knob for both presses
+    const int first = paged(start, +1, length);
+    const int second = paged(first, +1, length);
+    ASSERT_TRUE(session.click(along, 1, first));
+    EXPECT_TRUE(session.quiet(0.25)) << "the released press does not repeat";
+
+    e2e::pressButton(session.app.dpy, 1);
+    e2e::Line pressed, repeated;
+    bool got = session.app.program.nextLine(&pressed, e2e::kTimeout) &&
+               session.app.program.nextLine(&repeated, e2e::kTimeout);
+    e2e::releaseButton(session.app.dpy, 1);
+    ASSERT_TRUE(got) << session.app.program.transcript();
+    EXPECT_EQ(session.lineOf(second), pressed.text);
+    EXPECT_EQ(session.lineOf(paged(second, +1, length)), repeated.text);
+    EXPECT_GE(repeated.at - pressed.at, 0.4)
+        << "first repeat, s after the held press's line\n"
+        << session.app.program.transcript();
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, Slider, ::testing::ValuesIn(subjects),
+                         [](const ::testing::TestParamInfo<Subject> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// ---- the cube viewers: the scene follows the slider ----
+
+class CubeSlider : public ::testing::TestWithParam<Build> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(session.start(GetParam().path, "slider", false, kCubeSlider));
+        ASSERT_TRUE(session.rest());
+        ASSERT_TRUE(showsCubeAt(0.0)) << "at the start";
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(session.app.program.running()) << session.app.program.describeExit();
+        EXPECT_TRUE(session.app.program.errorLines().empty())
+            << session.app.program.transcript();
+    }
+
+    // Waits until the scene shows the cube at the fraction; no input is
+    // sent meanwhile.
+    ::testing::AssertionResult showsCubeAt(double fraction)
+    {
+        e2e::Image image;
+        e2e::waitImage(session.app.dpy, session.app.window, e2e::Rect(),
+                       [&](const e2e::Image &i) {
+                           return (bool)showsCube(i, GetParam(), fraction);
+                       },
+                       &image, e2e::kTimeout);
+        ::testing::AssertionResult result = showsCube(image, GetParam(), fraction);
+        if (!result)
+            result << "; screenshot " << e2e::saveArtifact(image, "scene");
+        return result;
+    }
+
+    Session session;
+};
+
+// Each motion of a drag prints the knob's fraction, the knob moving by the
+// pointer's travel along x (y does not matter), only while the pointer is
+// inside the drag window 3 < x < 474, and the cube follows at once.
+TEST_P(CubeSlider, DragPrintsEachFractionAndTheCubeFollows)
+{
+    struct Step {
+        int along;  // pointer x in the slider (window x - 10)
+        int y;      // pointer y in the window
+        int knob;   // after the motion
+        bool scene; // check the cube
+    } steps[] = {
+        {24, 10, 24, false},     // one pixel
+        {238, 10, 238, true},    // 215/431, near the middle
+        {300, 300, 300, false},  // down into the scene: still dragging
+        {473, 10, 454, true},    // 473, clamped to the end of travel
+        {480, 10, 454, false},   // beside the slider: outside the drag window
+        {400, 10, 381, false},   // back by 73 from 473, where the pointer was
+        {2, 10, 381, false},     // outside the drag window
+        {-30, 10, 381, false},   // out of the program's window
+        {100, 10, 81, true},     // back by 300 from 400
+    };
+    ASSERT_TRUE(session.pointAt(23));
+    e2e::pressButton(session.app.dpy, 1);
+    ASSERT_TRUE(session.nextLineIs("We got a \"slider(0.000000)\" event"))
+        << "the press on the knob";
+    for (const Step &step : steps) {
+        SCOPED_TRACE("pointer at slider x " + std::to_string(step.along));
+        ASSERT_TRUE(session.pointWindow(kCubeSlider.x + step.along, step.y));
+        ASSERT_TRUE(session.reports(step.knob));
+        if (step.scene) {
+            EXPECT_TRUE(showsCubeAt(session.fraction(step.knob)));
+        }
+    }
+    e2e::releaseButton(session.app.dpy, 1);
+    EXPECT_TRUE(session.quiet(0.3)) << "the release prints nothing";
+}
+
+// A press on the trough moves the knob one page step of 19.2 px,
+// truncated (so 19 px forward and 20 back from a whole position), and the
+// cube follows with no further event: the release redraws nothing.
+TEST_P(CubeSlider, TroughPressPagesOneStepAndTheCubeFollows)
+{
+    struct Step {
+        int along;  // pointer x in the slider
+        int knob;   // after the press
+    } steps[] = {
+        {300, 42},  // 23 + 19.2
+        {300, 61},  // 42 + 19.2
+        {10, 41},   // 61 - 19.2
+        {10, 23},   // 41 - 19.2 = 21.8, clamped
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE("press at slider x " + std::to_string(step.along));
+        ASSERT_TRUE(session.click(step.along, 1, step.knob));
+        EXPECT_TRUE(showsCubeAt(session.fraction(step.knob)));
+        EXPECT_TRUE(session.quiet(0.1));
+    }
+}
+
+// Seconds between the lines of a run; the median of the intervals.
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// A held trough press pages again about 500 ms later, then about every
+// 20 ms, on past the pointer to the end of travel, and stops there while
+// the button is still down; then the same back to the start.
+TEST_P(CubeSlider, HeldPressRepeatsToTheEndOfTravelThenStops)
+{
+    struct Run {
+        const char *what;
+        int along;  // pointer x in the slider
+        int from;   // knob before the press
+        int side;
+        int to;     // end of travel
+    } runs[] = {
+        {"forward", 300, 23, +1, 454},  // 42, 61, ... 441, 454: 23 steps
+        {"back", 100, 454, -1, 23},     // 434, 414, ... 34, 23: 22 steps
+    };
+    for (const Run &run : runs) {
+        SCOPED_TRACE(run.what);
+        std::vector<int> knobs;
+        for (int k = run.from; k != run.to;) {
+            k = paged(k, run.side, 480);
+            knobs.push_back(k);
+        }
+        ASSERT_TRUE(session.pointAt(run.along));
+        e2e::pressButton(session.app.dpy, 1);
+        std::vector<double> at;
+        for (int k : knobs) {
+            e2e::Line line;
+            bool got = session.app.program.nextLine(&line, e2e::kTimeout);
+            ASSERT_TRUE(got && line.text == session.lineOf(k))
+                << "wanted " << session.lineOf(k) << " as line " << at.size() + 1
+                << " of the run\n"
+                << session.app.program.transcript();
+            at.push_back(line.at);
+        }
+        EXPECT_TRUE(showsCubeAt(session.fraction(run.to))) << "while still held";
+        EXPECT_TRUE(session.showsKnob(run.to, false)) << "while still held";
+        EXPECT_TRUE(session.quiet(0.5)) << "nothing after the end of travel";
+        e2e::releaseButton(session.app.dpy, 1);
+        EXPECT_TRUE(session.quiet(0.2)) << "the release prints nothing";
+
+        double first = at[1] - at[0];
+        EXPECT_GE(first, 0.4) << "first repeat, s after the press's line";
+        EXPECT_LE(first, 1.5) << "first repeat, s after the press's line";
+        std::vector<double> intervals;
+        for (size_t i = 2; i < at.size(); i++)
+            intervals.push_back(at[i] - at[i - 1]);
+        EXPECT_GE(median(intervals), 0.010) << "median of the later intervals, s";
+        EXPECT_LE(median(intervals), 0.100) << "median of the later intervals, s";
+    }
+}
+
+// The wheel pages one step per notch: X button 4 (up) forward, 5 (down)
+// back, wherever the pointer is on the slider; the cube follows; no notch
+// repeats, and the knob's highlight stays as it was.
+TEST_P(CubeSlider, WheelPagesOneStepPerNotch)
+{
+    struct Step {
+        int button;  // X button
+        int knob;    // after the notch
+    } steps[] = {
+        {4, 42},  // 23 + 19.2
+        {4, 61},  // 42 + 19.2
+        {5, 41},  // 61 - 19.2
+        {5, 23},  // 21.8, clamped
+        {5, 23},  // at the start already: reported again
+        {4, 42},  // forward again
+    };
+    ASSERT_TRUE(session.pointAt(40));  // on the knob at 23 and at 42
+    EXPECT_TRUE(session.showsKnob(23, true));
+    for (const Step &step : steps) {
+        SCOPED_TRACE("button " + std::to_string(step.button) + " to knob " +
+                     std::to_string(step.knob));
+        e2e::clickButton(session.app.dpy, step.button);
+        ASSERT_TRUE(session.reports(step.knob));
+        EXPECT_TRUE(showsCubeAt(session.fraction(step.knob)));
+    }
+    EXPECT_TRUE(session.quiet(0.8)) << "no repeat";
+    EXPECT_TRUE(session.showsKnob(42, true));
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, CubeSlider, ::testing::ValuesIn(builds),
+                         [](const ::testing::TestParamInfo<Build> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// ---- the vertical slider of the test client ----
+
+class VerticalSlider : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(session.start(VEXI_TEST_VERTICAL, "vertical", true, kVerticalSlider));
+        ASSERT_TRUE(session.rest());
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(session.app.program.running()) << session.app.program.describeExit();
+        EXPECT_TRUE(session.app.program.errorLines().empty())
+            << session.app.program.transcript();
+    }
+
+    // Height of the client's bar: blue rows up from the window's bottom in
+    // column 50.
+    static int barHeight(const e2e::Image &image)
+    {
+        int rows = 0;
+        for (int y = image.top + image.height - 1; y >= image.top; y--) {
+            if (!isCubeInk(image.at(50, y)))
+                break;
+            rows++;
+        }
+        return rows;
+    }
+
+    // Waits until the scene's bar shows the knob's fraction.
+    ::testing::AssertionResult sceneShows(int knob)
+    {
+        int want = (int)(400 * session.fraction(knob));
+        e2e::Image image;
+        e2e::waitImage(session.app.dpy, session.app.window, e2e::Rect(),
+                       [&](const e2e::Image &i) {
+                           return std::abs(barHeight(i) - want) <= 1;
+                       },
+                       &image, e2e::kTimeout);
+        if (std::abs(barHeight(image) - want) <= 1)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "the scene's bar is " << barHeight(image) << " px high, wanted "
+               << want << " +-1 (knob " << knob << "); screenshot "
+               << e2e::saveArtifact(image, "scene");
+    }
+
+    Session session;
+};
+
+// Upward raises the fraction. The knob follows the pointer's travel along
+// the rows, only while the pointer's converted y (row from the bottom,
+// plus one) lies inside the drag window 3 < y < 474; x does not matter.
+// The window's rows: row r of the slider is window y 509 - r.
+TEST_F(VerticalSlider, DragUpRaisesTheFraction)
+{
+    struct Step {
+        int x, y;  // pointer, window pixels
+        int knob;  // after the motion
+    } steps[] = {
+        {490, 261, 248},  // up 10 rows
+        {300, 100, 409},  // into the scene, up 161
+        {490, 40, 454},   // row 469: clamped at the end of travel
+        {490, 35, 454},   // row 474, converted 475: outside the drag window
+        {490, 400, 94},   // row 109: down 360 from row 469
+        {490, 509, 94},   // the bottom row, converted 1: outside
+        {490, 600, 94},   // below the program's window
+        {490, 480, 23},   // row 29: down 80 from row 109, clamped
+        {490, 470, 33},   // up 10
+    };
+    ASSERT_TRUE(session.pointAt(238));  // window y 271
+    e2e::pressButton(session.app.dpy, 1);
+    ASSERT_TRUE(session.nextLineIs("We got a \"vertical(0.498840)\" event"))
+        << "the press on the knob";
+    for (const Step &step : steps) {
+        SCOPED_TRACE("pointer at (" + std::to_string(step.x) + ", " +
+                     std::to_string(step.y) + ")");
+        ASSERT_TRUE(session.pointWindow(step.x, step.y));
+        ASSERT_TRUE(session.reports(step.knob));
+    }
+    EXPECT_TRUE(sceneShows(33));
+    e2e::releaseButton(session.app.dpy, 1);
+    EXPECT_TRUE(session.quiet(0.3)) << "the release prints nothing";
+    ASSERT_TRUE(session.rest());
+    EXPECT_TRUE(session.showsKnob(33, false));
+}
+
+// A press on the trough above the knob pages it up, below it down, by
+// 480 / 25 = 19.2 px truncated; the wheel pages likewise; the client's
+// scene follows each step at once.
+TEST_F(VerticalSlider, PagesAboveAndBelowAndTheSceneFollows)
+{
+    enum Action { Press, WheelUp, WheelDown };
+    struct Step {
+        const char *what;
+        Action action;
+        int row;   // pointer, slider row from the bottom
+        int knob;  // after the step
+    } steps[] = {
+        {"press above", Press, 400, 257},     // 238 + 19.2
+        {"press below", Press, 100, 237},     // 257 - 19.2 = 237.8
+        {"wheel up", WheelUp, 400, 256},      // 237 + 19.2
+        {"wheel down", WheelDown, 240, 236},  // on the knob: 256 - 19.2
+        {"press below", Press, 30, 216},      // near the bottom: 236 - 19.2
+        {"press above", Press, 470, 235},     // near the top: 216 + 19.2
+    };
+    EXPECT_TRUE(sceneShows(238)) << "at the start";
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.action == Press) {
+            ASSERT_TRUE(session.click(step.row, 1, step.knob));
+        } else {
+            ASSERT_TRUE(session.pointAt(step.row));
+            e2e::clickButton(session.app.dpy, step.action == WheelUp ? 4 : 5);
+            ASSERT_TRUE(session.reports(step.knob));
+        }
+        EXPECT_TRUE(sceneShows(step.knob));
+        EXPECT_TRUE(session.quiet(step.action == Press ? 0.7 : 0.1))
+            << "no repeat after the release";
+        ASSERT_TRUE(session.rest());
+        EXPECT_TRUE(session.showsKnob(step.knob, false));
+    }
+}
+
+// The slider keeps flush with the right edge and 10 px above the bottom:
+// its length follows the window's height (height -10 against the parent),
+// the knob keeps its fraction, and the drag, the page step and the look
+// use the new length.
+TEST_F(VerticalSlider, ResizeMakesItsLengthFollow)
+{
+    struct Size {
+        int width, height;
+        e2e::Rect sub;  // x = width - 20, height = height - 40
+        int knob;       // the fraction 215/431 kept
+    } sizes[] = {
+        {500, 400, {480, 30, 20, 360}, 178},  // 311 x 215/431 + 23 = 178.1
+        {400, 600, {380, 30, 20, 560}, 277},  // 511 x 155/311 + 23 = 277.7
+    };
+    for (const Size &size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        e2e::resizeWindow(session.app.dpy, session.app.window, size.width, size.height);
+        char line[80];
+        snprintf(line, sizeof line, "We got a \"reshape(%d, %d)\" event", size.width,
+                 size.height);
+        ASSERT_TRUE(session.nextLineIs(line));
+        ASSERT_TRUE(session.placed(size.sub));
+        EXPECT_TRUE(session.showsKnob(size.knob, false));
+        ASSERT_TRUE(session.pointAt(size.knob));
+        EXPECT_TRUE(session.showsKnob(size.knob, true));
+        ASSERT_TRUE(session.rest());
+    }
+    // At length 560: the end of travel is 534, the page step 22.4.
+    ASSERT_TRUE(session.pointAt(277));
+    e2e::pressButton(session.app.dpy, 1);
+    ASSERT_TRUE(session.reports(277));
+    ASSERT_TRUE(session.pointAt(550));  // converted 551 < 554
+    ASSERT_TRUE(session.reports(534));
+    e2e::releaseButton(session.app.dpy, 1);
+    ASSERT_TRUE(session.click(100, 1, 511));  // 534 - 22.4 = 511.6
+    EXPECT_TRUE(session.quiet(0.7));
+    ASSERT_TRUE(session.pointAt(300));
+    e2e::clickButton(session.app.dpy, 4);
+    ASSERT_TRUE(session.reports(533));  // 511 + 22.4 = 533.4
+    ASSERT_TRUE(session.rest());
+    EXPECT_TRUE(session.showsKnob(533, false));
+}
+
+}  // namespace
