@@ -17,6 +17,11 @@ xvfb
 libx11-dev
 libxtst-dev
 libgtest-dev
+libxi-dev
+clang
+libclang-rt-14-dev
+valgrind
+python3
 libimgui-dev
 dpkg-dev
 file
