@@ -75,6 +75,8 @@ struct Settings {
     double slowPacing = 0.004;  // s between motions of the slow drag
     std::string out, raw, glcount;
     std::string countsDir;   // keeps the counter's files there if set
+    std::vector<std::string> wrap;  // runs programs under this command
+    double startTimeout = e2e::kTimeout;  // s to the first frame
 };
 
 // Figures of one run; NAN where not measured.
@@ -90,6 +92,8 @@ struct Run {
     double pixelMedian = NAN, pixelP99 = NAN;  // ms
     double afterPaging = NAN;         // ms of CPU over 2 s
     double peakKiB = NAN;
+    double anonKiB = NAN, fileKiB = NAN;  // resident at the end: heap and
+                                          // other private pages; mapped files
     int threads = 0;                  // tasks of the process at the end
 };
 
@@ -143,15 +147,16 @@ static double cpuSeconds(pid_t pid, int *tasks = nullptr)
     return (double)sum * 1e-9;
 }
 
-static double peakKiB(pid_t pid)
+// A field of /proc/PID/status in KiB, e.g. "VmHWM".
+static double statusKiB(pid_t pid, const std::string &field)
 {
     char path[64];
     snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
     std::ifstream in(path);
-    std::string line;
+    std::string line, key = field + ":";
     while (std::getline(in, line))
-        if (line.compare(0, 6, "VmHWM:") == 0)
-            return atof(line.c_str() + 6);
+        if (line.compare(0, key.size(), key) == 0)
+            return atof(line.c_str() + key.size());
     return NAN;
 }
 
@@ -250,14 +255,21 @@ static bool stageUp(Stage *stage, const Subject &subject,
     for (auto &kv : env)
         setenv(kv.first.c_str(), kv.second.c_str(), 1);
     stage->started = e2e::now();
-    bool started = stage->app.program.start(subject.path, {},
-                                            e2e::server().name(), error);
+    std::vector<std::string> args;
+    std::string exec = subject.path;
+    if (!settings.wrap.empty()) {
+        exec = settings.wrap[0];
+        args.assign(settings.wrap.begin() + 1, settings.wrap.end());
+        args.push_back(subject.path);
+    }
+    bool started = stage->app.program.start(exec, args, e2e::server().name(),
+                                            error);
     for (auto &kv : env)
         unsetenv(kv.first.c_str());
     if (!started)
         return false;
     e2e::Image image;
-    double deadline = stage->started + e2e::kTimeout;
+    double deadline = stage->started + settings.startTimeout;
     bool shown = false;
     while (!shown && e2e::now() < deadline) {
         shown = e2e::grab(dpy, root, stage->row, &image) &&
@@ -267,7 +279,8 @@ static bool stageUp(Stage *stage, const Subject &subject,
     }
     stage->firstFrame = e2e::now();
     if (!shown) {
-        *error = "no scene frame within " + std::to_string((int)e2e::kTimeout) +
+        *error = "no scene frame within " +
+                 std::to_string((int)settings.startTimeout) +
                  " s; the program " + stage->app.program.describeExit();
         return false;
     }
@@ -497,7 +510,9 @@ static Run measure(const Subject &s, const Config &c)
     sleepFor(2.0);
     run.afterPaging = (cpuSeconds(pid) - cpu0) * 1e3;
 
-    run.peakKiB = peakKiB(pid);
+    run.peakKiB = statusKiB(pid, "VmHWM");
+    run.anonKiB = statusKiB(pid, "RssAnon");
+    run.fileKiB = statusKiB(pid, "RssFile");
     cpuSeconds(pid, &run.threads);
     if (!stage.app.program.running())
         run.error = "the program " + stage.app.program.describeExit();
@@ -650,6 +665,122 @@ static Counts countCalls(const Subject &s, const Config &c)
     return counts;
 }
 
+// ---- profile ----
+
+/* Runs each program under --wrap (a profiler) and drags it n motions,
+   each sent once the last one's line is printed and the program is calm,
+   so that every motion has its own frames however slow the profiler makes
+   it. SIGTERM ends the program; the profiler writes its data then. Two
+   profiles with different n, subtracted, give the cost of n motions
+   without the start. */
+static int profile(const std::vector<Subject> &subjects, int n)
+{
+    std::string error;
+    if (!e2e::server().start(&error)) {
+        fprintf(stderr, "bench-driver: no X server: %s\n", error.c_str());
+        return 1;
+    }
+    settings.startTimeout = 300;
+    int failures = 0;
+    for (const Subject &s : subjects) {
+        Stage stage;
+        if (!stageUp(&stage, s, {{"LP_NUM_THREADS", "0"}}, &error)) {
+            fprintf(stderr, "bench-driver: %s: %s\n", s.name.c_str(), error.c_str());
+            failures++;
+            continue;
+        }
+        pid_t pid = stage.app.program.pid();
+        waitCalm(pid, 60);
+        pressKnob(&stage, s);
+        int lines = 0;
+        for (int k = 1; k <= n; k++) {
+            motion(&stage, s.pressX + travel(s, k), s.pressY);
+            XFlush(stage.app.dpy);
+            e2e::Line line;
+            if (!stage.app.program.waitLineMatching("We got a \"slider.*", 60, &line)) {
+                fprintf(stderr, "bench-driver: %s: no line for motion %d\n%s",
+                        s.name.c_str(), k, stage.app.program.transcript().c_str());
+                failures++;
+                break;
+            }
+            lines++;
+            waitCalm(pid, 60);
+        }
+        printf("%s: %d motions, %d lines\n", s.name.c_str(), n, lines);
+        stage.app.program.stop(60.0);
+    }
+    return failures ? 1 : 0;
+}
+
+// ---- same pixels ----
+
+/* Pictures of one cube viewer's window with the knob dragged to several
+   places, each with the pointer resting on the trough (knob plain) and
+   then on the knob (knob lit). A release alone does not redraw. */
+static bool pictures(const std::string &path, std::vector<e2e::Image> *out,
+                     std::string *error)
+{
+    const int offsets[] = {0, 1, 2, 3, 5, 13, 100, 257, 400};
+    Subject s = {"", path, "ours", 34, 10, 0, 400, e2e::Rgb{0, 0, 255}, false};
+    Stage stage;
+    if (!stageUp(&stage, s, {}, error))
+        return false;
+    for (int offset : offsets) {
+        pressKnob(&stage, s);
+        while (stage.offset != s.pressX + offset)
+            motion(&stage, stage.offset + 1, s.pressY);
+        XFlush(stage.app.dpy);
+        waitCalm(stage.app.program.pid(), 0.5);
+        release(&stage);
+        int knobX = stage.offset;
+        for (int lit = 0; lit < 2; lit++) {
+            motion(&stage, lit ? knobX : 480, s.pressY + lit);
+            XSync(stage.app.dpy, False);
+            e2e::Image image;
+            e2e::waitSettled(stage.app.dpy, stage.app.window, e2e::Rect(), &image,
+                             e2e::kTimeout);
+            out->push_back(image);
+        }
+        // Back to the start, dragging.
+        motion(&stage, knobX, s.pressY);
+        XSync(stage.app.dpy, False);
+        e2e::pressButton(stage.app.dpy, 1);
+        home(&stage, s);
+        release(&stage);
+    }
+    stage.app.stop();
+    return true;
+}
+
+// 0 if the two programs show the same pixels in every picture.
+static int samePixels(const std::string &a, const std::string &b)
+{
+    std::vector<e2e::Image> pa, pb;
+    std::string error;
+    if (!e2e::server().start(&error) || !pictures(a, &pa, &error) ||
+        !pictures(b, &pb, &error)) {
+        fprintf(stderr, "bench-driver: %s\n", error.c_str());
+        return 1;
+    }
+    int differ = 0;
+    for (size_t i = 0; i < pa.size() && i < pb.size(); i++) {
+        int n = 0;
+        for (size_t k = 0; k < pa[i].rgb.size() && k < pb[i].rgb.size(); k += 3)
+            n += pa[i].rgb[k] != pb[i].rgb[k] || pa[i].rgb[k + 1] != pb[i].rgb[k + 1] ||
+                 pa[i].rgb[k + 2] != pb[i].rgb[k + 2];
+        int lit = 0;  // how the lit knob differs from the plain one, in a
+        if (i % 2)
+            for (size_t k = 0; k < pa[i].rgb.size(); k++)
+                lit += pa[i].rgb[k] != pa[i - 1].rgb[k];
+        printf("picture %zu (%s): %d of %d pixels differ%s\n", i,
+               i % 2 ? "lit" : "plain", n, pa[i].width * pa[i].height,
+               i % 2 && lit == 0 ? " (but lit shows as plain)" : "");
+        differ += n != 0 || pa[i].width != pb[i].width || pa[i].height != pb[i].height;
+    }
+    printf("%s\n", differ ? "the pictures differ" : "the same pixels");
+    return differ || pa.size() != pb.size() ? 1 : 0;
+}
+
 // ---- report ----
 
 static std::string fixed(double v, int digits)
@@ -699,6 +830,8 @@ static const Figure figures[] = {
     // start and size
     {"start-up to first scene frame, ms", 1, 0.1, [](const Run &r) { return r.startup; }},
     {"peak resident memory (VmHWM), MiB", 2, 0.01, [](const Run &r) { return r.peakKiB / 1024.0; }},
+    {"resident at the end, anonymous, MiB", 2, 0.01, [](const Run &r) { return r.anonKiB / 1024.0; }},
+    {"resident at the end, files, MiB", 2, 0.01, [](const Run &r) { return r.fileKiB / 1024.0; }},
     {"threads at the end", 0, -1, [](const Run &r) { return (double)r.threads; }},
 };
 
@@ -718,6 +851,85 @@ static double figureOf(const Table &t, const Config &c, const Subject &s,
         if (r.error.empty())
             v.push_back(f.get(r));
     return median(v);
+}
+
+static const Figure &figureNamed(const std::string &prefix)
+{
+    for (const Figure &f : figures)
+        if (f.name.compare(0, prefix.size(), prefix) == 0)
+            return f;
+    fprintf(stderr, "bench-driver: no figure %s\n", prefix.c_str());
+    abort();
+}
+
+/* The goals, judged on the medians: one row per goal, one column per
+   program of ours and configuration. */
+static void writeGoals(const std::vector<Subject> &subjects,
+                       const std::vector<Config> &configs, const Table &table,
+                       const Subject *floor, const Subject *continuous,
+                       const Subject *onInput, FILE *out)
+{
+    struct Goal {
+        const char *text;
+        const char *figure;    // prefix of the figure's name
+        const Subject *against;
+        double limit;          // ratio, or (against null) absolute
+        double offset;         // allowed on top of limit x against
+    };
+    const double mib = 1.0;
+    const Goal goals[] = {
+        // CPU per drag motion against the floor
+        {"CPU per flooded motion ≤ 1.05 × floor", "CPU per flooded", floor, 1.05, 0},
+        {"CPU per paced motion ≤ 1.05 × floor", "CPU per paced", floor, 1.05, 0},
+        {"CPU per slow motion ≤ 1.05 × floor", "CPU per slow", floor, 1.05, 0},
+        // against the peers
+        {"CPU per paced motion ≤ 0.8 × imgui continuous", "CPU per paced", continuous, 0.8, 0},
+        {"CPU per paced motion ≤ imgui on input", "CPU per paced", onInput, 1.0, 0},
+        // latency, idling, start, memory
+        {"motion to scene pixel p99 ≤ 1.05 × floor", "motion to scene pixel, p99", floor, 1.05, 0},
+        {"idle CPU zero (< 0.5 ms over the idle time)", "idle CPU", nullptr, 0.5, 0},
+        {"no timer left after paging (< 0.5 ms in 2 s)", "CPU 1-3 s", nullptr, 0.5, 0},
+        {"start-up ≤ 1.05 × floor", "start-up", floor, 1.05, 0},
+        {"peak memory ≤ floor + 1 MiB", "peak resident", floor, 1.0, mib},
+    };
+    fprintf(out, "### Goals\n\nEach cell: the ratio (or value) and whether the "
+                 "goal is met (✓) or missed (✗).\n\n| goal |");
+    for (const Subject &s : subjects)
+        if (s.role == "ours")
+            for (const Config &c : configs)
+                fprintf(out, " %s, %s |", s.name.c_str(),
+                        c.threads.empty() ? "default threads" : "LP_NUM_THREADS=0");
+    fprintf(out, "\n|---|");
+    for (const Subject &s : subjects)
+        if (s.role == "ours")
+            for (size_t i = 0; i < configs.size(); i++)
+                fprintf(out, "---:|");
+    fprintf(out, "\n");
+    for (const Goal &g : goals) {
+        fprintf(out, "| %s |", g.text);
+        const Figure &f = figureNamed(g.figure);
+        for (const Subject &s : subjects) {
+            if (s.role != "ours")
+                continue;
+            for (const Config &c : configs) {
+                double v = figureOf(table, c, s, f);
+                if (g.offset > 0 && g.against) {
+                    double a = figureOf(table, c, *g.against, f);
+                    bool ok = v <= a * g.limit + g.offset;
+                    fprintf(out, " %+.2f MiB %s |", v - a, ok ? "✓" : "✗");
+                } else if (g.against) {
+                    double a = figureOf(table, c, *g.against, f);
+                    bool ok = v <= a * g.limit;
+                    fprintf(out, " %s %s |", fixed(v / a, 2).c_str(), ok ? "✓" : "✗");
+                } else {
+                    fprintf(out, " %s ms %s |", fixed(v, 2).c_str(),
+                            v < g.limit ? "✓" : "✗");
+                }
+            }
+        }
+        fprintf(out, "\n");
+    }
+    fprintf(out, "\n");
 }
 
 static void writeReport(const std::vector<Subject> &subjects,
@@ -741,6 +953,8 @@ static void writeReport(const std::vector<Subject> &subjects,
                  "run, %.0f s of idling.\n\n",
             settings.reps, events, settings.pacing * 1e3, slowEvents(),
             settings.slowPacing * 1e3, settings.samples, settings.idle);
+    if (floor && continuous && onInput)
+        writeGoals(subjects, configs, table, floor, continuous, onInput, out);
     for (const Config &c : configs) {
         fprintf(out, "### %s\n\n| figure |", c.name.c_str());
         for (const Subject &s : subjects)
@@ -865,7 +1079,10 @@ static void usage(void)
             "usage: bench-driver --floor PATH --cube PATH --grid PATH\n"
             "         [--imgui-continuous PATH --imgui-on-input PATH]\n"
             "         [--extra NAME=PATH]...  (another cube viewer, e.g. a patched build)\n"
-            "         [--only NAME] [--pacing MS] [--counts-dir DIR]\n"
+            "         [--only NAME,NAME...] [--pacing MS] [--counts-dir DIR]\n"
+            "         [--wrap 'COMMAND ARGS' --profile MOTIONS]\n"
+            "         (profiling: one run each, LP_NUM_THREADS=0)\n"
+            "       bench-driver --same-pixels CUBE-VIEWER OTHER-CUBE-VIEWER\n"
             "         --glcount LIB --out FILE.md [--raw FILE.tsv]\n"
             "         [--short] [--reps N] [--events N] [--samples N] [--idle S]\n");
     exit(2);
@@ -876,6 +1093,7 @@ int main(int argc, char **argv)
     setvbuf(stdout, NULL, _IOLBF, 0);
     std::string floor, cube, grid, continuous, onInput, only;
     std::vector<std::string> extra;  // NAME=PATH, more cube viewers
+    int profileMotions = 0;
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -888,11 +1106,19 @@ int main(int argc, char **argv)
         else if (a == "--grid") grid = value();
         else if (a == "--imgui-continuous") continuous = value();
         else if (a == "--imgui-on-input") onInput = value();
+        else if (a == "--same-pixels" && i + 2 < argc)
+            return samePixels(argv[i + 1], argv[i + 2]);
         else if (a == "--extra") extra.push_back(value());
         else if (a == "--only") only = value();
         else if (a == "--pacing") settings.pacing = atof(value().c_str()) * 1e-3;
         else if (a == "--glcount") settings.glcount = value();
         else if (a == "--counts-dir") settings.countsDir = value();
+        else if (a == "--wrap") {
+            std::istringstream words(value());
+            std::string w;
+            while (words >> w)
+                settings.wrap.push_back(w);
+        } else if (a == "--profile") profileMotions = atoi(value().c_str());
         else if (a == "--out") settings.out = value();
         else if (a == "--raw") settings.raw = value();
         else if (a == "--reps") settings.reps = atoi(value().c_str());
@@ -938,12 +1164,15 @@ int main(int argc, char **argv)
     if (!only.empty()) {
         std::vector<Subject> kept;
         for (const Subject &s : subjects)
-            if (s.name == only)
+            if (("," + only + ",").find("," + s.name + ",") != std::string::npos)
                 kept.push_back(s);
         subjects = kept;
         if (subjects.empty())
             usage();
     }
+    if (profileMotions > 0)
+        return profile(subjects, profileMotions);
+
     std::vector<Config> configs = {
         {"Mesa's default rasterizer threads", ""},
         {"LP_NUM_THREADS=0 (rasterizing on the calling thread)", "0"},

@@ -4,6 +4,8 @@
 #   bench/run.sh            the full run, about 20 minutes
 #   bench/run.sh --short    a few hundred motions, two rounds; writes
 #                           build-bench/bench/PERFORMANCE.md instead
+#   bench/run.sh --compose  writes docs/PERFORMANCE.md again from the last
+#                           run's tables (after editing bench/findings.md)
 #
 # Any other arguments go to bench-driver (bench-driver without arguments
 # lists them). VEXI_BENCH_BUILD names the build directory (build-bench).
@@ -12,26 +14,39 @@ cd "$(dirname "$0")/.."
 
 build=${VEXI_BENCH_BUILD:-build-bench}
 doc=docs/PERFORMANCE.md
+compose=no
 for a in "$@"; do
     [ "$a" = --short ] && doc=$build/bench/PERFORMANCE.md
+    [ "$a" = --compose ] && compose=yes
 done
+b=$build/bench
+version() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null || echo "?"; }
 
+if [ $compose = no ]; then
 scripts/deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXI_WERROR=ON \
     -DVEXI_BUILD_BENCH=ON -DVEXI_BUILD_TESTS=ON -DVEXI_BUILD_DEMOS=ON >/dev/null
 cmake --build "$build" --parallel --target bench-driver
-b=$build/bench
 "$b/bench-driver" --floor "$b/bench-floor" --cube "$build/cube-near-fixed" \
     --grid "$build/box-grid" --imgui-continuous "$b/bench-imgui-continuous" \
     --imgui-on-input "$b/bench-imgui-on-input" \
     --glcount "$b/libbench_glcount.so" \
     --out "$b/tables.md" --raw "$b/runs.tsv" "$@"
+# The machine and the versions of this run, for the page.
+{
+    echo "- Date: $(date -u '+%Y-%m-%d %H:%M UTC')"
+    echo "- Machine: $(sed -n 's/^model name[ \t]*: //p' /proc/cpuinfo |
+        head -n 1), $(nproc) CPUs, $(awk '/^MemTotal/ {
+        printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo), $(uname -sr)"
+    echo "- Debian $(cat /etc/debian_version); freeglut $(version libglut3.12);"
+    echo "  Mesa $(version libgl1-mesa-dri) (llvmpipe, $(dpkg-query -W \
+        -f='${Package} ${Version}\n' 'libllvm*' 2>/dev/null | sort |
+        tail -n 1)); Xvfb $(version xvfb); Dear ImGui"
+    echo "  $(version libimgui-dev); g++ $(version g++)"
+    echo "- Commit: $(git rev-parse --short HEAD 2>/dev/null || echo '?')"
+} >"$b/machine.md"
+fi
 
-version() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null || echo "?"; }
-llvm=$(dpkg-query -W -f='${Package} ${Version}\n' 'libllvm*' 2>/dev/null |
-    sort | tail -n 1)
-cpu=$(sed -n 's/^model name[ \t]*: //p' /proc/cpuinfo | head -n 1)
-memory=$(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)
 {
     echo "# Performance"
     echo
@@ -42,13 +57,7 @@ memory=$(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)
     echo
     echo "## The run"
     echo
-    echo "- Date: $(date -u '+%Y-%m-%d %H:%M UTC')"
-    echo "- Machine: $cpu, $(nproc) CPUs, $memory, $(uname -sr)"
-    echo "- Debian $(cat /etc/debian_version); freeglut $(version libglut3.12);"
-    echo "  Mesa $(version libgl1-mesa-dri) (llvmpipe, $llvm); Xvfb"
-    echo "  $(version xvfb); Dear ImGui $(version libimgui-dev);"
-    echo "  g++ $(version g++)"
-    echo "- Commit: $(git rev-parse --short HEAD 2>/dev/null || echo '?')"
+    cat "$b/machine.md"
     echo
     echo "To reproduce: \`bench/run.sh\` (as root it installs what is missing;"
     echo "otherwise it prints the apt-get command). \`bench/run.sh --short\`"
