@@ -23,6 +23,8 @@ inline void toolkitReset(void)
     _vexiMouseDown = 0;
     _vexiX = 0;
     _vexiY = 0;
+    _vexiPaged = NULL;
+    _vexiChain = 0;
 }
 
 // The record of a slider's window, or null.
