@@ -61,7 +61,9 @@ fi
     echo
     echo "To reproduce: \`bench/run.sh\` (as root it installs what is missing;"
     echo "otherwise it prints the apt-get command). \`bench/run.sh --short\`"
-    echo "is the quick run that CI makes through \`ctest -L bench\`."
+    echo "is a quick run; \`ctest -L bench\` makes the same in a build"
+    echo "configured with \`-DVEXI_BUILD_BENCH=ON\` and checks that every"
+    echo "figure was produced."
     echo
     echo "## The programs"
     echo
