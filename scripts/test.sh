@@ -2,12 +2,14 @@
 # Installs what is missing, builds everything with warnings as errors and
 # runs every test: the toolkit's unit tests (also under AddressSanitizer and
 # UndefinedBehaviorSanitizer) and the end-to-end tests of the real
-# programs under Xvfb.
+# programs under Xvfb, the fuzzer and robustness checks, the install and
+# package checks, and a short run of the benchmarks.
 set -eu
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh
-cmake -S . -B build-check -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXI_WERROR=ON
+cmake -S . -B build-check -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXI_WERROR=ON \
+    -DVEXI_BUILD_BENCH=ON
 cmake --build build-check --parallel
 cd build-check
 ctest --output-on-failure --parallel "${VEXI_TEST_JOBS:-2}"

@@ -323,23 +323,26 @@ inline void _vexiVertex(long long x, long long y)
 
 /* Bevelled rectangle over x..x+width, y..y+height (px, bottom-up): three
    one-pixel strips along the bottom and right, three along the left and
-   top, then the face. Raised is light top-left and dark bottom-right,
-   sunken the reverse. lit lightens the bottom-right strips and the face. */
+   top, then the face unless face is 0. Raised is light top-left and dark
+   bottom-right, sunken the reverse. lit lightens the bottom-right strips
+   and the face. Each strip is two segments of one GL_LINES primitive: the
+   same pixels as a line strip (a segment's last pixel is left out either
+   way), in one draw instead of six. */
 inline void _vexiEmboss(int raised, int lit, int x, int y, int width,
-                        int height)
+                        int height, int face)
 {
     long long x0 = x, y0 = y, x1 = x0 + width, y1 = y0 + height;
+    glBegin(GL_LINES);
     for (int i = 0; i < _vexiBevel; i++) {
         double c = i / 15.0 + (lit ? 0.15 : 0.0);
         if (raised)
             glColor3f((float)(c + 0.275), (float)(c + 0.2), (float)(c + 0.2));
         else
             glColor3f((float)(0.875 - c), (float)(0.8 - c), (float)(0.8 - c));
-        glBegin(GL_LINE_STRIP);
         _vexiVertex(x0 + i + 1, y0 + i);
         _vexiVertex(x1 - i - 1, y0 + i);
+        _vexiVertex(x1 - i - 1, y0 + i);
         _vexiVertex(x1 - i - 1, y1 - i);
-        glEnd();
     }
     for (int i = 0; i < _vexiBevel; i++) {
         double c = i / 15.0;
@@ -347,12 +350,14 @@ inline void _vexiEmboss(int raised, int lit, int x, int y, int width,
             glColor3f((float)(0.875 - c), (float)(0.8 - c), (float)(0.8 - c));
         else
             glColor3f((float)(c + 0.275), (float)(c + 0.2), (float)(c + 0.2));
-        glBegin(GL_LINE_STRIP);
         _vexiVertex(x0 + i, y0 + i);
         _vexiVertex(x0 + i, y1 - i - 1);
+        _vexiVertex(x0 + i, y1 - i - 1);
         _vexiVertex(x1 - i - 1, y1 - i - 1);
-        glEnd();
     }
+    glEnd();
+    if (!face)
+        return;
     double c = lit ? 0.15 : 0.0;
     if (raised)
         glColor3f((float)(c + 0.575), (float)(c + 0.5), (float)(c + 0.5));
@@ -363,11 +368,11 @@ inline void _vexiEmboss(int raised, int lit, int x, int y, int width,
 }
 
 /* Three grip lines across the knob at knob + first, + first + 3,
-   + first + 6; across the slider from 5 to thickness - 5. */
+   + first + 6; across the slider from 5 to thickness - 5. Vertices of a
+   GL_LINES primitive the caller has begun. */
 inline void _vexiGrip(const VEXIslider *slider, int first, int thickness)
 {
     long long k = slider->knob, t = thickness;
-    glBegin(GL_LINES);
     for (int i = 0; i < 3; i++) {
         long long along = k + first + 3 * i;
         if (slider->type) {
@@ -378,7 +383,6 @@ inline void _vexiGrip(const VEXIslider *slider, int first, int thickness)
             _vexiVertex(along, t - _vexiGripInset);
         }
     }
-    glEnd();
 }
 
 // Grip line colours; lit does not change them.
@@ -393,8 +397,6 @@ inline void _vexiDisplay(void)
     VEXIslider *slider = _vexiCurrentSlider();
     if (!slider)
         return;
-    glClear(GL_COLOR_BUFFER_BIT);
-
     int thickness = slider->type ? slider->win_w : slider->win_h;
     if (thickness < 0) {
         thickness =
@@ -408,22 +410,38 @@ inline void _vexiDisplay(void)
     int knobStart = _vexiInt((long long)slider->knob - _vexiKnobBefore);
     int knobThickness = _vexiInt((long long)thickness - 2 * _vexiBevel);
 
+    /* From 6 px each way the trough's three bevel rings and its face tile
+       the window, so clearing in the face's colour paints the face, and a
+       clear costs a software rasterizer far less than a filled rectangle.
+       Smaller, the face turns inside out over the bevels: draw it. */
+    int tiled = slider->length >= 2 * _vexiBevel &&
+                thickness >= 2 * _vexiBevel;
+    if (tiled)
+        glClearColor(0.475f, 0.3f, 0.3f, 1.0f);  // the trough's face
+    else
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+
     if (slider->type) {
-        _vexiEmboss(0, 0, 0, 0, thickness, slider->length);
+        _vexiEmboss(0, 0, 0, 0, thickness, slider->length, !tiled);
         _vexiEmboss(1, slider->lit, _vexiBevel, knobStart, knobThickness,
-                    _vexiKnobLength);
+                    _vexiKnobLength, 1);
+        glBegin(GL_LINES);
         _vexiGripDark();
         _vexiGrip(slider, -2, thickness);
         _vexiGripLight();
         _vexiGrip(slider, -3, thickness);
+        glEnd();
     } else {
-        _vexiEmboss(0, 0, 0, 0, slider->length, thickness);
+        _vexiEmboss(0, 0, 0, 0, slider->length, thickness, !tiled);
         _vexiEmboss(1, slider->lit, knobStart, _vexiBevel, _vexiKnobLength,
-                    knobThickness);
+                    knobThickness, 1);
+        glBegin(GL_LINES);
         _vexiGripLight();
         _vexiGrip(slider, -2, thickness);
         _vexiGripDark();
         _vexiGrip(slider, -3, thickness);
+        glEnd();
     }
     glutSwapBuffers();
 

@@ -23,6 +23,15 @@ Call colour(Shade s, int window)
     return c;
 }
 
+Call clearColour(Shade s, int window)
+{
+    Call c = call("glClearColor",
+                  {s.red / 120.0, s.other / 120.0, s.other / 120.0, 1.0},
+                  window);
+    c.tolerance = kFloatTolerance;
+    return c;
+}
+
 // Bottom-and-right strips of a raised rectangle, outermost first:
 // 0.275/0.2, 0.3417/0.2667, 0.4083/0.3333; lit: 0.15 lighter.
 const Shade kRaisedBottomRight[2][3] = {
@@ -41,42 +50,47 @@ const Shade kSunkenFace = {57, 36};       // 0.475/0.3
 const Shade kGripLight = {117, 108};      // 0.975/0.9
 const Shade kGripDark = {21, 12};         // 0.175/0.1
 
-// The calls of one bevelled rectangle over x..x+w, y..y+h.
+// The calls of one bevelled rectangle over x..x+w, y..y+h: each strip
+// two segments meeting at its corner, all in one GL_LINES primitive; the
+// face, when drawn, a filled rectangle.
 void bevel(std::vector<Call> &out, int window, const Shade bottomRight[3],
-           const Shade topLeft[3], Shade face, int x, int y, int w, int h)
+           const Shade topLeft[3], const Shade *face, int x, int y, int w,
+           int h)
 {
     auto vertex = [&](int vx, int vy) {
         out.push_back(call("glVertex2f", {(double)vx, (double)vy}, window));
     };
+    out.push_back(call("glBegin", {GL_LINES}, window));
     for (int i = 0; i < 3; i++) {
         out.push_back(colour(bottomRight[i], window));
-        out.push_back(call("glBegin", {GL_LINE_STRIP}, window));
         vertex(x + i + 1, y + i);
         vertex(x + w - i - 1, y + i);
+        vertex(x + w - i - 1, y + i);
         vertex(x + w - i - 1, y + h - i);
-        out.push_back(call("glEnd", {}, window));
     }
     for (int i = 0; i < 3; i++) {
         out.push_back(colour(topLeft[i], window));
-        out.push_back(call("glBegin", {GL_LINE_STRIP}, window));
         vertex(x + i, y + i);
         vertex(x + i, y + h - i - 1);
+        vertex(x + i, y + h - i - 1);
         vertex(x + w - i - 1, y + h - i - 1);
-        out.push_back(call("glEnd", {}, window));
     }
-    out.push_back(colour(face, window));
+    out.push_back(call("glEnd", {}, window));
+    if (!face)
+        return;
+    out.push_back(colour(*face, window));
     out.push_back(call("glRectf",
                        {(double)(x + 3), (double)(y + 3), (double)(x + w - 3),
                         (double)(y + h - 3)},
                        window));
 }
 
-// Three grip lines across the slider at the given places along it.
+// Three grip lines across the slider at the given places along it,
+// inside the GL_LINES primitive that holds both grip colours.
 void grip(std::vector<Call> &out, int window, int vertical, Shade shade,
           std::vector<int> along, int thickness)
 {
     out.push_back(colour(shade, window));
-    out.push_back(call("glBegin", {GL_LINES}, window));
     for (int a : along) {
         if (vertical) {
             out.push_back(call("glVertex2f", {5, (double)a}, window));
@@ -86,7 +100,6 @@ void grip(std::vector<Call> &out, int window, int vertical, Shade shade,
             out.push_back(call("glVertex2f", {(double)a, (double)thickness - 5}, window));
         }
     }
-    out.push_back(call("glEnd", {}, window));
 }
 
 struct DrawCase {
@@ -125,25 +138,29 @@ TEST_P(Draw, MakesTheseCallsInThisOrder)
     s->knob = c.knob;
     s->lit = c.lit;
 
-    std::vector<Call> want = {
-        call("glClear", {GL_COLOR_BUFFER_BIT}, window)};
+    std::vector<Call> want;
     if (c.query) {
         want.push_back(call("glutSetWindow", {(double)parent}, window));
         want.push_back(call("glutGet", {(double)c.query}, parent));
         want.push_back(call("glutSetWindow", {(double)window}, parent));
     }
+    // The clear paints the trough's face; the trough draws only bevels.
+    want.push_back(clearColour(kSunkenFace, window));
+    want.push_back(call("glClear", {GL_COLOR_BUFFER_BIT}, window));
     int L = c.length, T = c.thickness, k = c.knob;
     if (c.vertical) {
-        bevel(want, window, kLightRamp, kDarkRamp, kSunkenFace, 0, 0, T, L);
+        bevel(want, window, kLightRamp, kDarkRamp, nullptr, 0, 0, T, L);
         bevel(want, window, kRaisedBottomRight[c.lit], kLightRamp,
-              kRaisedFace[c.lit], 3, k - 20, T - 6, 43);
+              &kRaisedFace[c.lit], 3, k - 20, T - 6, 43);
     } else {
-        bevel(want, window, kLightRamp, kDarkRamp, kSunkenFace, 0, 0, L, T);
+        bevel(want, window, kLightRamp, kDarkRamp, nullptr, 0, 0, L, T);
         bevel(want, window, kRaisedBottomRight[c.lit], kLightRamp,
-              kRaisedFace[c.lit], k - 20, 3, 43, T - 6);
+              &kRaisedFace[c.lit], k - 20, 3, 43, T - 6);
     }
+    want.push_back(call("glBegin", {GL_LINES}, window));
     grip(want, window, c.vertical, c.firstShade, c.firstAlong, T);
     grip(want, window, c.vertical, c.secondShade, c.secondAlong, T);
+    want.push_back(call("glEnd", {}, window));
     want.push_back(call("glutSwapBuffers", {}, window));
 
     // The first frame after a layout asks for one more; later frames
@@ -206,9 +223,12 @@ TEST_F(Thickness, FollowsTheParentNow)
     fakeClearCalls();
     fakeDeliverDisplay(window);
     std::vector<Call> rects = loggedNamed({"glRectf"});
-    ASSERT_EQ(rects.size(), 2u);
-    EXPECT_EQ(rects[0], call("glRectf", {3, 3, 477, 267}, window));  // trough
-    EXPECT_EQ(rects[1], call("glRectf", {6, 6, 43, 264}, window));   // knob
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0], call("glRectf", {6, 6, 43, 264}, window));  // knob
+    std::vector<Call> vertices = loggedNamed({"glVertex2f"});
+    ASSERT_GE(vertices.size(), 4u);
+    // the trough's outer right strip runs up to the top, 270
+    EXPECT_EQ(vertices[3], call("glVertex2f", {479, 270}, window));
 }
 
 // A layout's first frame may be drawn at the window's old size, so it asks
@@ -233,5 +253,43 @@ TEST_F(ExtraFrame, FollowsEveryLayoutOnce)
     EXPECT_EQ(framesAsked(), 1u);
     EXPECT_EQ(framesAsked(), 0u);
 }
+
+// Under 6 px either way the trough's face rectangle turns inside out over
+// its bevels, so the clear is the plain one and the face is drawn.
+struct SmallCase {
+    const char *name;
+    int vertical;
+    int width, height;  // requested, px
+};
+
+class SmallTrough : public Rig, public ::testing::WithParamInterface<SmallCase> {};
+
+TEST_P(SmallTrough, ClearsToBlackAndDrawsTheFace)
+{
+    const SmallCase &c = GetParam();
+    int parent = fakeCreateWindow(500, 520);
+    int window = c.vertical
+        ? vexiVerticalSlider(parent, 10, 10, c.width, c.height, 0.0, recordUpdate)
+        : vexiHorizontalSlider(parent, 10, 10, c.width, c.height, 0.0, recordUpdate);
+    vexiReshape(500, 520);
+    fakeClearCalls();
+    fakeDeliverDisplay(window);
+    std::vector<Call> clears = loggedNamed({"glClearColor"});
+    ASSERT_EQ(clears.size(), 1u);
+    EXPECT_EQ(clears[0], call("glClearColor", {0, 0, 0, 0}, window));
+    std::vector<Call> rects = loggedNamed({"glRectf"});
+    ASSERT_EQ(rects.size(), 2u);  // the trough's face, then the knob's
+    double w = c.width, h = c.height;
+    EXPECT_EQ(rects[0], call("glRectf", {3, 3, w - 3, h - 3}, window));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sliders, SmallTrough, ::testing::Values(
+    SmallCase{"HorizontalThin", 0, 480, 5},   // 5 px thick
+    SmallCase{"VerticalThin", 1, 5, 480},
+    SmallCase{"HorizontalShort", 0, 5, 20},   // 5 px long
+    SmallCase{"VerticalShort", 1, 20, 5}),
+    [](const ::testing::TestParamInfo<SmallCase> &info) {
+        return std::string(info.param.name);
+    });
 
 }  // namespace

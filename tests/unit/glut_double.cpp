@@ -491,6 +491,12 @@ void gluOrtho2D(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top)
     fakeNeedCurrent("gluOrtho2D without a context");
 }
 
+void glClearColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha)
+{
+    fakeLog4("glClearColor", red, green, blue, alpha);
+    fakeNeedCurrent("glClearColor without a context");
+}
+
 void glClear(GLbitfield mask)
 {
     fakeLog1("glClear", mask);
