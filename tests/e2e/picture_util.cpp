@@ -316,28 +316,10 @@ std::vector<uint8_t> deflate(const uint8_t *data, size_t size)
 
 // ---- files ----
 
-static void put32(std::vector<uint8_t> *out, uint32_t v)
-{
-    out->push_back((uint8_t)(v >> 24));
-    out->push_back((uint8_t)(v >> 16));
-    out->push_back((uint8_t)(v >> 8));
-    out->push_back((uint8_t)v);
-}
-
 static void put16le(std::vector<uint8_t> *out, int v)
 {
     out->push_back((uint8_t)v);
     out->push_back((uint8_t)(v >> 8));
-}
-
-static void chunk(std::vector<uint8_t> *png, const char *type,
-                  const std::vector<uint8_t> &data)
-{
-    put32(png, (uint32_t)data.size());
-    size_t start = png->size();
-    png->insert(png->end(), type, type + 4);
-    png->insert(png->end(), data.begin(), data.end());
-    put32(png, e2e::crc32(png->data() + start, png->size() - start));
 }
 
 static bool writeFile(const std::string &path, const std::vector<uint8_t> &bytes,
@@ -353,37 +335,6 @@ static bool writeFile(const std::string &path, const std::vector<uint8_t> &bytes
     if (!ok)
         *error = "cannot write " + path + ": " + strerror(errno);
     return ok;
-}
-
-bool writePng(const std::string &path, const e2e::Image &image, std::string *error)
-{
-    if (image.empty()) {
-        *error = "empty image for " + path;
-        return false;
-    }
-    // Scanlines, each led by filter type 0 (none): the matcher finds the
-    // repeats along a row and from the row above.
-    std::vector<uint8_t> raw;
-    size_t stride = (size_t)image.width * 3;
-    for (int y = 0; y < image.height; y++) {
-        raw.push_back(0);
-        const uint8_t *row = image.rgb.data() + (size_t)y * stride;
-        raw.insert(raw.end(), row, row + stride);
-    }
-    std::vector<uint8_t> z = {0x78, 0x01};  // zlib: deflate, 32 KiB window
-    std::vector<uint8_t> body = deflate(raw.data(), raw.size());
-    z.insert(z.end(), body.begin(), body.end());
-    put32(&z, e2e::adler32(raw.data(), raw.size()));
-
-    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    std::vector<uint8_t> header;
-    put32(&header, (uint32_t)image.width);
-    put32(&header, (uint32_t)image.height);
-    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bit, RGB, deflate, no filter, no interlace
-    chunk(&png, "IHDR", header);
-    chunk(&png, "IDAT", z);
-    chunk(&png, "IEND", {});
-    return writeFile(path, png, error);
 }
 
 /* GIF's variable-length LZW over 8-bit indices. Codes start 9 bits wide;

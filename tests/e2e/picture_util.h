@@ -50,8 +50,6 @@ void drawText(e2e::Image *target, const std::string &text, int x, int y, int sca
 // Raw deflate (RFC 1951) of data: one block with the fixed Huffman codes,
 // matches found through hash chains over a 32 KiB window.
 std::vector<uint8_t> deflate(const uint8_t *data, size_t size);
-// An 8-bit RGB PNG whose image data is compressed with deflate above.
-bool writePng(const std::string &path, const e2e::Image &image, std::string *error);
 
 // One frame of an animation and how long it stays, in hundredths of a second.
 struct GifFrame {

@@ -199,7 +199,7 @@ std::string outDir;
 bool savePng(const std::string &name, const e2e::Image &image, std::string *error)
 {
     std::string path = outDir + "/" + name;
-    if (!pictures::writePng(path, image, error))
+    if (!e2e::writePng(path, image, error, pictures::deflate))
         return false;
     printf("%s  %d x %d\n", path.c_str(), image.width, image.height);
     return true;

@@ -55,8 +55,7 @@ bool waitUntil(const std::function<bool()> &ready, double timeout, double interv
 
 // ---- processes ----
 
-// The full path of a program found through PATH, or name itself.
-static std::string onPath(const std::string &name)
+std::string onPath(const std::string &name)
 {
     if (name.find('/') != std::string::npos)
         return name;
@@ -893,7 +892,8 @@ static void chunk(std::vector<uint8_t> *png, const char *type,
     put32(png, crc32(png->data() + start, png->size() - start));
 }
 
-bool writePng(const std::string &path, const Image &image, std::string *error)
+bool writePng(const std::string &path, const Image &image, std::string *error,
+              std::vector<uint8_t> (*deflate)(const uint8_t *, size_t))
 {
     if (image.empty()) {
         *error = "empty image";
@@ -907,20 +907,25 @@ bool writePng(const std::string &path, const Image &image, std::string *error)
         const uint8_t *row = image.rgb.data() + (size_t)y * stride;
         raw.insert(raw.end(), row, row + stride);
     }
-    // zlib stream of stored blocks: header, blocks of up to 65535 bytes
-    // (final flag, type 00, LEN and its complement, little-endian), Adler-32.
+    // zlib stream: header (deflate, 32 KiB window), the deflate data,
+    // Adler-32. Stored blocks hold up to 65535 bytes each (final flag,
+    // type 00, LEN and its complement, little-endian).
     std::vector<uint8_t> z = {0x78, 0x01};
-    size_t at = 0;
-    do {
-        size_t n = raw.size() - at < 65535 ? raw.size() - at : 65535;
-        z.push_back(at + n == raw.size() ? 1 : 0);
-        z.push_back((uint8_t)n);
-        z.push_back((uint8_t)(n >> 8));
-        z.push_back((uint8_t)~n);
-        z.push_back((uint8_t)(~n >> 8));
-        z.insert(z.end(), raw.begin() + (long)at, raw.begin() + (long)(at + n));
-        at += n;
-    } while (at < raw.size());
+    if (deflate) {
+        std::vector<uint8_t> body = deflate(raw.data(), raw.size());
+        z.insert(z.end(), body.begin(), body.end());
+    } else {
+        for (size_t at = 0, n; at < raw.size(); at += n) {
+            n = raw.size() - at < 65535 ? raw.size() - at : 65535;
+            z.push_back(at + n == raw.size() ? 1 : 0);
+            z.push_back((uint8_t)n);
+            z.push_back((uint8_t)(n >> 8));
+            z.push_back((uint8_t)~n);
+            z.push_back((uint8_t)(~n >> 8));
+            z.insert(z.end(), raw.begin() + (long)at,
+                     raw.begin() + (long)(at + n));
+        }
+    }
     put32(&z, adler32(raw.data(), raw.size()));
 
     std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};

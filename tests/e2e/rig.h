@@ -107,6 +107,11 @@ void clearXError();
 
 // ---- programs ----
 
+// The full path of a program found through PATH, or name itself when it
+// has a slash or is not found. GLUT titles a window with the path a
+// program was started by, which is how findWindow finds it.
+std::string onPath(const std::string &name);
+
 // One line of a program's output, without its newline.
 struct Line {
     std::string text;
@@ -275,8 +280,10 @@ bool waitImage(Display *dpy, Window window, const Rect &region,
 
 // ---- PNG ----
 
-// Writes an 8-bit RGB PNG (stored deflate blocks, no compression).
-bool writePng(const std::string &path, const Image &image, std::string *error);
+// Writes an 8-bit RGB PNG. Its image data is compressed by deflate (a raw
+// RFC 1951 stream of the bytes given), or left in stored blocks when null.
+bool writePng(const std::string &path, const Image &image, std::string *error,
+              std::vector<uint8_t> (*deflate)(const uint8_t *, size_t) = nullptr);
 // The checksums it uses: CRC-32 (as PNG and zip) and Adler-32 (as zlib).
 uint32_t crc32(const uint8_t *data, size_t size, uint32_t crc = 0);
 uint32_t adler32(const uint8_t *data, size_t size, uint32_t adler = 1);

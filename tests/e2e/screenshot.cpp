@@ -10,25 +10,7 @@
 #include "rig.h"
 
 #include <stdio.h>
-#include <unistd.h>
 
-#include <sstream>
-
-// The path a bare program name runs from; GLUT titles the window with it.
-static std::string programPath(const std::string &name)
-{
-    if (name.find('/') != std::string::npos)
-        return name;
-    const char *path = getenv("PATH");
-    std::stringstream dirs(path ? path : "");
-    std::string dir;
-    while (std::getline(dirs, dir, ':')) {
-        std::string candidate = (dir.empty() ? "." : dir) + "/" + name;
-        if (access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-    }
-    return name;
-}
 
 // Every pixel the same colour: a window not drawn yet.
 static bool uniform(const e2e::Image &image)
@@ -54,7 +36,7 @@ int main(int argc, char **argv)
         return 1;
     }
     std::string out = argv[1];
-    std::string program = programPath(argv[2]);
+    std::string program = e2e::onPath(argv[2]);
     std::vector<std::string> args(argv + 3, argv + argc);
 
     std::string error;
