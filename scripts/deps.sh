@@ -4,29 +4,17 @@
 # prints the exact command to run and fails.
 set -eu
 
-packages="
-g++
-make
-cmake
-pkg-config
-libglut-dev
-libglu1-mesa-dev
-libgl-dev
-libgl1-mesa-dri
-xvfb
-libx11-dev
-libxtst-dev
-libgtest-dev
-libxi-dev
-clang
-libclang-rt-14-dev
-valgrind
-python3
-libimgui-dev
-dpkg-dev
-file
-groff-base
-"
+# To build and run the programs.
+build="g++ make cmake pkg-config libglut-dev libglu1-mesa-dev libgl-dev"
+# To run them without a display, and the end-to-end tests' X server,
+# input and renderer.
+x="xvfb libgl1-mesa-dri libx11-dev libxtst-dev libxi-dev"
+# The tests: GoogleTest, the fuzzer (clang's libFuzzer), memcheck, the
+# fuzzer's seed scripts, the benchmark's peer, the package and manual
+# page checks.
+tests="libgtest-dev clang libclang-rt-14-dev valgrind python3 libimgui-dev
+dpkg-dev file groff-base"
+packages="$build $x $tests"
 
 missing=""
 for p in $packages; do
