@@ -707,6 +707,8 @@ static int profile(const std::vector<Subject> &subjects, int n)
             waitCalm(pid, 60);
         }
         printf("%s: %d motions, %d lines\n", s.name.c_str(), n, lines);
+        // A button left down would swallow the next program's press.
+        release(&stage);
         stage.app.program.stop(60.0);
     }
     return failures ? 1 : 0;

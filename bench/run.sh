@@ -23,6 +23,8 @@ b=$build/bench
 version() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null || echo "?"; }
 
 if [ $compose = no ]; then
+# The commit measured is the one built, not whatever HEAD is at the end.
+commit=$(git rev-parse --short HEAD 2>/dev/null || echo '?')
 scripts/deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXI_WERROR=ON \
     -DVEXI_BUILD_BENCH=ON -DVEXI_BUILD_TESTS=ON -DVEXI_BUILD_DEMOS=ON >/dev/null
@@ -43,7 +45,7 @@ cmake --build "$build" --parallel --target bench-driver
         -f='${Package} ${Version}\n' 'libllvm*' 2>/dev/null | sort |
         tail -n 1)); Xvfb $(version xvfb); Dear ImGui"
     echo "  $(version libimgui-dev); g++ $(version g++)"
-    echo "- Commit: $(git rev-parse --short HEAD 2>/dev/null || echo '?')"
+    echo "- Commit: $commit"
 } >"$b/machine.md"
 fi
 
