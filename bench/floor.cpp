@@ -18,6 +18,8 @@
 
 #include <stdio.h>
 
+#include "cube_scene.h"
+
 // State shared by the callbacks.
 static int windowWidth = 0;    // px, as last reported to reshape
 static int windowHeight = 0;
@@ -28,18 +30,7 @@ static int dragX = -1;         // pointer x the knob last followed; -1 idle
 
 static void display(void)
 {
-    double centerOfCube = 50.0 * sliderValue + 3.0;
-
-    glClear(GL_COLOR_BUFFER_BIT);
-    glViewport(0, 0, windowWidth, windowHeight - 20);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glFrustum(-2.0, 2.0, -2.0, 2.0, 1.0, centerOfCube + 2.0);
-    glColor3f(0.0f, 0.0f, 1.0f);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glTranslated(0.0, 0.0, -centerOfCube);
-    glutWireCube(2.0);
+    cubeScene(sliderValue, windowWidth, windowHeight);
     glutSwapBuffers();
 }
 

@@ -26,6 +26,8 @@
 
 #include <stdio.h>
 
+#include "cube_scene.h"
+
 #if defined(BENCH_REDRAW_CONTINUOUS) + defined(BENCH_REDRAW_ON_INPUT) != 1
 #error "imgui-peer: define exactly one of BENCH_REDRAW_CONTINUOUS, BENCH_REDRAW_ON_INPUT"
 #endif
@@ -37,22 +39,6 @@ extern "C" void benchGlMark(void) __attribute__((weak));
 static int windowWidth = 0;    // px, as last reported to reshape
 static int windowHeight = 0;
 static float sliderValue = 0.0f;  // fraction, [0, 1]
-
-static void scene(void)
-{
-    double centerOfCube = 50.0 * sliderValue + 3.0;
-
-    glClear(GL_COLOR_BUFFER_BIT);
-    glViewport(0, 0, windowWidth, windowHeight - 20);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glFrustum(-2.0, 2.0, -2.0, 2.0, 1.0, centerOfCube + 2.0);
-    glColor3f(0.0f, 0.0f, 1.0f);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glTranslated(0.0, 0.0, -centerOfCube);
-    glutWireCube(2.0);
-}
 
 static void display(void)
 {
@@ -72,7 +58,7 @@ static void display(void)
     ImGui::End();
     ImGui::Render();
 
-    scene();
+    cubeScene(sliderValue, windowWidth, windowHeight);
     if (benchGlMark)
         benchGlMark();
     glViewport(0, 0, windowWidth, windowHeight);

@@ -38,7 +38,6 @@
 
 #include <GL/glut.h>
 
-#include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 

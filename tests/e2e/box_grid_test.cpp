@@ -72,13 +72,6 @@ int pagedForward(int knob)
     return std::min(kKnobEnd, (int)(knob + kSliderLength / 25.0));
 }
 
-std::string reshapeLine(int width, int height)
-{
-    char line[80];
-    snprintf(line, sizeof line, "We got a \"reshape(%d, %d)\" event", width, height);
-    return line;
-}
-
 // slider is 0, 1 or 2; the program names them slider1 to slider3.
 std::string sliderLine(int slider, double value)
 {
@@ -580,7 +573,7 @@ TEST_F(BoxGrid, OpensWithTheReshapeLineAndThreeSlidersAtTheMiddle)
 {
     std::vector<e2e::Line> lines = app.program.lines();
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(reshapeLine(500, 520), lines[0].text);
+    EXPECT_EQ(e2e::reshapeLine(500, 520), lines[0].text);
 
     e2e::Rect top;
     ASSERT_TRUE(e2e::windowRect(app.dpy, app.window, &top));

@@ -6,6 +6,7 @@
 // volume is 4 x 4 units at the near plane, so a square of side s units
 // there spans s / 4 of the viewport's width and height.
 
+#include "cube_picture.h"
 #include "rig.h"
 
 #include <stdio.h>
@@ -31,13 +32,6 @@ const Build builds[] = {
 const int kSliderHeight = 20;      // px, the strip above the scene
 const double kSpanTolerance = 2;   // px, on a measured span
 
-std::string reshapeLine(int width, int height)
-{
-    char line[80];
-    snprintf(line, sizeof line, "We got a \"reshape(%d, %d)\" event", width, height);
-    return line;
-}
-
 std::string keyboardLine(char key, int x, int y)
 {
     char line[80];
@@ -50,55 +44,6 @@ std::string keyboardLine(char key, int x, int y)
 e2e::Rect sliderRect(int width)
 {
     return e2e::Rect{10, 0, std::max(1, width - 20), kSliderHeight};
-}
-
-// The cube's wire lines: blue on white, no blending.
-bool isCubeInk(const e2e::Rgb &c)
-{
-    return c.b >= 192 && c.r <= 64 && c.g <= 64;
-}
-
-const e2e::Rgb kWhite = {255, 255, 255};  // the clear colour
-
-// Pixels from to end - 1 of one row (horizontal) or column of the
-// picture: the centres of its runs of cube pixels, in window pixels (a run
-// over pixels a..b has centre (a+b+1)/2), and the first pixel that is
-// neither cube nor background.
-struct Profile {
-    std::vector<double> runs;
-    int stray = -1;  // its place along the line, -1 if none
-    e2e::Rgb strayColour;
-};
-
-Profile profile(const e2e::Image &image, bool horizontal, int at, int from, int end)
-{
-    Profile p;
-    int start = -1;
-    for (int i = from; i <= end; i++) {
-        e2e::Rgb c = horizontal ? image.at(i, at) : image.at(at, i);
-        bool ink = i < end && isCubeInk(c);
-        if (i < end && !ink && !e2e::near(c, kWhite, 1) && p.stray < 0) {
-            p.stray = i;
-            p.strayColour = c;
-        }
-        if (ink && start < 0)
-            start = i;
-        if (!ink && start >= 0) {
-            p.runs.push_back((start + i) / 2.0);
-            start = -1;
-        }
-    }
-    return p;
-}
-
-std::string listOf(const std::vector<double> &v)
-{
-    std::ostringstream s;
-    s << "[";
-    for (size_t i = 0; i < v.size(); i++)
-        s << (i ? ", " : "") << v[i];
-    s << "]";
-    return s.str();
 }
 
 // What the picture should show, measured through the centre of the
@@ -125,17 +70,17 @@ enum class View { Perspective, Parallel };
         {"column", false, column, kSliderHeight, height, (double)viewportHeight},
     };
     for (const Axis &axis : axes) {
-        Profile p = profile(image, axis.horizontal, axis.at, axis.from, axis.end);
+        e2e::Profile p = e2e::profile(image, axis.horizontal, axis.at, axis.from, axis.end);
         const std::vector<double> &runs = p.runs;
         std::ostringstream where;
         where << "along " << axis.name << " " << axis.at << " of " << image.source
               << " (" << width << " x " << height << "), cube lines at "
-              << listOf(runs);
+              << e2e::listOf(runs);
         if (p.stray >= 0)
             return ::testing::AssertionFailure()
                    << where.str() << ": pixel " << p.stray << " is "
                    << e2e::describe(p.strayColour) << ", neither cube blue nor "
-                   << "background " << e2e::describe(kWhite) << " +-1";
+                   << "background " << e2e::describe(e2e::kSceneWhite) << " +-1";
         if (view == View::Parallel) {
             double want = axis.extent / 2;
             if (runs.size() != 2)
@@ -210,7 +155,7 @@ TEST_P(CubeViewer, OpensItsWindowWithTheSliderOnTop)
 {
     std::vector<e2e::Line> lines = app.program.lines();
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(reshapeLine(500, 520), lines[0].text);
+    EXPECT_EQ(e2e::reshapeLine(500, 520), lines[0].text);
 
     e2e::Rect top;
     ASSERT_TRUE(e2e::windowRect(app.dpy, app.window, &top));
@@ -275,7 +220,7 @@ TEST_P(CubeViewer, ResizeLaysTheSliderOutAgain)
 {
     expectPicture(500, 520, View::Perspective, "start");
     e2e::resizeWindow(app.dpy, app.window, 300, 400);
-    EXPECT_EQ(reshapeLine(300, 400), nextLine());
+    EXPECT_EQ(e2e::reshapeLine(300, 400), nextLine());
 
     e2e::Rect top;
     ASSERT_TRUE(e2e::windowRect(app.dpy, app.window, &top));
@@ -317,7 +262,7 @@ TEST_P(CubeViewer, SurvivesSizesDownToOnePixel)
         int w = size[0], h = size[1];
         SCOPED_TRACE("window " + std::to_string(w) + " x " + std::to_string(h));
         e2e::resizeWindow(app.dpy, app.window, w, h);
-        ASSERT_EQ(reshapeLine(w, h), nextLine()) << app.program.transcript();
+        ASSERT_EQ(e2e::reshapeLine(w, h), nextLine()) << app.program.transcript();
         e2e::Rect slider;
         EXPECT_TRUE(e2e::waitRect(app.dpy, subs[0], sliderRect(w), e2e::kTimeout, &slider))
             << "slider sub-window is " << e2e::describe(slider) << ", wanted "

@@ -55,6 +55,14 @@ bool waitUntil(const std::function<bool()> &ready, double timeout, double interv
 
 // ---- processes ----
 
+std::string reshapeLine(int width, int height)
+{
+    char line[80];
+    snprintf(line, sizeof line, "We got a \"reshape(%d, %d)\" event", width,
+             height);
+    return line;
+}
+
 std::string onPath(const std::string &name)
 {
     if (name.find('/') != std::string::npos)

@@ -112,6 +112,10 @@ void clearXError();
 // program was started by, which is how findWindow finds it.
 std::string onPath(const std::string &name);
 
+// The line our programs print for a reshape of their window to
+// width x height, without its newline.
+std::string reshapeLine(int width, int height);
+
 // One line of a program's output, without its newline.
 struct Line {
     std::string text;

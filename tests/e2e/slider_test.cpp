@@ -9,6 +9,7 @@
 // the axis means a column (horizontal slider) or a row from the bottom
 // (vertical slider); the knob and its length are counted there.
 
+#include "cube_picture.h"
 #include "rig.h"
 
 #include <stdio.h>
@@ -394,36 +395,12 @@ const e2e::Rect kCubeSlider = {10, 0, 480, 20};
 const int kViewport = 500, kCentreRow = 270, kCentreColumn = 250;
 const double kSpanTolerance = 2;  // px
 
-bool isCubeInk(const e2e::Rgb &c) { return c.b >= 192 && c.r <= 64 && c.g <= 64; }
-
 // The centres of the runs of cube pixels along window row (horizontal) or
-// column `at`, from pixel from to end - 1; a run over a..b has its centre
-// at (a + b + 1) / 2.
+// column `at`, from pixel from to end - 1.
 std::vector<double> cubeLines(const e2e::Image &image, bool horizontal, int at,
                               int from, int end)
 {
-    std::vector<double> centres;
-    int start = -1;
-    for (int i = from; i <= end; i++) {
-        bool ink = i < end && isCubeInk(horizontal ? image.at(i, at) : image.at(at, i));
-        if (ink && start < 0)
-            start = i;
-        if (!ink && start >= 0) {
-            centres.push_back((start + i) / 2.0);
-            start = -1;
-        }
-    }
-    return centres;
-}
-
-std::string listOf(const std::vector<double> &v)
-{
-    std::ostringstream s;
-    s << "[";
-    for (size_t i = 0; i < v.size(); i++)
-        s << (i ? ", " : "") << v[i];
-    s << "]";
-    return s.str();
+    return e2e::profile(image, horizontal, at, from, end).runs;
 }
 
 // The perspective picture of the cube at a slider fraction: along the
@@ -453,7 +430,7 @@ std::string listOf(const std::vector<double> &v)
         std::ostringstream where;
         where << build.name << " rule at fraction " << fraction << ", along "
               << axis.name << " " << axis.at << " of " << image.source
-              << ": cube lines at " << listOf(lines) << "; wanted the front face "
+              << ": cube lines at " << e2e::listOf(lines) << "; wanted the front face "
               << front << " px wide and the back face " << back << " px (+-"
               << kSpanTolerance << ")";
         if (lines.size() < 2 || lines.size() > 4 || (apart && lines.size() != 4))
@@ -860,7 +837,7 @@ protected:
     {
         int rows = 0;
         for (int y = image.top + image.height - 1; y >= image.top; y--) {
-            if (!isCubeInk(image.at(50, y)))
+            if (!e2e::isCubeInk(image.at(50, y)))
                 break;
             rows++;
         }
@@ -979,10 +956,7 @@ TEST_F(VerticalSlider, ResizeMakesItsLengthFollow)
     for (const Size &size : sizes) {
         SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
         e2e::resizeWindow(session.app.dpy, session.app.window, size.width, size.height);
-        char line[80];
-        snprintf(line, sizeof line, "We got a \"reshape(%d, %d)\" event", size.width,
-                 size.height);
-        ASSERT_TRUE(session.nextLineIs(line));
+        ASSERT_TRUE(session.nextLineIs(e2e::reshapeLine(size.width, size.height)));
         ASSERT_TRUE(session.placed(size.sub));
         EXPECT_TRUE(session.showsKnob(size.knob, false));
         ASSERT_TRUE(session.pointAt(size.knob));

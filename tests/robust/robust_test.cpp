@@ -49,13 +49,6 @@ const int kEdges[] = {
     68, 69, 70,  // slider length 48, 49 (no travel), 50
 };
 
-std::string reshapeLine(int width, int height)
-{
-    char line[80];
-    snprintf(line, sizeof line, "We got a \"reshape(%d, %d)\" event", width, height);
-    return line;
-}
-
 // A slider line of any of the programs, with its value in [0, 1].
 bool isSliderLine(const std::string &text, std::string *why)
 {
@@ -173,7 +166,7 @@ TEST_P(Robust, SweepsWindowSizesFromOnePixel)
         int w = size.first, h = size.second;
         SCOPED_TRACE("window " + std::to_string(w) + " x " + std::to_string(h));
         e2e::resizeWindow(app.dpy, app.window, w, h);
-        ASSERT_TRUE(app.program.waitLine(reshapeLine(w, h), e2e::kTimeout))
+        ASSERT_TRUE(app.program.waitLine(e2e::reshapeLine(w, h), e2e::kTimeout))
             << "the program " << app.program.describeExit() << "\n"
             << app.program.transcript();
         for (int i = 0; i < GetParam().sliders; i++) {
@@ -204,7 +197,7 @@ TEST_P(Robust, SweepsWindowSizesFromOnePixel)
                     << sizes[next - 1].second;
             }
             ASSERT_LT(next, sizes.size()) << "an extra reshape line " << i << ": " << text;
-            EXPECT_EQ(reshapeLine(sizes[next].first, sizes[next].second), text)
+            EXPECT_EQ(e2e::reshapeLine(sizes[next].first, sizes[next].second), text)
                 << "line " << i;
             next++;
             sliderLines = 0;

@@ -196,13 +196,6 @@ bool readFile(const std::string &path, std::string *text)
 
 // ---- the scenario ----
 
-std::string reshapeLine(int width, int height)
-{
-    char line[80];
-    snprintf(line, sizeof line, "We got a \"reshape(%d, %d)\" event", width, height);
-    return line;
-}
-
 class UnderValgrind : public ::testing::TestWithParam<Subject> {};
 
 TEST_P(UnderValgrind, NoErrorAndNoDefiniteLeakInOurCode)
@@ -234,7 +227,7 @@ TEST_P(UnderValgrind, NoErrorAndNoDefiniteLeakInOurCode)
                               e2e::server().name(), &error))
         << error;
 
-    ASSERT_TRUE(program.waitLine(reshapeLine(500, 520), kSlow))
+    ASSERT_TRUE(program.waitLine(e2e::reshapeLine(500, 520), kSlow))
         << program.describeExit() << "\n" << program.transcript();
     Window window = e2e::findWindow(dpy, subject.path, kSlow);
     ASSERT_NE(0u, window) << program.transcript();
@@ -277,7 +270,7 @@ TEST_P(UnderValgrind, NoErrorAndNoDefiniteLeakInOurCode)
     for (auto size : {std::make_pair(300, 300), std::make_pair(1, 1),
                       std::make_pair(69, 69), std::make_pair(500, 520)}) {
         e2e::resizeWindow(dpy, window, size.first, size.second);
-        ASSERT_TRUE(program.waitLine(reshapeLine(size.first, size.second), kSlow))
+        ASSERT_TRUE(program.waitLine(e2e::reshapeLine(size.first, size.second), kSlow))
             << program.describeExit() << "\n" << program.transcript();
     }
     if (subject.keys) {
