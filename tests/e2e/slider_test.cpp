@@ -941,17 +941,18 @@ TEST_F(VerticalSlider, PagesAboveAndBelowAndTheSceneFollows)
 
 // The slider keeps flush with the right edge and 10 px above the bottom:
 // its length follows the window's height (height -10 against the parent),
-// the knob keeps its fraction, and the drag, the page step and the look
+// the knob goes where its fraction falls at each length, and the drag, the page step and the look
 // use the new length.
 TEST_F(VerticalSlider, ResizeMakesItsLengthFollow)
 {
     struct Size {
         int width, height;
         e2e::Rect sub;  // x = width - 20, height = height - 40
-        int knob;       // the fraction 215/431 kept
+        int knob;       // at the fraction 0.5 it was created with
     } sizes[] = {
-        {500, 400, {480, 30, 20, 360}, 178},  // 311 x 215/431 + 23 = 178.1
-        {400, 600, {380, 30, 20, 560}, 277},  // 511 x 155/311 + 23 = 277.7
+        {500, 400, {480, 30, 20, 360}, 178},  // 311 x 0.5 + 23 = 178.5
+        {400, 600, {380, 30, 20, 560}, 278},  // 511 x 0.5 + 23 = 278.5, not
+                                              // from the knob at 360 px
     };
     for (const Size &size : sizes) {
         SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
