@@ -965,9 +965,9 @@ TEST_F(VerticalSlider, ResizeMakesItsLengthFollow)
         ASSERT_TRUE(session.rest());
     }
     // At length 560: the end of travel is 534, the page step 22.4.
-    ASSERT_TRUE(session.pointAt(277));
+    ASSERT_TRUE(session.pointAt(278));
     e2e::pressButton(session.app.dpy, 1);
-    ASSERT_TRUE(session.reports(277));
+    ASSERT_TRUE(session.reports(278));
     ASSERT_TRUE(session.pointAt(550));  // converted 551 < 554
     ASSERT_TRUE(session.reports(534));
     e2e::releaseButton(session.app.dpy, 1);
