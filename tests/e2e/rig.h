@@ -192,6 +192,25 @@ private:
     std::thread outReader_, errReader_;
 };
 
+// ---- a slider's knob ----
+
+// The knob's travel on a slider `length` px long (49 or more) runs from 23
+// to length - 26. The fraction the slider reports for a knob there:
+// (knob - 23) / (length - 49), exact for these small integers.
+inline double knobFraction(int knob, int length)
+{
+    return (double)(knob - 23) / (double)(length - 49);
+}
+
+// The knob one page step (length / 25 px as a real number) before
+// (side -1) or after (+1) knob, truncated and kept in the travel.
+inline int pagedKnob(int knob, int side, int length)
+{
+    double step = length / 25.0;
+    int k = (int)(side < 0 ? knob - step : knob + step);
+    return k < 23 ? 23 : k > length - 26 ? length - 26 : k;
+}
+
 // ---- windows ----
 
 // A rectangle in pixels: x, y of its top-left corner (relative to the
