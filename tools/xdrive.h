@@ -64,7 +64,7 @@ bool waitUntil(const std::function<bool()> &ready, double timeout,
 // ---- X server ----
 
 // One Xvfb, 1280 x 1024 x 24, on a display number it picks itself
-// (-displayfd), so parallel test processes never collide.
+// (-displayfd), so parallel processes never collide.
 class XServer {
 public:
     XServer() = default;
@@ -72,7 +72,7 @@ public:
     XServer &operator=(const XServer &) = delete;
     ~XServer();  // stops it
 
-    // Starts the server and opens the rig's connection to it. Xlib
+    // Starts the server and opens this process's connection to it. Xlib
     // protocol errors on that connection are recorded, not fatal.
     bool start(std::string *error, double timeout = kTimeout);
     // Closes the connection and ends the server (SIGTERM, then SIGKILL).
@@ -97,7 +97,7 @@ private:
 // Null display until started or if it failed to start.
 XServer &server();
 
-// The last X protocol error on the rig's connection (0 if none) and its
+// The last X protocol error on server()'s connection (0 if none) and its
 // reset. Lookups of a vanished window fail with BadWindow here.
 int lastXError();
 void clearXError();
@@ -137,7 +137,7 @@ public:
     ~Program();  // stops it
 
     // Runs path with args (argv[0] is path) under DISPLAY=display, stdin
-    // from /dev/null. The program gets SIGTERM if the test process dies.
+    // from /dev/null. The program gets SIGTERM if this process dies.
     bool start(const std::string &path, const std::vector<std::string> &args,
                const std::string &display, std::string *error);
 
