@@ -376,6 +376,16 @@ VEXI_PRIVATE int _vexiResolveSize(int pos, int size, int extent)
                     : size;
 }
 
+// The slider's requested geometry in a parent of pw x ph px.
+VEXI_PRIVATE void _vexiResolve(const VEXIslider *slider, int pw, int ph,
+                               int *x, int *y, int *w, int *h)
+{
+    *x = _vexiResolvePosition(slider->win_x, slider->win_w, pw);
+    *y = _vexiResolvePosition(slider->win_y, slider->win_h, ph);
+    *w = _vexiResolveSize(slider->win_x, slider->win_w, pw);
+    *h = _vexiResolveSize(slider->win_y, slider->win_h, ph);
+}
+
 // Does the slider's geometry depend on its parent's size?
 VEXI_PRIVATE int _vexiAnchored(const VEXIslider *slider)
 {
@@ -420,10 +430,8 @@ VEXI_PRIVATE void _vexiPixelSystem(int w, int h)
    its place at an unchanged length. */
 VEXI_PRIVATE void _vexiLayout(VEXIslider *slider, int pw, int ph)
 {
-    int x = _vexiResolvePosition(slider->win_x, slider->win_w, pw);
-    int y = _vexiResolvePosition(slider->win_y, slider->win_h, ph);
-    int w = _vexiResolveSize(slider->win_x, slider->win_w, pw);
-    int h = _vexiResolveSize(slider->win_y, slider->win_h, ph);
+    int x, y, w, h;
+    _vexiResolve(slider, pw, ph, &x, &y, &w, &h);
     int moved = x != slider->x || y != slider->y;
     int sized = w != slider->w || h != slider->h;
     slider->parent_w = pw;
@@ -498,14 +506,10 @@ VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
     slider->drawn_lit = 0;
     slider->relaid = 0;
 
-    int pw = glutGet(GLUT_WINDOW_WIDTH);
-    int ph = glutGet(GLUT_WINDOW_HEIGHT);
-    slider->x = _vexiResolvePosition(x, width, pw);
-    slider->y = _vexiResolvePosition(y, height, ph);
-    slider->w = _vexiResolveSize(x, width, pw);
-    slider->h = _vexiResolveSize(y, height, ph);
-    slider->parent_w = pw;
-    slider->parent_h = ph;
+    slider->parent_w = glutGet(GLUT_WINDOW_WIDTH);
+    slider->parent_h = glutGet(GLUT_WINDOW_HEIGHT);
+    _vexiResolve(slider, slider->parent_w, slider->parent_h, &slider->x,
+                 &slider->y, &slider->w, &slider->h);
     slider->length = type ? slider->h : slider->w;
     slider->fraction = _vexiClampFraction(percent);
     slider->told_knob = 0;
