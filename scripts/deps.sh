@@ -11,9 +11,9 @@ build="g++ make cmake pkg-config libglut-dev libglu1-mesa-dev libgl-dev"
 x="xvfb libgl1-mesa-dri libx11-dev libxtst-dev libxi-dev"
 # The tests: GoogleTest, the fuzzer (clang's libFuzzer), memcheck, the
 # fuzzer's seed scripts, the benchmark's peer, the package and manual
-# page checks.
+# page checks, Debian's package checker.
 tests="libgtest-dev clang libclang-rt-14-dev valgrind python3 libimgui-dev
-dpkg-dev file groff-base"
+dpkg-dev file groff-base lintian"
 packages="$build $x $tests"
 
 missing=""
