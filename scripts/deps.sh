@@ -13,9 +13,9 @@ x="xvfb libgl1-mesa-dri libx11-dev libxtst-dev libxi-dev"
 tools="libpng-dev libgif-dev libfreetype-dev fonts-dejavu-core"
 # The tests: GoogleTest, the fuzzer (clang's libFuzzer), memcheck, the
 # fuzzer's seed scripts, the benchmark's peer, the package and manual
-# page checks.
+# page checks, Debian's package checker.
 tests="libgtest-dev clang libclang-rt-14-dev valgrind python3 libimgui-dev
-dpkg-dev file groff-base"
+dpkg-dev file groff-base lintian"
 packages="$build $x $tools $tests"
 
 missing=""

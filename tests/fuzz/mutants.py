@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """Proves that the slider fuzzer's checks catch real faults.
 
-Each mutant below is vexi/vexi.h with one fault put back in: the literal
-arithmetic or behaviour that the toolkit deliberately does not have. For
-each, the script builds the fuzzer against a patched copy of the header
+Each mutant below is vexi/vexi.h with one fault planted in it: arithmetic
+or behaviour that the toolkit must not have. For each, the script builds the fuzzer against a patched copy of the header
 (the header in the tree is never touched) and
 
   - replays the saved input regressions/fault-NAME, which must fail;
@@ -44,7 +43,8 @@ MUTANTS = {
         "    glutTimerFunc(_vexiRepeatInterval",
         "    glutPostRedisplay();\n    slider->update(_vexiKnobPercent(slider));\n"
         "    glutTimerFunc(_vexiRepeatInterval"),
-    # The hit zone knob - 19 to knob + 19, narrower than the knob drawn.
+    # A hit zone from knob - 19 to knob + 19: a pixel short of the drawn
+    # knob at its start, three at its end.
     "hit-zone-narrower": (
         "    if (p < first + _vexiKnobLength)\n",
         "    if (p < first + 40 && p > first)\n"),
