@@ -56,8 +56,8 @@
      language only.
    - Not thread-safe: use it from the thread that runs GLUT.
 
-   MIT licence, copyright (c) 2026 The vexi developers; the full text is
-   in the LICENSE file beside the toolkit. */
+   SPDX-License-Identifier: MIT
+   Copyright (c) 2026 The vexi developers; the licence's text is in LICENSE. */
 
 #ifndef VEXI_H
 #define VEXI_H
@@ -815,8 +815,8 @@ VEXI_PRIVATE void _vexiDisplay(void)
     /* GLUT applies a new window size later than the layout makes the
        slider's context current, and a software renderer may size its
        buffer at that moment and keep the size until the next swap: the
-       first frame after a resize can come out at the old size. One more
-       frame puts it right. */
+       first frame after a resize can come out at the size the window
+       had before. One more frame puts it right. */
     if (slider->relaid) {
         slider->relaid = 0;
         glutPostRedisplay();
