@@ -323,7 +323,7 @@ VEXI_PRIVATE int _vexiKnobPosition(const VEXIslider *slider, double percent)
 {
     double travel = VEXI_CAST(
         double, VEXI_CAST(long long, slider->length) - _vexiTrackSpare);
-    return _vexiTruncate(travel * percent + _vexiTrackStart);
+    return _vexiTruncate(travel * percent + VEXI_CAST(int, _vexiTrackStart));
 }
 
 /* Places the knob from the fraction the client last had: exactly where
@@ -352,7 +352,8 @@ VEXI_PRIVATE void _vexiTake(VEXIslider *slider)
    pixel when length is no multiple of 25: 200 goes to 180 or 219 at 480. */
 VEXI_PRIVATE void _vexiPage(VEXIslider *slider, int side)
 {
-    double step = VEXI_CAST(double, slider->length) / _vexiPagesPerLength;
+    double step =
+        VEXI_CAST(double, slider->length) / VEXI_CAST(int, _vexiPagesPerLength);
     slider->knob = _vexiTruncate(side < 0 ? slider->knob - step
                                           : slider->knob + step);
     _vexiConstrainKnob(slider);
