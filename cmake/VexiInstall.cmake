@@ -4,7 +4,7 @@
 #   lib/cmake/vexi/               find_package(vexi CONFIG), target vexi::vexi
 #   share/pkgconfig/vexi.pc       pkg-config --cflags --libs vexi
 #   share/man/man1, man3          manuals of the programs and the toolkit
-#   share/doc/vexi/examples/      the example, buildable on its own
+#   share/doc/vexi/examples/      the examples (C and C++), buildable on their own
 # Every path is relative to the prefix, so the tree may be moved as a whole.
 
 include(CMakePackageConfigHelpers)
@@ -71,5 +71,6 @@ install(FILES ${VEXI_MAN3} DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
 
 install(FILES
   ${PROJECT_SOURCE_DIR}/examples/CMakeLists.txt
+  ${PROJECT_SOURCE_DIR}/examples/two-sliders.c
   ${PROJECT_SOURCE_DIR}/examples/two-sliders.cpp
   DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
