@@ -19,9 +19,10 @@
    Mouse, on a slider, any button: drag the knob, press the trough to page
    (held: auto-repeat), wheel to step; hover lights the knob.
 
-   Every slider event prints that slider's fraction on standard output,
-   "horizontal 0.250000" or "vertical 0.750000"; so does every key, with
-   the fraction read back from the toolkit. Build:
+   Standard output has a line for each slider's fraction, "horizontal
+   0.250000" or "vertical 0.750000": both at the start and one every time
+   a knob moves, with the fraction update gives after the mouse, and the
+   one read back from the toolkit after a key. Build:
      c++ -std=c++17 two-sliders.cpp $(pkg-config --cflags --libs vexi) */
 
 #include <vexi/vexi.h>
@@ -73,15 +74,20 @@ static void vertical(double value)
     glutPostRedisplay();
 }
 
-/* Moves a knob and takes the fraction back from the toolkit, which
-   clamps it to [0, 1]. Setting calls no update, so the line is printed
-   here. */
-static double set(int slider, double fraction, const char *name)
+// Prints the knob's fraction as the toolkit has it, and returns it.
+static double report(int slider, const char *name)
 {
-    vexiSetFraction(slider, fraction);
     double value = vexiGetFraction(slider);
     printf("%s %f\n", name, value);
     return value;
+}
+
+/* Moves a knob; the toolkit clamps the fraction to [0, 1]. Setting calls
+   no update, so the line is printed here. */
+static double set(int slider, double fraction, const char *name)
+{
+    vexiSetFraction(slider, fraction);
+    return report(slider, name);
 }
 
 // With this window current, also for keys typed over a slider.
@@ -126,6 +132,8 @@ int main(int argc, char **argv)
                                         VERTICAL_START, vertical);
     vexiKeyboardFuncs(window, keyboard, NULL, NULL, NULL);
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    report(horizontalSlider, "horizontal");
+    report(verticalSlider, "vertical");
 
     glutMainLoop();
     return 0;
