@@ -61,7 +61,8 @@ set(VEXI_MAN1
   cube-near.1 cube-near-fixed.1 cube-near-tracking.1 cube-near-halfway.1
   box-grid.1)
 set(VEXI_MAN3
-  vexi.3 vexiHorizontalSlider.3 vexiVerticalSlider.3 vexiReshape.3)
+  vexi.3 vexiHorizontalSlider.3 vexiVerticalSlider.3 vexiReshape.3
+  vexiSetFraction.3 vexiGetFraction.3 vexiKeyboardFuncs.3)
 list(TRANSFORM VEXI_MAN1 PREPEND ${PROJECT_SOURCE_DIR}/docs/man/man1/)
 list(TRANSFORM VEXI_MAN3 PREPEND ${PROJECT_SOURCE_DIR}/docs/man/man3/)
 if(VEXI_BUILD_DEMOS)
