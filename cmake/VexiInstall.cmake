@@ -5,7 +5,7 @@
 #   share/cmake/vexi/             dev    find_package(vexi CONFIG), vexi::vexi
 #   share/pkgconfig/vexi.pc       dev    pkg-config --cflags --libs vexi
 #   share/man/man3/*.3.gz         dev    the toolkit's manuals
-#   share/doc/vexi/examples/      examples  the example, buildable on its own
+#   share/doc/vexi/examples/      examples  the examples (C and C++), buildable on their own
 # Every path is relative to the prefix, so the tree may be moved as a whole.
 # The Debian packages (VexiPackage.cmake) are made of the demos and dev
 # components, with the example in the development package's own folder.
@@ -23,6 +23,7 @@ mark_as_advanced(VEXI_INSTALL_CMAKEDIR VEXI_INSTALL_PKGCONFIGDIR)
 # The example's files, for the plain installation and the package.
 set(VEXI_EXAMPLES
   ${PROJECT_SOURCE_DIR}/examples/CMakeLists.txt
+  ${PROJECT_SOURCE_DIR}/examples/two-sliders.c
   ${PROJECT_SOURCE_DIR}/examples/two-sliders.cpp)
 
 if(VEXI_BUILD_DEMOS)
@@ -83,7 +84,8 @@ set(VEXI_MAN1
   cube-near.1 cube-near-fixed.1 cube-near-tracking.1 cube-near-halfway.1
   box-grid.1)
 set(VEXI_MAN3
-  vexi.3 vexiHorizontalSlider.3 vexiVerticalSlider.3 vexiReshape.3)
+  vexi.3 vexiHorizontalSlider.3 vexiVerticalSlider.3 vexiReshape.3
+  vexiSetFraction.3 vexiGetFraction.3 vexiKeyboardFuncs.3)
 foreach(section 1 3)
   file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man/man${section})
   set(pages "")
