@@ -81,7 +81,8 @@ string(JOIN "\n" CPACK_DEBIAN_DEV_DESCRIPTION
   "sub-window of its own: drag the knob, page on the trough with"
   "auto-repeat, turn the wheel; the program is told the knob's fraction."
   "This package holds the header, a CMake package (vexi::vexi), a"
-  "pkg-config file (vexi), the manual pages and an example program.")
+  "pkg-config file (vexi), the manual pages and an example program in C"
+  "and in C++.")
 
 # The files only the packages hold, generated into the build folder.
 set(vexi_debian ${PROJECT_BINARY_DIR}/debian)
