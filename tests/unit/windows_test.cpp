@@ -363,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The slider of a sub-window goes with an ancestor: c's slider four when a
-// is destroyed, with slider four dragged and then paged.
+// is destroyed, with a paging of it held and its next repeat pending.
 TEST_F(Destruction, AnAncestorTakesTheSliderOfASubWindow)
 {
     VEXIslider *s = sliderOf(four);
@@ -372,7 +372,6 @@ TEST_F(Destruction, AnAncestorTakesTheSliderOfASubWindow)
     ASSERT_EQ(_vexiPaged, s);
     size_t told = updates.size();
     glutDestroyWindow(a);
-    // until the loop's end GLUT keeps the windows: the timer still steps
     fakeEndLoopIteration();
     EXPECT_EQ(sliderOf(four), nullptr);
     EXPECT_EQ(updates.size(), told);
