@@ -458,17 +458,35 @@ VEXI_PRIVATE void _vexiLayout(VEXIslider *slider, int pw, int ph)
     }
 }
 
-/* Makes window current if it is a live window; leaves the current
-   window alone and says so on standard error otherwise. */
-VEXI_PRIVATE int _vexiChoose(int window, const char *caller)
+/* Is window one the toolkit knows to be live: the current window, a
+   slider's, or a slider's parent (a parent's destruction takes its
+   sliders with it)? */
+VEXI_PRIVATE int _vexiKnown(int window)
 {
-    if (window >= 1 && glutGetWindow() != window)
-        glutSetWindow(window);
-    if (window < 1 || glutGetWindow() != window) {
+    if (window == glutGetWindow() || _vexiIndexed(window))
+        return 1;
+    for (VEXIslider *s = _vexiSliders; s; s = s->next)
+        if (s->parent == window)
+            return 1;
+    return 0;
+}
+
+/* GLUT cannot be asked whether a window id is live, and choosing one that
+   is not makes freeglut print a warning. A sub-window of a dead window
+   fails quietly, though: so a window the toolkit cannot vouch for is
+   tried with a 1 x 1 sub-window, whose id this returns (the caller keeps
+   or destroys it; it is current). 0 for no live window, after a line on
+   standard error; the current window is then unchanged. */
+VEXI_PRIVATE int _vexiTry(int window, const char *caller)
+{
+    int probe = 0;
+    if (window >= 1 && !_vexiKnown(window))
+        probe = glutCreateSubWindow(window, 0, 0, 1, 1);
+    if (window < 1 || (!probe && !_vexiKnown(window))) {
         fprintf(stderr, "vexi: %s(%d): no such window\n", caller, window);
         return 0;
     }
-    return 1;
+    return probe ? probe : -1;
 }
 
 VEXI_PRIVATE void _vexiDisplay(void);
@@ -487,15 +505,14 @@ VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
                              int y, int width, int height, double percent,
                              void (*update)(double))
 {
-    int entry = glutGetWindow();
-    if (!_vexiChoose(parent, caller))
+    int probe = _vexiTry(parent, caller);  // -1: no sub-window made yet
+    if (!probe)
         return 0;
+    if (glutGetWindow() != parent)
+        glutSetWindow(parent);
     VEXIslider *slider = VEXI_CAST(VEXIslider *, malloc(sizeof *slider));
-    if (!slider) {
-        if (entry && entry != parent)
-            glutSetWindow(entry);
+    if (!slider)
         _vexiOutOfMemory();
-    }
     slider->type = type;
     slider->parent = parent;
     slider->win_x = x;
@@ -518,9 +535,19 @@ VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
     _vexiPlaceKnob(slider);
 
     // GLUT makes the new sub-window current.
-    slider->window = glutCreateSubWindow(
-        parent, _vexiWindowPosition(slider->x), _vexiWindowPosition(slider->y),
-        _vexiWindowSize(slider->w), _vexiWindowSize(slider->h));
+    if (probe > 0) {
+        slider->window = probe;
+        glutSetWindow(probe);
+        glutPositionWindow(_vexiWindowPosition(slider->x),
+                           _vexiWindowPosition(slider->y));
+        glutReshapeWindow(_vexiWindowSize(slider->w), _vexiWindowSize(slider->h));
+        slider->relaid = 1;
+    } else {
+        slider->window = glutCreateSubWindow(
+            parent, _vexiWindowPosition(slider->x),
+            _vexiWindowPosition(slider->y), _vexiWindowSize(slider->w),
+            _vexiWindowSize(slider->h));
+    }
     _vexiRegister(slider);
     glutDisplayFunc(_vexiDisplay);
     glutReshapeFunc(_vexiSubReshape);
@@ -645,8 +672,13 @@ VEXI_API int vexiKeyboardFuncs(int window,
                                void (*specialUp)(int, int, int))
 {
     int entry = glutGetWindow();
-    if (!_vexiChoose(window, "vexiKeyboardFuncs"))
+    int probe = _vexiTry(window, "vexiKeyboardFuncs");
+    if (!probe)
         return 0;
+    if (probe > 0)
+        glutDestroyWindow(probe);
+    if (glutGetWindow() != window)
+        glutSetWindow(window);
     VEXIkeys *k = _vexiKeysOf(window);
     if (!k) {
         k = VEXI_CAST(VEXIkeys *, malloc(sizeof *k));
@@ -994,11 +1026,16 @@ VEXI_PRIVATE void _vexiTimer(int value)
         return;
     VEXIslider *slider = _vexiPaged;
     double percent = _vexiKnobPercent(slider);
+    int side = _vexiMouseDown == -1 ? -1 : 1;
     if (_vexiMouseDown == 0)
         return;
-    if (!(0 < percent && percent < 1))
+    /* The chain ends at the end of travel it moves toward; a set or a
+       wheel notch may have put the knob at the other end meanwhile. A
+       slider with no travel ends it at once. */
+    if (slider->length <= _vexiTrackSpare ||
+        (side < 0 ? !(percent > 0) : !(percent < 1)))
         return;
-    _vexiPage(slider, _vexiMouseDown == -1 ? -1 : 1);
+    _vexiPage(slider, side);
     glutPostWindowRedisplay(slider->window);
     if (!_vexiTell(slider))
         return;

@@ -177,13 +177,28 @@ TEST_P(CreateCalls, AreMadeInOrderInTheNewSubWindow)
                                recordUpdate);
     double w = c.gw, h = c.gh;
     std::vector<Call> want;
-    if (other)
-        want.push_back(call("glutSetWindow", {(double)parent}, other));
+    if (other) {
+        // A parent the toolkit does not know yet is tried with a 1 x 1
+        // sub-window (GLUT fails that quietly for a dead one), which
+        // becomes the slider once the parent's size is known.
+        want = {
+            call("glutCreateSubWindow", {(double)parent, 0, 0, 1, 1}, other),
+            call("glutSetWindow", {(double)parent}, window),
+            call("glutGet", {GLUT_WINDOW_WIDTH}, parent),
+            call("glutGet", {GLUT_WINDOW_HEIGHT}, parent),
+            call("glutSetWindow", {(double)window}, parent),
+            call("glutPositionWindow", {(double)c.gx, (double)c.gy}, window),
+            call("glutReshapeWindow", {w, h}, window),
+        };
+    } else {
+        want = {
+            call("glutGet", {GLUT_WINDOW_WIDTH}, parent),
+            call("glutGet", {GLUT_WINDOW_HEIGHT}, parent),
+            call("glutCreateSubWindow",
+                 {(double)parent, (double)c.gx, (double)c.gy, w, h}, parent),
+        };
+    }
     std::vector<Call> rest = {
-        call("glutGet", {GLUT_WINDOW_WIDTH}, parent),
-        call("glutGet", {GLUT_WINDOW_HEIGHT}, parent),
-        call("glutCreateSubWindow",
-             {(double)parent, (double)c.gx, (double)c.gy, w, h}, parent),
         call("glutDisplayFunc", {}, window),
         call("glutReshapeFunc", {}, window),
         call("glutMouseFunc", {}, window),

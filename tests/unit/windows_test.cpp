@@ -731,7 +731,10 @@ TEST_P(DeadParent, OneLineResultZeroNothingTouched)
                     !w->special && !w->keyboardUp && !w->specialUp)
             << "a callback was set on window " << id;
     }
-    EXPECT_EQ(countNamed("glutCreateSubWindow"), 0);
+    // At most the quiet try of a 1 x 1 sub-window, which GLUT refuses:
+    // no window beyond the two of the fixture.
+    EXPECT_LE(countNamed("glutCreateSubWindow"), 1);
+    EXPECT_EQ(fakeWindow(3), nullptr);
     EXPECT_TRUE(updates.empty());
     // freeglut prints a line of its own for glutSetWindow on an id it
     // does not know: the diagnostic would be two lines.
