@@ -651,13 +651,13 @@ TEST_F(Runtime, CreationOnNoWindowFails)
     ASSERT_TRUE(healthy(app.program));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
-        size_t errors = app.program.errorLines().size();
+        size_t before = app.program.errorLines().size();
         std::string line;
         ASSERT_TRUE(type(c.key, ".*create\\(.*", &line));
         EXPECT_EQ(c.line, line);
         EXPECT_TRUE(quiet(app.program, 0.3));
         std::vector<e2e::Line> err = app.program.errorLines();
-        EXPECT_EQ(errors + 1, err.size()) << "one line on standard error\n"
+        EXPECT_EQ(before + 1, err.size()) << "one line on standard error\n"
                                           << app.program.transcript();
         ASSERT_FALSE(err.empty());
         EXPECT_TRUE(std::regex_match(err.back().text, std::regex(c.error)))
@@ -747,11 +747,11 @@ protected:
 // after.
 TEST_F(Idle, TheSceneKeepsGoingWhateverThePointerDoes)
 {
-    enum Act { Nothing, Move, Press, Release };
+    enum Act { Nothing, Move, Press, Release, Resize };
     struct Step {
         const char *what;
         Act act;
-        int x, y;          // pointer, window pixels (Move, Press)
+        int x, y;          // pointer, window pixels (Move, Press); size (Resize)
         const char *line;  // printed by the step, or null
     } steps[] = {
         {"from the first frame", Nothing, 0, 0, nullptr},
@@ -764,6 +764,9 @@ TEST_F(Idle, TheSceneKeepsGoingWhateverThePointerDoes)
         {"holding a trough press", Press, 370, 10, "We got a \"slider(0.755287)\" event"},  // + 15.2
         {"after that release", Release, 0, 0, nullptr},
         {"back in the scene", Move, 200, 200, nullptr},
+        // The window's reshape resizes the slider, whose own reshape follows.
+        {"after a resize", Resize, 500, 350, "We got a \"reshape(500, 350)\" event"},
+        {"after a second resize", Resize, 300, 250, "We got a \"reshape(300, 250)\" event"},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
@@ -775,8 +778,13 @@ TEST_F(Idle, TheSceneKeepsGoingWhateverThePointerDoes)
             e2e::pressButton(app.dpy, 1);
         if (step.act == Release)
             e2e::releaseButton(app.dpy, 1);
+        if (step.act == Resize)
+            e2e::resizeWindow(app.dpy, app.window, step.x, step.y);
         if (step.line) {
             EXPECT_TRUE(printed(app.program, step.line, from));
+        }
+        if (step.act == Resize) {
+            EXPECT_TRUE(isAt(app.dpy, slider, {10, 0, step.x - 20, 20}));
         }
         EXPECT_TRUE(animates());
     }
