@@ -474,19 +474,25 @@ VEXI_PRIVATE int _vexiKnown(int window)
 /* GLUT cannot be asked whether a window id is live, and choosing one that
    is not makes freeglut print a warning. A sub-window of a dead window
    fails quietly, though: so a window the toolkit cannot vouch for is
-   tried with a 1 x 1 sub-window, whose id this returns (the caller keeps
-   or destroys it; it is current). 0 for no live window, after a line on
-   standard error; the current window is then unchanged. */
+   tried with a 1 x 1 sub-window, destroyed at once. 1 for a live window,
+   which is then current; 0 for none, after a line on standard error, the
+   current window unchanged. */
 VEXI_PRIVATE int _vexiTry(int window, const char *caller)
 {
-    int probe = 0;
-    if (window >= 1 && !_vexiKnown(window))
-        probe = glutCreateSubWindow(window, 0, 0, 1, 1);
-    if (window < 1 || (!probe && !_vexiKnown(window))) {
+    int live = window >= 1;
+    if (live && !_vexiKnown(window)) {
+        int probe = glutCreateSubWindow(window, 0, 0, 1, 1);
+        if (probe)
+            glutDestroyWindow(probe);
+        live = probe != 0;
+    }
+    if (!live) {
         fprintf(stderr, "vexi: %s(%d): no such window\n", caller, window);
         return 0;
     }
-    return probe ? probe : -1;
+    if (glutGetWindow() != window)
+        glutSetWindow(window);
+    return 1;
 }
 
 VEXI_PRIVATE void _vexiDisplay(void);
@@ -505,11 +511,8 @@ VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
                              int y, int width, int height, double percent,
                              void (*update)(double))
 {
-    int probe = _vexiTry(parent, caller);  // -1: no sub-window made yet
-    if (!probe)
+    if (!_vexiTry(parent, caller))
         return 0;
-    if (glutGetWindow() != parent)
-        glutSetWindow(parent);
     VEXIslider *slider = VEXI_CAST(VEXIslider *, malloc(sizeof *slider));
     if (!slider)
         _vexiOutOfMemory();
@@ -535,19 +538,9 @@ VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
     _vexiPlaceKnob(slider);
 
     // GLUT makes the new sub-window current.
-    if (probe > 0) {
-        slider->window = probe;
-        glutSetWindow(probe);
-        glutPositionWindow(_vexiWindowPosition(slider->x),
-                           _vexiWindowPosition(slider->y));
-        glutReshapeWindow(_vexiWindowSize(slider->w), _vexiWindowSize(slider->h));
-        slider->relaid = 1;
-    } else {
-        slider->window = glutCreateSubWindow(
-            parent, _vexiWindowPosition(slider->x),
-            _vexiWindowPosition(slider->y), _vexiWindowSize(slider->w),
-            _vexiWindowSize(slider->h));
-    }
+    slider->window = glutCreateSubWindow(
+        parent, _vexiWindowPosition(slider->x), _vexiWindowPosition(slider->y),
+        _vexiWindowSize(slider->w), _vexiWindowSize(slider->h));
     _vexiRegister(slider);
     glutDisplayFunc(_vexiDisplay);
     glutReshapeFunc(_vexiSubReshape);
@@ -672,13 +665,8 @@ VEXI_API int vexiKeyboardFuncs(int window,
                                void (*specialUp)(int, int, int))
 {
     int entry = glutGetWindow();
-    int probe = _vexiTry(window, "vexiKeyboardFuncs");
-    if (!probe)
+    if (!_vexiTry(window, "vexiKeyboardFuncs"))
         return 0;
-    if (probe > 0)
-        glutDestroyWindow(probe);
-    if (glutGetWindow() != window)
-        glutSetWindow(window);
     VEXIkeys *k = _vexiKeysOf(window);
     if (!k) {
         k = VEXI_CAST(VEXIkeys *, malloc(sizeof *k));

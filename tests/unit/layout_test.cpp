@@ -179,16 +179,16 @@ TEST_P(CreateCalls, AreMadeInOrderInTheNewSubWindow)
     std::vector<Call> want;
     if (other) {
         // A parent the toolkit does not know yet is tried with a 1 x 1
-        // sub-window (GLUT fails that quietly for a dead one), which
-        // becomes the slider once the parent's size is known.
+        // sub-window (GLUT fails that quietly for a dead one), destroyed
+        // at once.
         want = {
             call("glutCreateSubWindow", {(double)parent, 0, 0, 1, 1}, other),
-            call("glutSetWindow", {(double)parent}, window),
+            call("glutDestroyWindow", {(double)window - 1}, window - 1),
+            call("glutSetWindow", {(double)parent}, 0),
             call("glutGet", {GLUT_WINDOW_WIDTH}, parent),
             call("glutGet", {GLUT_WINDOW_HEIGHT}, parent),
-            call("glutSetWindow", {(double)window}, parent),
-            call("glutPositionWindow", {(double)c.gx, (double)c.gy}, window),
-            call("glutReshapeWindow", {w, h}, window),
+            call("glutCreateSubWindow",
+                 {(double)parent, (double)c.gx, (double)c.gy, w, h}, parent),
         };
     } else {
         want = {
