@@ -156,6 +156,7 @@ struct VEXIslider {
                           // parent's pixels, y down (w, h may be < 1)
     int parent_w;         // the parent's size it was resolved against
     int parent_h;
+    int children;         // live sliders whose parent is this one
     double fraction;      // what the client was last told, or set
     int told_knob;        // knob and length that fraction was read from;
     int told_length;      // told_length -1: fraction was set, not read
@@ -456,6 +457,11 @@ VEXI_PRIVATE void _vexiLayout(VEXIslider *slider, int pw, int ph)
         slider->length = length;
         _vexiPlaceKnob(slider);
     }
+    // Sliders on this one follow its new size (vexiReshape skips them).
+    if (sized && slider->children > 0)
+        for (VEXIslider *s = _vexiSliders; s; s = s->next)
+            if (s->parent == slider->window)
+                _vexiLayout(s, _vexiWindowSize(w), _vexiWindowSize(h));
 }
 
 /* Is window one the toolkit knows to be live: the current window, a
@@ -527,8 +533,18 @@ VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
     slider->drawn_lit = 0;
     slider->relaid = 0;
 
-    slider->parent_w = glutGet(GLUT_WINDOW_WIDTH);
-    slider->parent_h = glutGet(GLUT_WINDOW_HEIGHT);
+    slider->children = 0;
+    /* A slider's size is what the toolkit last gave GLUT, which applies
+       it only later; any other window's is asked of GLUT. */
+    VEXIslider *holder = _vexiIndexed(parent);
+    if (holder) {
+        holder->children++;
+        slider->parent_w = _vexiWindowSize(holder->w);
+        slider->parent_h = _vexiWindowSize(holder->h);
+    } else {
+        slider->parent_w = glutGet(GLUT_WINDOW_WIDTH);
+        slider->parent_h = glutGet(GLUT_WINDOW_HEIGHT);
+    }
     _vexiResolve(slider, slider->parent_w, slider->parent_h, &slider->x,
                  &slider->y, &slider->w, &slider->h);
     slider->length = type ? slider->h : slider->w;
@@ -583,6 +599,8 @@ VEXI_API void vexiReshape(int width, int height)
     int asked = 0;    // parent whose size pw x ph is, 0 none yet
     int pw = 0, ph = 0;
     for (VEXIslider *s = _vexiSliders; s; s = s->next) {
+        if (_vexiIndexed(s->parent))
+            continue;  // on another slider: laid out with it
         if (s->parent == entry) {
             resized |= s->parent_w != width || s->parent_h != height;
             _vexiLayout(s, width, height);
@@ -1072,6 +1090,9 @@ VEXI_PRIVATE void _vexiClose(void)
     if (slider->next)
         slider->next->prev = slider->prev;
     _vexiIndex[slider->window] = NULL;
+    VEXIslider *parent = _vexiIndexed(slider->parent);
+    if (parent)
+        parent->children--;
     if (_vexiHit == slider)
         _vexiHit = NULL;
     if (_vexiPaged == slider) {
