@@ -47,7 +47,7 @@ STEPS = [1, 2, 5, 19, 20, 21, 40, 480, 499, 500, 501, 520, 1000, 3000, 60000]
  RELAYOUT, CHOOSE, READ) = range(9)
 
 # Reshape modes.
-RESIZE, SIZE_ONLY, LAYOUT, RESIZE_TWICE = range(4)
+RESIZE, SIZE_ONLY, LAYOUT, RESIZE_AND_BACK = range(4)
 
 # Key kinds.
 PLAIN, SPECIAL, PLAIN_UP, SPECIAL_UP = range(4)
@@ -307,7 +307,7 @@ SEEDS = {
         layout(top(0)) + reshape(49, 49, window=top(1), mode=SIZE_ONLY) +
         reshape(700, 700) + drag(2, 0, [30, 90, 5]) + display(2) +
         display(3) + slider_reshape(2) + reshape(300, 200, window=top(1),
-                                                 mode=RESIZE_TWICE)),
+                                                 mode=RESIZE_AND_BACK)),
     # Client sub-windows two deep, sliders in each, laid out from each.
     "sub-windows": (
         new_sub(top(0), 10, 10, 236, 236) + new_sub(sub(0), -5, 20, 98, 98) +
@@ -316,7 +316,7 @@ SEEDS = {
         create(0, 0, -1, -1, 20, "0.5") +
         reshape(236, 236, window=sub(0)) + reshape(98, 98, window=sub(1)) +
         reshape(500, 520) + reshape(300, 40, window=sub(0)) +
-        reshape(60, 300, window=sub(1), mode=RESIZE_TWICE) +
+        reshape(60, 300, window=sub(1), mode=RESIZE_AND_BACK) +
         reshape(300, 40, window=sub(0), mode=SIZE_ONLY) + layout(sub(1)) +
         drag(1, 0, [10, 100, 250]) + drag(0, 0, [20, 200]) +
         key(1, PLAIN, ord("q"), 3, 3)),
@@ -425,7 +425,8 @@ SEEDS = {
         act(DESTROY_WINDOW, window=NO_WINDOW[2]) + press(3, 4, "knob", 0)),
     # Layouts only: a knob read at length 380 keeps its pixel through
     # layouts at the same size, a shrink below the track and the way back,
-    # from its window and from another.
+    # from its window and from another. At 87, 98, 174 and 218 px into its
+    # travel, the fraction read would place it a pixel short.
     "layouts": (
         new_top(400, 100) +
         create(0, 10, 0, -10, 20, "0", parent=top(1)) +
@@ -433,10 +434,10 @@ SEEDS = {
         reshape(400, 100, window=top(1)) +
         b"".join(drag(0, 0, [23 + k]) + layout(top(1)) + layout(top(0)) +
                  reshape(40, 100, window=top(1)) +
-                 reshape(400, 100, window=top(1), mode=RESIZE_TWICE) +
+                 reshape(400, 100, window=top(1), mode=RESIZE_AND_BACK) +
                  reshape(380, 100, window=top(1)) +
                  reshape(400, 100, window=top(1))
-                 for k in [7, 11, 29, 113, 200, 331]) +
+                 for k in [7, 87, 98, 174, 218, 331]) +
         drag(1, 0, [300, 301, 250]) + reshape(500, 30) + reshape(500, 520) +
         reshape(500, 900) + reshape(500, 520)),
 }

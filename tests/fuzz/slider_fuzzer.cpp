@@ -17,12 +17,12 @@
        range; the only warnings come from the toolkit probing a window id
        the client passed (a dead parent, a dead keyboard window);
      - a knob lies in its track, 23 <= knob <= length - 26, whenever the
-       slider is at least 49 px long, and within the pixel where its
+       slider is at least 49 px long, and then within the pixel where its
        fraction falls;
      - vexiGetFraction is the fraction last told to update or last set;
        after layouts only (no move in between), a layout back at a length
-       seen since the fraction was read or set puts the knob on the same
-       pixel as then;
+       of at least 49 px seen since the fraction was read or set puts the
+       knob on the same pixel as then;
      - update receives a fraction in [0, 1], never NaN, never -0, equal to
        the knob's, with the slider's parent window current; it is called
        once per press (wheel notches included), once per motion of a drag,
@@ -62,7 +62,8 @@
        1 reshape   window, mode, width, height; mode % 4: 0 the window
                    takes width x height and vexiReshape is called from it,
                    1 the window takes the size and nothing is called, 2
-                   vexiReshape from it at its present size, 3 as 0, twice.
+                   vexiReshape from it at its present size, 3 as 0, then
+                   back to its size before and vexiReshape again.
                    Slider windows only as 2; at most 3 top-level windows
                    and 6 client sub-windows
        2 press     slider, byte (button % 7), pointer
@@ -450,11 +451,15 @@ static void newEpoch(int index, double told)
     f->epochCount = 1;
 }
 
-// The knob at its length against what layouts alone allow.
+/* The knob at its length against what layouts alone allow, where the
+   slider has a track: shorter, the clamp into the empty track moves any
+   knob between its two ends. */
 static void checkKnob(int index)
 {
     FuzzSlider *f = &fuzz.sliders[index];
     const VEXIslider *s = recordOf(index);
+    if (s->length < TRACK_SPARE)
+        return;
     for (int k = 0; k < f->epochCount; k++) {
         if (f->epochLength[k] != s->length)
             continue;
@@ -1169,13 +1174,16 @@ static void doReshape(FuzzInput *in)
     }
     begin(PHASE_QUIET, -1, "%s of window %d to %d x %d",
           mode == 1 ? "size without layout" : mode == 2 ? "layout" :
-          mode == 3 ? "resize and two layouts" : "resize", window, w, h);
+          mode == 3 ? "resize and back" : "resize", window, w, h);
+    int oldW = fw->w, oldH = fw->h;
     fakeSetWindowSize(window, w, h);
     if (mode != 1) {
         fakeSetCurrentWindow(window);
         callReshape(w, h);
-        if (mode == 3)
-            callReshape(w, h);
+    }
+    if (mode == 3) {
+        fakeSetWindowSize(window, oldW, oldH);
+        callReshape(oldW, oldH);
     }
     end();
 }
