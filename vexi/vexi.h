@@ -100,7 +100,8 @@ int vexiHorizontalSlider(int parent, int x, int y, int width, int height,
 /* Lays every slider out again. The sliders of the current window (the
    one whose reshape callback calls this) are resolved against width x
    height, pixels, the callback's own arguments; every other slider
-   against its own parent's present size. A knob keeps its place at an
+   against its own parent's present size (a slider on another slider:
+   the size the toolkit gave that one). A knob keeps its place at an
    unchanged length and otherwise goes to the fraction the client was
    last told (or set), however small the slider was in between. A slider
    whose geometry does not change is not touched. Calls no update;

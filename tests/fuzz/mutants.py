@@ -79,7 +79,9 @@ MUTANTS = {
         "}\n\n// freeglut reports"),
     # Auto-repeat that goes on stepping at the end of travel.
     "repeat-past-the-end": (
-        "    if (!(0 < percent && percent < 1))\n        return;\n", ""),
+        "    if (slider->length <= _vexiTrackSpare ||\n"
+        "        (side < 0 ? !(percent > 0) : !(percent < 1)))\n"
+        "        return;\n", ""),
     # A close callback that leaves the slider's record in the registry:
     # later layouts and events reach a destroyed window.
     "close-keeps-slider": (

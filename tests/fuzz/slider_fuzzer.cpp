@@ -400,6 +400,14 @@ static void noteMade(int window)
         fuzz.made = window;
 }
 
+/* Windows made by the toolkit that are no sliders: the 1 x 1 windows that
+   try a window it could not vouch for, destroyed at once. */
+static void noteTries(void)
+{
+    while (fakeWindow(fuzz.made + 1) || fakeWasDestroyed(fuzz.made + 1))
+        noteMade(fuzz.made + 1);
+}
+
 static int pickWindow(unsigned b)
 {
     if (b < 64)
@@ -597,9 +605,12 @@ static void noteUpdate(int index, double fraction)
             fail("auto-repeat step %d of slider %d at %llu ms, due at %llu ms "
                  "(press at %llu): a second chain?", fuzz.chainSteps + 1, index,
                  fakeNow(), due, fuzz.chainStart);
-        if (!(0.0 < fuzz.chainFraction && fuzz.chainFraction < 1.0))
-            fail("auto-repeat stepped slider %d from the end of its travel "
-                 "(fraction %.17g)", index, fuzz.chainFraction);
+        // A chain ends at the end of travel it moves toward; from the other
+        // end (put there by a set or a wheel notch) it steps away.
+        if (!(0.0 < fuzz.chainFraction && fuzz.chainFraction < 1.0) &&
+            fraction == fuzz.chainFraction)
+            fail("auto-repeat stepped slider %d at the end of its travel it "
+                 "moves toward (fraction %.17g)", index, fuzz.chainFraction);
         fuzz.chainSteps++;
         fuzz.chainFraction = fraction;
         break;
@@ -939,10 +950,13 @@ static void callCreate(int type, int parent, int x, int y, int w, int h,
         wantCurrent(before, "a refused creation");
         return;
     }
-    if (window != fuzz.made + 1)
+    // A new id; those before it may have gone to the 1 x 1 windows that
+    // try a window the toolkit could not vouch for.
+    if (window <= fuzz.made)
         fail("creation returned %d, the next window is %d", window,
              fuzz.made + 1);
     noteMade(window);
+    noteTries();
     FuzzSlider *f = &fuzz.sliders[index];
     memset(f, 0, sizeof *f);
     f->window = window;
@@ -967,7 +981,9 @@ static void callReshape(int width, int height)
         if (liveSlider(fuzz.sliders[i].window) < 0)
             continue;
         const VEXIslider *s = recordOf(i);
-        if (s->parent == entry) {
+        // A slider on another slider follows the size the toolkit gave
+        // that one, whichever window's reshape this is.
+        if (s->parent == entry && liveSlider(entry) < 0) {
             if (s->parent_w != width || s->parent_h != height)
                 fail("vexiReshape(%d, %d) from window %d laid its slider %d "
                      "out in %d x %d", width, height, entry, i, s->parent_w,
@@ -1058,6 +1074,7 @@ static void callKeyboardFuncs(int window, unsigned pattern)
     }
     if (result != 1)
         fail("vexiKeyboardFuncs(%d) returned %d", window, result);
+    noteTries();
     const FakeWindow *w = live(window);
     for (int k = 0; k < KEY_KINDS; k++) {
         fuzz.keys[window][k] = (unsigned char)variant[k];
