@@ -1,4 +1,4 @@
-/* toolkit_state.h - the toolkit's process-wide state, put back to its start
+/* toolkit_state.h - the toolkit's process-wide state, returned to its start
    between test cases (or fuzz inputs). The toolkit frees a record when its
    window is destroyed; records still alive, the index and the keyboard
    entries are freed here, so leak checkers stay quiet. No test framework,
