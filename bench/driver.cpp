@@ -1090,108 +1090,149 @@ static void usage(void)
     exit(2);
 }
 
-int main(int argc, char **argv)
-{
-    setvbuf(stdout, NULL, _IOLBF, 0);
+// What the command line names besides the settings.
+struct Request {
     std::string floor, cube, grid, continuous, onInput, only;
     std::vector<std::string> extra;  // NAME=PATH, more cube viewers
     int profileMotions = 0;
+    std::string sameA, sameB;        // --same-pixels
+};
+
+/* One option that takes a value: where the value goes. Exactly one of
+   the targets is set; a number is multiplied by scale. */
+struct Option {
+    const char *flag;
+    std::string *text;
+    int *count;
+    double *number;
+    double scale;
+};
+
+// Sets the option named flag from value; false if no option has that name.
+static bool setOption(const Option *options, size_t n, const std::string &flag,
+                      const char *value)
+{
+    for (size_t i = 0; i < n; i++) {
+        const Option &o = options[i];
+        if (flag != o.flag)
+            continue;
+        if (o.text)
+            *o.text = value;
+        else if (o.count)
+            *o.count = atoi(value);
+        else
+            *o.number = atof(value) * o.scale;
+        return true;
+    }
+    return false;
+}
+
+static Request parseArguments(int argc, char **argv)
+{
+    Request r;
+    std::string wrap;
+    const Option options[] = {
+        {"--floor", &r.floor, nullptr, nullptr, 1},
+        {"--cube", &r.cube, nullptr, nullptr, 1},
+        {"--grid", &r.grid, nullptr, nullptr, 1},
+        {"--imgui-continuous", &r.continuous, nullptr, nullptr, 1},
+        {"--imgui-on-input", &r.onInput, nullptr, nullptr, 1},
+        {"--only", &r.only, nullptr, nullptr, 1},
+        {"--glcount", &settings.glcount, nullptr, nullptr, 1},
+        {"--counts-dir", &settings.countsDir, nullptr, nullptr, 1},
+        {"--wrap", &wrap, nullptr, nullptr, 1},
+        {"--out", &settings.out, nullptr, nullptr, 1},
+        {"--raw", &settings.raw, nullptr, nullptr, 1},
+        {"--profile", nullptr, &r.profileMotions, nullptr, 1},
+        {"--reps", nullptr, &settings.reps, nullptr, 1},
+        {"--events", nullptr, &settings.events, nullptr, 1},
+        {"--samples", nullptr, &settings.samples, nullptr, 1},
+        {"--idle", nullptr, nullptr, &settings.idle, 1},
+        {"--pacing", nullptr, nullptr, &settings.pacing, 1e-3},  // ms to s
+    };
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc)
-                usage();
-            return argv[++i];
-        };
-        if (a == "--floor") floor = value();
-        else if (a == "--cube") cube = value();
-        else if (a == "--grid") grid = value();
-        else if (a == "--imgui-continuous") continuous = value();
-        else if (a == "--imgui-on-input") onInput = value();
-        else if (a == "--same-pixels" && i + 2 < argc)
-            return samePixels(argv[i + 1], argv[i + 2]);
-        else if (a == "--extra") extra.push_back(value());
-        else if (a == "--only") only = value();
-        else if (a == "--pacing") settings.pacing = atof(value().c_str()) * 1e-3;
-        else if (a == "--glcount") settings.glcount = value();
-        else if (a == "--counts-dir") settings.countsDir = value();
-        else if (a == "--wrap") {
-            std::istringstream words(value());
-            std::string w;
-            while (words >> w)
-                settings.wrap.push_back(w);
-        } else if (a == "--profile") profileMotions = atoi(value().c_str());
-        else if (a == "--out") settings.out = value();
-        else if (a == "--raw") settings.raw = value();
-        else if (a == "--reps") settings.reps = atoi(value().c_str());
-        else if (a == "--events") settings.events = atoi(value().c_str());
-        else if (a == "--samples") settings.samples = atoi(value().c_str());
-        else if (a == "--idle") settings.idle = atof(value().c_str());
-        else if (a == "--short") {
+        if (a == "--short") {
             settings.reps = 2;
             settings.events = 300;
             settings.samples = 50;
             settings.idle = 1.0;
-        } else
+        } else if (a == "--same-pixels" && i + 2 < argc) {
+            r.sameA = argv[i + 1];
+            r.sameB = argv[i + 2];
+            return r;
+        } else if (a == "--extra" && i + 1 < argc) {
+            r.extra.push_back(argv[++i]);
+        } else if (i + 1 >= argc ||
+                   !setOption(options, sizeof options / sizeof options[0], a,
+                              argv[i + 1])) {
             usage();
+        } else {
+            i++;
+        }
     }
-    if (floor.empty() || cube.empty() || grid.empty() || settings.out.empty() ||
-        settings.glcount.empty() || settings.reps < 0 || settings.events < 2 ||
-        settings.samples < 2 || settings.idle <= 0)
+    std::istringstream words(wrap);
+    std::string w;
+    while (words >> w)
+        settings.wrap.push_back(w);
+    if (r.floor.empty() || r.cube.empty() || r.grid.empty() ||
+        settings.out.empty() || settings.glcount.empty() || settings.reps < 0 ||
+        settings.events < 2 || settings.samples < 2 || settings.idle <= 0)
         usage();
+    return r;
+}
 
+// The programs to run, in the order of the tables.
+static std::vector<Subject> subjectsOf(const Request &r)
+{
     const e2e::Rgb blue{0, 0, 255}, green{0, 255, 0};
     std::vector<Subject> subjects = {
         // The cube jobs press the knob at fraction 0 (place 23, columns
         // 3..45 of the strip at x 10) and drag right.
-        {"floor", floor, "floor", 34, 10, 0, 400, blue, false},
-        {"cube-near-fixed", cube, "ours", 34, 10, 0, 400, blue, false},
+        {"floor", r.floor, "floor", 34, 10, 0, 400, blue, false},
+        {"cube-near-fixed", r.cube, "ours", 34, 10, 0, 400, blue, false},
         // box-grid turns its boxes with the second slider (y 20..39), knob
         // at fraction 0.5, place 238.
-        {"box-grid", grid, "ours", 249, 30, -200, 200, green, false},
+        {"box-grid", r.grid, "ours", 249, 30, -200, 200, green, false},
     };
-    if (!continuous.empty())
-        subjects.push_back({"imgui continuous", continuous, "peer", 34, 10, 0,
+    if (!r.continuous.empty())
+        subjects.push_back({"imgui continuous", r.continuous, "peer", 34, 10, 0,
                             400, blue, true});
-    if (!onInput.empty())
-        subjects.push_back({"imgui on input", onInput, "peer", 34, 10, 0, 400,
+    if (!r.onInput.empty())
+        subjects.push_back({"imgui on input", r.onInput, "peer", 34, 10, 0, 400,
                             blue, false});
-    for (const std::string &e : extra) {
+    for (const std::string &e : r.extra) {
         size_t eq = e.find('=');
         if (eq == std::string::npos)
             usage();
         subjects.push_back({e.substr(0, eq), e.substr(eq + 1), "ours", 34, 10, 0,
                             400, blue, false});
     }
-    if (!only.empty()) {
-        std::vector<Subject> kept;
-        for (const Subject &s : subjects)
-            if (("," + only + ",").find("," + s.name + ",") != std::string::npos)
-                kept.push_back(s);
-        subjects = kept;
-        if (subjects.empty())
-            usage();
-    }
-    if (profileMotions > 0)
-        return profile(subjects, profileMotions);
+    if (r.only.empty())
+        return subjects;
+    std::vector<Subject> kept;
+    for (const Subject &s : subjects)
+        if (("," + r.only + ",").find("," + s.name + ",") != std::string::npos)
+            kept.push_back(s);
+    if (kept.empty())
+        usage();
+    return kept;
+}
 
-    std::vector<Config> configs = {
-        {"Mesa's default rasterizer threads", ""},
-        {"LP_NUM_THREADS=0 (rasterizing on the calling thread)", "0"},
-    };
+static const char *threadsName(const Config &c)
+{
+    return c.threads.empty() ? "default threads" : "LP_NUM_THREADS=0";
+}
 
-    std::string error;
-    if (!e2e::server().start(&error)) {
-        fprintf(stderr, "bench-driver: no X server: %s\n", error.c_str());
-        return 1;
-    }
-
-    // One untimed run each first: Mesa's shader cache, the page cache.
+// One untimed run each first: Mesa's shader cache, the page cache.
+static bool warmUp(const std::vector<Subject> &subjects)
+{
     for (const Subject &s : subjects) {
         Stage stage;
+        std::string error;
         if (!stageUp(&stage, s, {}, &error)) {
             fprintf(stderr, "bench-driver: %s: %s\n", s.name.c_str(), error.c_str());
-            return 1;
+            return false;
         }
         pressKnob(&stage, s);
         int lines;
@@ -1200,8 +1241,14 @@ int main(int argc, char **argv)
         release(&stage);
         stage.app.stop();
     }
+    return true;
+}
 
-    Table table;
+// Every program in every configuration, settings.reps rounds; the number
+// of runs that failed.
+static int runRounds(const std::vector<Subject> &subjects,
+                     const std::vector<Config> &configs, Table *table)
+{
     int failures = 0;
     for (int rep = 0; rep < settings.reps; rep++)
         for (const Config &c : configs)
@@ -1209,8 +1256,7 @@ int main(int argc, char **argv)
                 // A different program first in each round.
                 const Subject &s = subjects[(k + (size_t)rep) % subjects.size()];
                 printf("run %d/%d, %s, %s ...", rep + 1, settings.reps,
-                       c.threads.empty() ? "default threads" : "LP_NUM_THREADS=0",
-                       s.name.c_str());
+                       threadsName(c), s.name.c_str());
                 fflush(stdout);
                 Run r = measure(s, c);
                 if (r.error.empty())
@@ -1223,15 +1269,22 @@ int main(int argc, char **argv)
                     printf(" failed: %s\n", r.error.c_str());
                     failures++;
                 }
-                table[c.name][s.name].push_back(r);
+                (*table)[c.name][s.name].push_back(r);
             }
+    return failures;
+}
 
-    std::vector<std::map<std::string, Counts>> counts(configs.size());
+// The counting run of every program in every configuration; the number
+// of them that failed.
+static int countAll(const std::vector<Subject> &subjects,
+                    const std::vector<Config> &configs,
+                    std::vector<std::map<std::string, Counts>> *counts)
+{
+    int failures = 0;
+    counts->assign(configs.size(), {});
     for (size_t i = 0; i < configs.size(); i++)
         for (const Subject &s : subjects) {
-            printf("counting GL calls, %s, %s ...",
-                   configs[i].threads.empty() ? "default threads"
-                                              : "LP_NUM_THREADS=0",
+            printf("counting GL calls, %s, %s ...", threadsName(configs[i]),
                    s.name.c_str());
             fflush(stdout);
             Counts k = countCalls(s, configs[i]);
@@ -1242,14 +1295,19 @@ int main(int argc, char **argv)
                 printf(" failed: %s\n", k.error.c_str());
                 failures++;
             }
-            counts[i][s.name] = k;
+            (*counts)[i][s.name] = k;
         }
-    e2e::server().stop();
+    return failures;
+}
 
+static bool writeFiles(const std::vector<Subject> &subjects,
+                       const std::vector<Config> &configs, const Table &table,
+                       const std::vector<std::map<std::string, Counts>> &counts)
+{
     FILE *out = fopen(settings.out.c_str(), "w");
     if (!out) {
         fprintf(stderr, "bench-driver: cannot write %s\n", settings.out.c_str());
-        return 1;
+        return false;
     }
     writeReport(subjects, configs, table, counts, settings.events, out);
     fclose(out);
@@ -1260,8 +1318,14 @@ int main(int argc, char **argv)
             fclose(raw);
         }
     }
+    return true;
+}
 
-    // Every figure of every program and configuration must be there.
+// Every figure of every program and configuration must be there; the
+// number missing, each named on standard error.
+static int missingFigures(const std::vector<Subject> &subjects,
+                          const std::vector<Config> &configs, const Table &table)
+{
     int missing = 0;
     for (const Config &c : settings.reps > 0 ? configs : std::vector<Config>())
         for (const Subject &s : subjects)
@@ -1271,6 +1335,39 @@ int main(int argc, char **argv)
                             f.name.c_str(), s.name.c_str(), c.name.c_str());
                     missing++;
                 }
+    return missing;
+}
+
+int main(int argc, char **argv)
+{
+    setvbuf(stdout, NULL, _IOLBF, 0);
+    Request request = parseArguments(argc, argv);
+    if (!request.sameA.empty())
+        return samePixels(request.sameA, request.sameB);
+    std::vector<Subject> subjects = subjectsOf(request);
+    if (request.profileMotions > 0)
+        return profile(subjects, request.profileMotions);
+    const std::vector<Config> configs = {
+        {"Mesa's default rasterizer threads", ""},
+        {"LP_NUM_THREADS=0 (rasterizing on the calling thread)", "0"},
+    };
+
+    std::string error;
+    if (!e2e::server().start(&error)) {
+        fprintf(stderr, "bench-driver: no X server: %s\n", error.c_str());
+        return 1;
+    }
+    if (!warmUp(subjects))
+        return 1;
+    Table table;
+    int failures = runRounds(subjects, configs, &table);
+    std::vector<std::map<std::string, Counts>> counts;
+    failures += countAll(subjects, configs, &counts);
+    e2e::server().stop();
+
+    if (!writeFiles(subjects, configs, table, counts))
+        return 1;
+    int missing = missingFigures(subjects, configs, table);
     printf("%s written; %d failed runs, %d missing figures\n",
            settings.out.c_str(), failures, missing);
     return missing == 0 && failures == 0 ? 0 : 1;
