@@ -10,11 +10,12 @@ build="g++ make cmake pkg-config libglut-dev libglu1-mesa-dev libgl-dev"
 # input and renderer.
 x="xvfb libgl1-mesa-dri libx11-dev libxtst-dev libxi-dev"
 # The tests: GoogleTest, the fuzzer (clang's libFuzzer), memcheck, the
-# fuzzer's seed scripts, the benchmark's peer, the package and manual
-# page checks.
-tests="libgtest-dev clang libclang-rt-14-dev valgrind python3 libimgui-dev
-dpkg-dev file groff-base"
-packages="$build $x $tests"
+# fuzzer's seed scripts, the package and manual page checks.
+tests="libgtest-dev clang libclang-rt-14-dev valgrind python3 dpkg-dev file
+groff-base"
+# The benchmark: its peer, and its plot with the font of its labels.
+bench="libimgui-dev gnuplot-nox fonts-dejavu-core"
+packages="$build $x $tests $bench"
 
 missing=""
 for p in $packages; do
