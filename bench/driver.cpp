@@ -37,7 +37,7 @@
    non-zero if a figure is missing. Coordinates are X's: window pixels,
    y down. */
 
-#include "rig.h"
+#include "xdrive.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>

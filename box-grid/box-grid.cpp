@@ -111,7 +111,7 @@ int main(int argc, char **argv)
     glutDisplayFunc(display);
     glutReshapeFunc(reshape);
 
-    // Negative widths: each returns with the parent current.
+    // Each returns with the parent current, for the GL state below.
     vexiHorizontalSlider(window, 10, 0, -10, 20, 0.5, slider1);
     vexiHorizontalSlider(window, 10, 20, -10, 20, 0.5, slider2);
     vexiHorizontalSlider(window, 10, 40, -10, 20, 0.5, slider3);

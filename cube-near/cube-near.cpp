@@ -15,6 +15,7 @@
    Keys:   o, O  parallel projection
            p, P  perspective projection (the start)
            any other key only prints its line
+           (keys act alike over the scene and over the slider)
    Mouse:  on the slider, any button: drag the knob, press the trough to
            page (held: auto-repeat), wheel to step; hover lights the knob.
 
@@ -111,9 +112,10 @@ int main(int argc, char **argv)
 
     glutDisplayFunc(display);
     glutReshapeFunc(reshape);
-    glutKeyboardFunc(keyboard);
+    // Also for keys typed with the pointer over the slider.
+    vexiKeyboardFuncs(window, keyboard, NULL, NULL, NULL);
 
-    // Negative width: returns with the parent current for the GL state.
+    // Returns with the parent current, for the GL state below.
     vexiHorizontalSlider(window, 10, 0, -10, 20, 0.0, slider);
 
     glShadeModel(GL_FLAT);

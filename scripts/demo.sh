@@ -13,6 +13,6 @@ if [ -n "${DISPLAY:-}" ]; then
 fi
 cmake --build build --parallel --target cube-near-fixed vexi-screenshot
 shot="$PWD/build/cube-near-fixed.png"
-build/tests/e2e/vexi-screenshot "$shot" build/cube-near-fixed "$@" >/dev/null
+build/tools/vexi-screenshot "$shot" build/cube-near-fixed "$@" >/dev/null
 echo "No display here (DISPLAY is unset): cube-near-fixed ran under Xvfb."
 echo "Its window is saved in $shot"

@@ -9,13 +9,15 @@ build="g++ make cmake pkg-config libglut-dev libglu1-mesa-dev libgl-dev"
 # To run them without a display, and the end-to-end tests' X server,
 # input and renderer.
 x="xvfb libgl1-mesa-dri libx11-dev libxtst-dev libxi-dev"
+# The screenshot and pictures tools: PNG and GIF files, the labels' font.
+tools="libpng-dev libgif-dev libfreetype-dev fonts-dejavu-core"
 # The tests: GoogleTest, the fuzzer (clang's libFuzzer), memcheck, the
 # fuzzer's seed scripts, the package and manual page checks.
 tests="libgtest-dev clang libclang-rt-14-dev valgrind python3 dpkg-dev file
 groff-base"
-# The benchmark: its peer, and its plot with the font of its labels.
-bench="libimgui-dev gnuplot-nox fonts-dejavu-core"
-packages="$build $x $tests $bench"
+# The benchmark: its peer and its plot (the font is the tools').
+bench="libimgui-dev gnuplot-nox"
+packages="$build $x $tools $tests $bench"
 
 missing=""
 for p in $packages; do

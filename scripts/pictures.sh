@@ -11,4 +11,4 @@ scripts/deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --parallel --target vexi-pictures \
     cube-near-fixed cube-near-tracking cube-near-halfway box-grid
-"$build"/tests/e2e/vexi-pictures docs/images
+"$build"/tools/vexi-pictures docs/images

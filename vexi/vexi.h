@@ -7,15 +7,30 @@
    pointer. The toolkit reports every move to a client callback as the
    knob's fraction of its travel, a double in [0, 1].
 
-   Three functions:
+   Using it. C (C99 or later) and C++ before C++17: exactly one file of
+   the program defines VEXI_IMPLEMENTATION before the include, a one-file
+   program too; every other file includes it plainly and sees the
+   declarations. The macro in no file, or in two, fails to link, naming
+   the toolkit's functions. C++17 and later: include it from any number
+   of files, nothing to define (the macro is accepted and changes
+   nothing); they share one set of sliders.
+
+     #define VEXI_IMPLEMENTATION    // in one file only (C, C++ < 17)
+     #include <vexi/vexi.h>
+
+   Functions:
      vexiHorizontalSlider, vexiVerticalSlider  create a slider
-     vexiReshape                               lay all sliders out again;
-                                               call it from the parent's
-                                               reshape callback
+     vexiReshape         lay the sliders out again; call it from the
+                         reshape callback of every window holding sliders
+     vexiSetFraction     move a knob from the program
+     vexiGetFraction     read a knob
+     vexiKeyboardFuncs   keyboard callbacks of a window, also for keys
+                         typed over its sliders
+   To remove a slider, destroy its sub-window with glutDestroyWindow; a
+   slider whose parent (or any ancestor) is destroyed goes with it.
 
    Minimal use:
 
-     #include <vexi/vexi.h>
      static void moved(double fraction) { ... glutPostRedisplay(); }
      static void reshape(int w, int h) { ... vexiReshape(w, h); }
      int main(int argc, char **argv) {
@@ -29,17 +44,33 @@
          glutMainLoop();
      }
 
-   Every definition is inline, so the header may be included by any
-   number of translation units of one program: they share one registry.
-   Names that start with _vexi are the toolkit's own. */
+   Limits:
+   - freeglut: it uses freeglut's close callback to forget sliders whose
+     window goes away, and freeglut's numbering of windows.
+   - Each slider is a GLUT sub-window with its own GL context: about as
+     much memory and start-up time as any sub-window.
+   - One drag or one paging at a time, for all sliders of the program.
+   - Every toolkit callback returns with the slider's parent window
+     current, so the client's idle and timer callbacks act on it.
+   - A program with both C and C++ files includes it from files of one
+     language only.
+   - Not thread-safe: use it from the thread that runs GLUT.
+
+   MIT licence, copyright (c) 2026 The vexi developers; the full text is
+   in the LICENSE file beside the toolkit. */
 
 #ifndef VEXI_H
 #define VEXI_H
 
 #include <GL/glut.h>
+#include <GL/freeglut_ext.h>
 
 #include <stdio.h>
 #include <stdlib.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 /* Geometry is in pixels of the parent window as GLUT counts it: x to the
    right of its left edge, y down from its top edge. A negative value is
@@ -47,98 +78,219 @@
      x = -n       the slider's right edge n - 1 px inside the parent's
                   right edge (-1: flush)
      width = -n   the slider ends n px short of the parent's right edge
-   and likewise y and height against the bottom edge. The geometry is
+   and likewise y and height against the bottom edge. The sub-window is
+   created at that geometry, resolved against the parent's present size
+   (sizes at least 1 px, everything within X's 16-bit range), and is
    resolved again at every vexiReshape.
 
    percent is the knob's initial fraction, 0 at the start of its travel
    (left, bottom) and 1 at the end (right, top); values outside [0, 1]
-   are clamped. update is called with the knob's fraction after every
-   press, drag motion, auto-repeat step and wheel notch, with the parent
-   window current; it must not be null.
+   are clamped and not-a-number gives 0. update is called with the knob's
+   fraction after every press, drag motion, auto-repeat step and wheel
+   notch, with the parent window current; it must not be null.
 
-   Returns the GLUT id of the slider's sub-window. Afterwards the parent
-   is current if the size along the slider's axis (height of a vertical
-   slider, width of a horizontal one) was negative, otherwise the new
-   sub-window is. */
-inline int vexiVerticalSlider(int parent, int x, int y, int width,
-                              int height, double percent,
-                              void (*update)(double));
-inline int vexiHorizontalSlider(int parent, int x, int y, int width,
-                                int height, double percent,
-                                void (*update)(double));
+   Returns the GLUT id of the slider's sub-window, with the parent
+   current. A parent that is no live window: a line on standard error,
+   result 0, nothing created, the current window left as it was. */
+int vexiVerticalSlider(int parent, int x, int y, int width, int height,
+                       double percent, void (*update)(double));
+int vexiHorizontalSlider(int parent, int x, int y, int width, int height,
+                         double percent, void (*update)(double));
 
-/* Places and sizes every slider for a parent of width x height pixels,
-   keeping each knob at its fraction (it may move one pixel toward the
-   start). Pass the reshape callback's own arguments. Calls no update.
-   Afterwards the sub-window of the oldest slider is current; with no
-   slider at all, nothing changes. */
-inline void vexiReshape(int width, int height);
+/* Lays every slider out again. The sliders of the current window (the
+   one whose reshape callback calls this) are resolved against width x
+   height, pixels, the callback's own arguments; every other slider
+   against its own parent's present size. A knob keeps its place at an
+   unchanged length and otherwise goes to the fraction the client was
+   last told (or set), however small the slider was in between. A slider
+   whose geometry does not change is not touched. Calls no update;
+   returns with the window that was current on entry current. */
+void vexiReshape(int width, int height);
 
-// ---- record and registry ----
+/* Moves the knob of the slider whose sub-window id is slider to
+   fraction: clamped to [0, 1], not-a-number gives 0, placed as creation
+   places it, the slider redrawn. update is not called: the program knows
+   the value it set. A drag under way goes on from the new place (the
+   knob follows the pointer's further travel); a held paging goes on
+   stepping from it. Leaves the current window as it was. Returns 1, or
+   0 with a line on standard error if slider is no slider. */
+int vexiSetFraction(int slider, double fraction);
 
-typedef struct _VEXIslider {
+/* The knob's fraction, in [0, 1]: the number the last update was told,
+   or the fraction last set. -1.0, with a line on standard error, if
+   slider is no slider. Calls no GLUT function. */
+double vexiGetFraction(int slider);
+
+/* Registers the keyboard callbacks on window, as glutKeyboardFunc,
+   glutSpecialFunc, glutKeyboardUpFunc and glutSpecialUpFunc would (any
+   may be null), and has the toolkit hand them the keys typed over every
+   slider that window holds, now or later: with window current and x, y
+   in window's pixels, as if typed over window itself. Without this call
+   keys typed over a slider are ignored. Leaves the current window as it
+   was. Returns 1, or 0 with a line on standard error if window is no
+   live window. */
+int vexiKeyboardFuncs(int window, void (*keyboard)(unsigned char, int, int),
+                      void (*special)(int, int, int),
+                      void (*keyboardUp)(unsigned char, int, int),
+                      void (*specialUp)(int, int, int));
+
+/* The slider record. The toolkit owns every record; a program needs none
+   of its fields. Distances in px; along the axis they count in the
+   sub-window's own system, from its left edge (horizontal) or up from
+   its bottom edge (vertical). */
+typedef struct VEXIslider VEXIslider;
+struct VEXIslider {
     int type;             // 1 vertical (knob moves along y), 0 horizontal
     int parent;           // GLUT id of the client window holding it
     int window;           // GLUT id of its own sub-window; lookup key
-    int win_x, win_y;     // requested position, px, as passed (may be < 0)
-    int win_w, win_h;     // requested size, px, as passed (may be < 0)
-    int length;           // resolved size along the axis, px
-    int knob;             // knob position along the axis, px, bottom-up
+    int win_x, win_y;     // requested position, as passed (may be < 0)
+    int win_w, win_h;     // requested size, as passed (may be < 0)
+    int length;           // resolved size along the axis
+    int knob;             // knob position along the axis
     int lit;              // 1 while the pointer hovers over the knob
+    int drawn_lit;        // lit as the last frame drew it
     void (*update)(double);
-    struct _VEXIslider *next;
-    int relaid;           // 1 after a layout until the first frame, which
+    VEXIslider *next;     // registry, toward older sliders
+    VEXIslider *prev;     // registry, toward newer sliders
+    int x, y, w, h;       // geometry resolved at the last layout, in the
+                          // parent's pixels, y down (w, h may be < 1)
+    int parent_w;         // the parent's size it was resolved against
+    int parent_h;
+    double fraction;      // what the client was last told, or set
+    int told_knob;        // knob and length that fraction was read from;
+    int told_length;      // told_length -1: fraction was set, not read
+    int relaid;           // 1 after a resize until the first frame, which
                           // asks for one more (_vexiDisplay)
-} VEXIslider;
+};
 
-// Newest first; records are never freed.
-inline VEXIslider *_vexiSliders = NULL;
+#ifdef __cplusplus
+}
+#endif
+
+#if (defined(__cplusplus) && __cplusplus >= 201703L) || \
+    defined(VEXI_IMPLEMENTATION)
+
+/* Every definition is inline in C++17, so any number of files share one
+   registry. Elsewhere the public functions are ordinary external
+   definitions in the one implementation file and the rest is file-local. */
+#if defined(__cplusplus) && __cplusplus >= 201703L
+#define VEXI_API inline
+#define VEXI_PRIVATE inline
+#else
+#define VEXI_API
+#define VEXI_PRIVATE static
+#endif
+
+#ifdef __cplusplus
+#define VEXI_CAST(type, value) (static_cast<type>(value))
+extern "C" {
+#else
+#define VEXI_CAST(type, value) ((type)(value))
+#endif
+
+// ---- record and registry ----
+
+// Newest first.
+VEXI_PRIVATE VEXIslider *_vexiSliders = NULL;
+
+/* Index by window id: _vexiIndex[id] is the slider of that sub-window or
+   null. GLUT numbers windows from 1 up and never reuses a number. */
+VEXI_PRIVATE VEXIslider **_vexiIndex = NULL;
+VEXI_PRIVATE int _vexiIndexSize = 0;
 
 // Numbers of the slider's look and feel, in pixels along the axis.
-inline constexpr int _vexiTrackStart = 23;  // lowest knob position
-inline constexpr int _vexiTrackEnd = 26;    // highest is length - 26
-inline constexpr int _vexiTrackSpare = 49;  // length - travel (23 + 26)
-inline constexpr int _vexiKnobBefore = 20;  // knob drawn from knob - 20
-inline constexpr int _vexiKnobLength = 43;  // ... over 43 px, to knob + 22
-inline constexpr int _vexiBevel = 3;        // strips per bevel, px of margin
-inline constexpr int _vexiGripInset = 5;    // grip lines stop 5 px short
-inline constexpr int _vexiPagesPerLength = 25;  // page step = length / 25
-inline constexpr int _vexiDragLow = 3;      // drag follows p in (3, length - 6)
-inline constexpr int _vexiDragHigh = 6;
-inline constexpr unsigned _vexiRepeatDelay = 500;   // ms, press to 1st step
-inline constexpr unsigned _vexiRepeatInterval = 20; // ms between steps
+enum {
+    _vexiTrackStart = 23,      // lowest knob position
+    _vexiTrackEnd = 26,        // highest is length - 26
+    _vexiTrackSpare = 49,      // length - travel (23 + 26)
+    _vexiKnobBefore = 20,      // knob drawn from knob - 20
+    _vexiKnobLength = 43,      // ... over 43 px, to knob + 22
+    _vexiBevel = 3,            // strips per bevel, px of margin
+    _vexiGripInset = 5,        // grip lines stop 5 px short of the edges
+    _vexiPagesPerLength = 25,  // page step = length / 25
+    _vexiDragLow = 3,          // a drag follows p in (3, length - 6)
+    _vexiDragHigh = 6,
+    _vexiRepeatDelay = 500,    // ms, press to the first auto-repeat step
+    _vexiRepeatInterval = 20   // ms between auto-repeat steps
+};
 
 /* Saturating conversion of an exact integer result to int. The client's
    geometry may be any int, so sums of two or three of them are formed in
    64 bits and never wrap. */
-inline int _vexiInt(long long v)
+VEXI_PRIVATE int _vexiInt(long long v)
 {
     if (v > 2147483647LL) return 2147483647;
     if (v < -2147483647LL - 1) return -2147483647 - 1;
-    return (int)v;
+    return VEXI_CAST(int, v);
 }
 
 /* Real to pixel: truncation toward zero; not-a-number and anything below
    the int range give the smallest int, anything at or above 2^31 the
    largest. */
-inline int _vexiTruncate(double v)
+VEXI_PRIVATE int _vexiTruncate(double v)
 {
     if (v != v) return -2147483647 - 1;
     if (v >= 2147483648.0) return 2147483647;
     if (v < -2147483648.0) return -2147483647 - 1;
-    return (int)v;
+    return VEXI_CAST(int, v);
+}
+
+// A client's fraction: [0, 1], not-a-number gives 0.
+VEXI_PRIVATE double _vexiClampFraction(double f)
+{
+    if (!(f > 0.0)) return 0.0;
+    if (f > 1.0) return 1.0;
+    return f;
+}
+
+// The slider of a window id, or null; no diagnostic.
+VEXI_PRIVATE VEXIslider *_vexiIndexed(int window)
+{
+    if (window < 1 || window >= _vexiIndexSize)
+        return NULL;
+    return _vexiIndex[window];
 }
 
 // The slider of the current GLUT window, or null (after a diagnostic).
-inline VEXIslider *_vexiCurrentSlider(void)
+VEXI_PRIVATE VEXIslider *_vexiCurrentSlider(void)
 {
-    int window = glutGetWindow();
-    for (VEXIslider *s = _vexiSliders; s; s = s->next)
-        if (s->window == window)
-            return s;
-    printf("vexi: _vexiCurrentSlider() failed!\n");
-    fflush(stdout);
-    return NULL;
+    VEXIslider *slider = _vexiIndexed(glutGetWindow());
+    if (!slider) {
+        printf("vexi: _vexiCurrentSlider() failed!\n");
+        fflush(stdout);
+    }
+    return slider;
+}
+
+VEXI_PRIVATE void _vexiOutOfMemory(void)
+{
+    fprintf(stderr, "vexi: out of memory for a slider\n");
+    exit(EXIT_FAILURE);
+}
+
+// Links a new record in at the head of the registry and the index.
+VEXI_PRIVATE void _vexiRegister(VEXIslider *slider)
+{
+    if (slider->window >= _vexiIndexSize) {
+        int size = _vexiIndexSize ? _vexiIndexSize : 16;
+        while (size <= slider->window)
+            size *= 2;
+        VEXIslider **grown = VEXI_CAST(
+            VEXIslider **,
+            realloc(_vexiIndex, VEXI_CAST(size_t, size) * sizeof *grown));
+        if (!grown)
+            _vexiOutOfMemory();
+        for (int i = _vexiIndexSize; i < size; i++)
+            grown[i] = NULL;
+        _vexiIndex = grown;
+        _vexiIndexSize = size;
+    }
+    _vexiIndex[slider->window] = slider;
+    slider->prev = NULL;
+    slider->next = _vexiSliders;
+    if (_vexiSliders)
+        _vexiSliders->prev = slider;
+    _vexiSliders = slider;
 }
 
 // ---- knob geometry ----
@@ -146,9 +298,9 @@ inline VEXIslider *_vexiCurrentSlider(void)
 /* Clamps knob into [23, length - 26]. On a slider shorter than 49 px the
    track is empty and the two tests alternate: a knob above length - 26
    goes there, any other knob to 23. */
-inline void _vexiConstrainKnob(VEXIslider *slider)
+VEXI_PRIVATE void _vexiConstrainKnob(VEXIslider *slider)
 {
-    long long high = (long long)slider->length - _vexiTrackEnd;
+    long long high = VEXI_CAST(long long, slider->length) - _vexiTrackEnd;
     if (slider->knob > high)
         slider->knob = _vexiInt(high);
     else if (slider->knob < _vexiTrackStart)
@@ -156,28 +308,51 @@ inline void _vexiConstrainKnob(VEXIslider *slider)
 }
 
 // Fraction of the knob's travel, in [0, 1]; 0 when there is no travel.
-inline double _vexiKnobPercent(const VEXIslider *slider)
+VEXI_PRIVATE double _vexiKnobPercent(const VEXIslider *slider)
 {
-    long long travel = (long long)slider->length - _vexiTrackSpare;
+    long long travel = VEXI_CAST(long long, slider->length) - _vexiTrackSpare;
     if (travel <= 0)
         return 0.0;
-    return (double)((long long)slider->knob - _vexiTrackStart) /
-           (double)travel;
+    return VEXI_CAST(double, VEXI_CAST(long long, slider->knob) -
+                                 _vexiTrackStart) /
+           VEXI_CAST(double, travel);
 }
 
 // Knob position of a fraction, truncated; the caller constrains it.
-inline int _vexiKnobPosition(const VEXIslider *slider, double percent)
+VEXI_PRIVATE int _vexiKnobPosition(const VEXIslider *slider, double percent)
 {
-    double travel = (double)((long long)slider->length - _vexiTrackSpare);
+    double travel = VEXI_CAST(
+        double, VEXI_CAST(long long, slider->length) - _vexiTrackSpare);
     return _vexiTruncate(travel * percent + _vexiTrackStart);
+}
+
+/* Places the knob from the fraction the client last had: exactly where
+   that fraction was read at the same length (a read and a placement of
+   the same fraction may differ by the pixel the division rounded away),
+   otherwise where the fraction falls at this length. */
+VEXI_PRIVATE void _vexiPlaceKnob(VEXIslider *slider)
+{
+    if (slider->told_length == slider->length)
+        slider->knob = slider->told_knob;
+    else
+        slider->knob = _vexiKnobPosition(slider, slider->fraction);
+    _vexiConstrainKnob(slider);
+}
+
+// The knob moved under the user's hand: its fraction is what to tell.
+VEXI_PRIVATE void _vexiTake(VEXIslider *slider)
+{
+    slider->fraction = _vexiKnobPercent(slider);
+    slider->told_knob = slider->knob;
+    slider->told_length = slider->length;
 }
 
 /* One page step, a real length / 25 px, toward side (-1 before the knob,
    +1 after it), truncated and constrained. Back and forth differ by a
    pixel when length is no multiple of 25: 200 goes to 180 or 219 at 480. */
-inline void _vexiPage(VEXIslider *slider, int side)
+VEXI_PRIVATE void _vexiPage(VEXIslider *slider, int side)
 {
-    double step = (double)slider->length / _vexiPagesPerLength;
+    double step = VEXI_CAST(double, slider->length) / _vexiPagesPerLength;
     slider->knob = _vexiTruncate(side < 0 ? slider->knob - step
                                           : slider->knob + step);
     _vexiConstrainKnob(slider);
@@ -185,139 +360,344 @@ inline void _vexiPage(VEXIslider *slider, int side)
 
 // ---- creation and layout ----
 
-/* Negative-geometry rule, along one axis. A position is resolved against
-   the extent passed to vexiReshape, a size against the parent's size. */
-inline int _vexiResolvePosition(int pos, int size, int extent)
+/* The negative-geometry rule along one axis of a parent extent px long:
+   a negative position puts the far edge -pos - 1 px inside the parent's
+   far edge, a negative size ends the slider -size px short of it. Each
+   formula takes the other value as requested. */
+VEXI_PRIVATE int _vexiResolvePosition(int pos, int size, int extent)
 {
-    return pos < 0 ? _vexiInt((long long)extent - size + pos + 1) : pos;
+    return pos < 0 ? _vexiInt(VEXI_CAST(long long, extent) - size + pos + 1)
+                   : pos;
 }
 
-inline int _vexiResolveSize(int pos, int size, int parentExtent)
+VEXI_PRIVATE int _vexiResolveSize(int pos, int size, int extent)
 {
-    return size < 0 ? _vexiInt((long long)parentExtent + size - pos) : size;
+    return size < 0 ? _vexiInt(VEXI_CAST(long long, extent) + size - pos)
+                    : size;
 }
 
-// The current window's size across one axis, GLUT_WINDOW_WIDTH or _HEIGHT.
-inline int _vexiParentExtent(const VEXIslider *slider, GLenum query)
+// Does the slider's geometry depend on its parent's size?
+VEXI_PRIVATE int _vexiAnchored(const VEXIslider *slider)
 {
-    glutSetWindow(slider->parent);
-    return glutGet(query);
+    return slider->win_x < 0 || slider->win_y < 0 || slider->win_w < 0 ||
+           slider->win_h < 0;
 }
 
-/* X sizes are 16-bit and must not be 0: freeglut ends the program on a
-   zero size and crashes on a negative one, so the sub-window gets at
-   least 1 px whatever the arithmetic says. */
-inline int _vexiWindowSize(int size)
+/* X sizes are 16-bit and must not be 0 (freeglut ends the program on a
+   zero size), positions are 16-bit signed: what GLUT is given. */
+VEXI_PRIVATE int _vexiWindowSize(int size)
 {
     if (size < 1) return 1;
     if (size > 32767) return 32767;
     return size;
 }
 
-inline void _vexiDisplay(void);
-inline void _vexiMouse(int button, int state, int x, int y);
-inline void _vexiMotion(int x, int y);
-inline void _vexiPassive(int x, int y);
-inline void _vexiEntry(int state);
-
-inline int _vexiCreate(int type, int parent, int x, int y, int width,
-                       int height, double percent, void (*update)(double))
+VEXI_PRIVATE int _vexiWindowPosition(int pos)
 {
-    VEXIslider *slider = (VEXIslider *)malloc(sizeof(VEXIslider));
-    if (!slider) {
-        fprintf(stderr, "vexi: out of memory for a slider\n");
-        exit(EXIT_FAILURE);
+    if (pos < -32768) return -32768;
+    if (pos > 32767) return 32767;
+    return pos;
+}
+
+/* One unit per pixel, origin at the bottom-left corner, y up, in the
+   current (the slider's) context. The 3/8 shift puts integer coordinates
+   inside their pixel, so a line at y = 0 lights row 0 and a rectangle
+   from 3 to w - 3 fills columns 3 to w - 4, on every conformant
+   rasterizer. */
+VEXI_PRIVATE void _vexiPixelSystem(int w, int h)
+{
+    glViewport(0, 0, w, h);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluOrtho2D(0, w, 0, h);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(0.375f, 0.375f, 0.0f);
+}
+
+/* Lays a slider out in a parent of pw x ph px: GLUT is told only what
+   changed, and then the slider's sub-window is current. The knob keeps
+   its place at an unchanged length. */
+VEXI_PRIVATE void _vexiLayout(VEXIslider *slider, int pw, int ph)
+{
+    int x = _vexiResolvePosition(slider->win_x, slider->win_w, pw);
+    int y = _vexiResolvePosition(slider->win_y, slider->win_h, ph);
+    int w = _vexiResolveSize(slider->win_x, slider->win_w, pw);
+    int h = _vexiResolveSize(slider->win_y, slider->win_h, ph);
+    int moved = x != slider->x || y != slider->y;
+    int sized = w != slider->w || h != slider->h;
+    slider->parent_w = pw;
+    slider->parent_h = ph;
+    if (!moved && !sized)
+        return;
+    glutSetWindow(slider->window);
+    if (moved)
+        glutPositionWindow(_vexiWindowPosition(x), _vexiWindowPosition(y));
+    if (sized) {
+        glutReshapeWindow(_vexiWindowSize(w), _vexiWindowSize(h));
+        _vexiPixelSystem(w, h);
+        slider->relaid = 1;
     }
-    slider->next = _vexiSliders;
-    _vexiSliders = slider;
+    slider->x = x;
+    slider->y = y;
+    slider->w = w;
+    slider->h = h;
+    int length = slider->type ? h : w;
+    if (length != slider->length) {
+        slider->length = length;
+        _vexiPlaceKnob(slider);
+    }
+}
+
+/* Makes window current if it is a live window; leaves the current
+   window alone and says so on standard error otherwise. */
+VEXI_PRIVATE int _vexiChoose(int window, const char *caller)
+{
+    if (window >= 1 && glutGetWindow() != window)
+        glutSetWindow(window);
+    if (window < 1 || glutGetWindow() != window) {
+        fprintf(stderr, "vexi: %s(%d): no such window\n", caller, window);
+        return 0;
+    }
+    return 1;
+}
+
+VEXI_PRIVATE void _vexiDisplay(void);
+VEXI_PRIVATE void _vexiSubReshape(int width, int height);
+VEXI_PRIVATE void _vexiMouse(int button, int state, int x, int y);
+VEXI_PRIVATE void _vexiMotion(int x, int y);
+VEXI_PRIVATE void _vexiPassive(int x, int y);
+VEXI_PRIVATE void _vexiEntry(int state);
+VEXI_PRIVATE void _vexiClose(void);
+VEXI_PRIVATE void _vexiKeyboard(unsigned char key, int x, int y);
+VEXI_PRIVATE void _vexiSpecial(int key, int x, int y);
+VEXI_PRIVATE void _vexiKeyboardUp(unsigned char key, int x, int y);
+VEXI_PRIVATE void _vexiSpecialUp(int key, int x, int y);
+
+VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
+                             int y, int width, int height, double percent,
+                             void (*update)(double))
+{
+    int entry = glutGetWindow();
+    if (!_vexiChoose(parent, caller))
+        return 0;
+    VEXIslider *slider = VEXI_CAST(VEXIslider *, malloc(sizeof *slider));
+    if (!slider) {
+        if (entry && entry != parent)
+            glutSetWindow(entry);
+        _vexiOutOfMemory();
+    }
     slider->type = type;
     slider->parent = parent;
-    // GLUT makes the new sub-window current; vexiReshape places it.
-    slider->window = glutCreateSubWindow(parent, x, y, width, height);
     slider->win_x = x;
     slider->win_y = y;
     slider->win_w = width;
     slider->win_h = height;
     slider->update = update;
     slider->lit = 0;
+    slider->drawn_lit = 0;
     slider->relaid = 0;
 
+    int pw = glutGet(GLUT_WINDOW_WIDTH);
+    int ph = glutGet(GLUT_WINDOW_HEIGHT);
+    slider->x = _vexiResolvePosition(x, width, pw);
+    slider->y = _vexiResolvePosition(y, height, ph);
+    slider->w = _vexiResolveSize(x, width, pw);
+    slider->h = _vexiResolveSize(y, height, ph);
+    slider->parent_w = pw;
+    slider->parent_h = ph;
+    slider->length = type ? slider->h : slider->w;
+    slider->fraction = _vexiClampFraction(percent);
+    slider->told_knob = 0;
+    slider->told_length = -1;
+    _vexiPlaceKnob(slider);
+
+    // GLUT makes the new sub-window current.
+    slider->window = glutCreateSubWindow(
+        parent, _vexiWindowPosition(slider->x), _vexiWindowPosition(slider->y),
+        _vexiWindowSize(slider->w), _vexiWindowSize(slider->h));
+    _vexiRegister(slider);
     glutDisplayFunc(_vexiDisplay);
+    glutReshapeFunc(_vexiSubReshape);
     glutMouseFunc(_vexiMouse);
     glutMotionFunc(_vexiMotion);
     glutPassiveMotionFunc(_vexiPassive);
     glutEntryFunc(_vexiEntry);
+    glutCloseFunc(_vexiClose);
+    glutKeyboardFunc(_vexiKeyboard);
+    glutSpecialFunc(_vexiSpecial);
+    glutKeyboardUpFunc(_vexiKeyboardUp);
+    glutSpecialUpFunc(_vexiSpecialUp);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
-
-    // Only the length is resolved now; resolving leaves the parent current.
-    slider->length = type ? height : width;
-    if (slider->length < 0)
-        slider->length =
-            type ? _vexiResolveSize(y, height,
-                                    _vexiParentExtent(slider, GLUT_WINDOW_HEIGHT))
-                 : _vexiResolveSize(x, width,
-                                    _vexiParentExtent(slider, GLUT_WINDOW_WIDTH));
-    slider->knob = _vexiKnobPosition(slider, percent);
-    _vexiConstrainKnob(slider);
+    _vexiPixelSystem(slider->w, slider->h);
+    glutSetWindow(parent);
     return slider->window;
 }
 
-inline int vexiVerticalSlider(int parent, int x, int y, int width,
-                              int height, double percent,
-                              void (*update)(double))
-{
-    return _vexiCreate(1, parent, x, y, width, height, percent, update);
-}
-
-inline int vexiHorizontalSlider(int parent, int x, int y, int width,
+VEXI_API int vexiVerticalSlider(int parent, int x, int y, int width,
                                 int height, double percent,
                                 void (*update)(double))
 {
-    return _vexiCreate(0, parent, x, y, width, height, percent, update);
+    return _vexiCreate("vexiVerticalSlider", 1, parent, x, y, width, height,
+                       percent, update);
 }
 
-inline void vexiReshape(int width, int height)
+VEXI_API int vexiHorizontalSlider(int parent, int x, int y, int width,
+                                  int height, double percent,
+                                  void (*update)(double))
 {
+    return _vexiCreate("vexiHorizontalSlider", 0, parent, x, y, width, height,
+                       percent, update);
+}
+
+VEXI_API void vexiReshape(int width, int height)
+{
+    int entry = glutGetWindow();
+    int resized = 0;  // the current window holds sliders and changed size
+    int asked = 0;    // parent whose size pw x ph is, 0 none yet
+    int pw = 0, ph = 0;
     for (VEXIslider *s = _vexiSliders; s; s = s->next) {
-        glutSetWindow(s->parent);
-        int x = _vexiResolvePosition(s->win_x, s->win_w, width);
-        int y = _vexiResolvePosition(s->win_y, s->win_h, height);
-        int w = s->win_w < 0 ? _vexiResolveSize(s->win_x, s->win_w,
-                                                glutGet(GLUT_WINDOW_WIDTH))
-                             : s->win_w;
-        int h = s->win_h < 0 ? _vexiResolveSize(s->win_y, s->win_h,
-                                                glutGet(GLUT_WINDOW_HEIGHT))
-                             : s->win_h;
-        glutSetWindow(s->window);
-        glutPositionWindow(x, y);
-        glutReshapeWindow(_vexiWindowSize(w), _vexiWindowSize(h));
-        s->relaid = 1;
-
-        double percent = _vexiKnobPercent(s);
-        s->length = s->type ? h : w;
-        s->knob = _vexiKnobPosition(s, percent);
-        _vexiConstrainKnob(s);
-
-        /* One unit per pixel, origin at the bottom-left corner, y up. The
-           3/8 shift puts integer coordinates inside their pixel, so a line
-           at y = 0 lights row 0 and a rectangle from 3 to w - 3 fills
-           columns 3 to w - 4, on every conformant rasterizer. */
-        glViewport(0, 0, w, h);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        gluOrtho2D(0, w, 0, h);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glTranslatef(0.375f, 0.375f, 0.0f);
+        if (s->parent == entry) {
+            resized |= s->parent_w != width || s->parent_h != height;
+            _vexiLayout(s, width, height);
+            continue;
+        }
+        if (!_vexiAnchored(s))
+            continue;
+        if (s->parent != asked) {
+            glutSetWindow(s->parent);
+            pw = glutGet(GLUT_WINDOW_WIDTH);
+            ph = glutGet(GLUT_WINDOW_HEIGHT);
+            asked = s->parent;
+        }
+        _vexiLayout(s, pw, ph);
     }
+    if (entry && glutGetWindow() != entry)
+        glutSetWindow(entry);
+    /* The toolkit makes the parent current between its frames, and a
+       software renderer reads a window's size when its context is made
+       current after a swap, then not again until the next swap: the
+       parent's next frame would be drawn at its old size. A swap here
+       shows the last frame once more and has the size read anew. */
+    if (resized)
+        glutSwapBuffers();
+}
+
+VEXI_API int vexiSetFraction(int slider, double fraction)
+{
+    VEXIslider *s = _vexiIndexed(slider);
+    if (!s) {
+        fprintf(stderr, "vexi: vexiSetFraction(%d): no such slider\n", slider);
+        return 0;
+    }
+    s->fraction = _vexiClampFraction(fraction);
+    s->told_length = -1;
+    int knob = s->knob;
+    _vexiPlaceKnob(s);
+    if (s->knob != knob)
+        glutPostWindowRedisplay(s->window);
+    return 1;
+}
+
+VEXI_API double vexiGetFraction(int slider)
+{
+    VEXIslider *s = _vexiIndexed(slider);
+    if (!s) {
+        fprintf(stderr, "vexi: vexiGetFraction(%d): no such slider\n", slider);
+        return -1.0;
+    }
+    return s->fraction;
+}
+
+/* GLUT cannot be asked for a window's callbacks, so the keyboard
+   callbacks a client names through vexiKeyboardFuncs are kept here, one
+   entry per window, for the sliders it holds. */
+typedef struct VEXIkeys VEXIkeys;
+struct VEXIkeys {
+    int window;
+    void (*keyboard)(unsigned char, int, int);
+    void (*special)(int, int, int);
+    void (*keyboardUp)(unsigned char, int, int);
+    void (*specialUp)(int, int, int);
+    VEXIkeys *next;
+};
+
+VEXI_PRIVATE VEXIkeys *_vexiKeys = NULL;
+
+VEXI_PRIVATE VEXIkeys *_vexiKeysOf(int window)
+{
+    for (VEXIkeys *k = _vexiKeys; k; k = k->next)
+        if (k->window == window)
+            return k;
+    return NULL;
+}
+
+VEXI_API int vexiKeyboardFuncs(int window,
+                               void (*keyboard)(unsigned char, int, int),
+                               void (*special)(int, int, int),
+                               void (*keyboardUp)(unsigned char, int, int),
+                               void (*specialUp)(int, int, int))
+{
+    int entry = glutGetWindow();
+    if (!_vexiChoose(window, "vexiKeyboardFuncs"))
+        return 0;
+    VEXIkeys *k = _vexiKeysOf(window);
+    if (!k) {
+        k = VEXI_CAST(VEXIkeys *, malloc(sizeof *k));
+        if (!k)
+            _vexiOutOfMemory();
+        k->window = window;
+        k->next = _vexiKeys;
+        _vexiKeys = k;
+    }
+    k->keyboard = keyboard;
+    k->special = special;
+    k->keyboardUp = keyboardUp;
+    k->specialUp = specialUp;
+    glutKeyboardFunc(keyboard);
+    glutSpecialFunc(special);
+    glutKeyboardUpFunc(keyboardUp);
+    glutSpecialUpFunc(specialUp);
+    if (entry && entry != window)
+        glutSetWindow(entry);
+    return 1;
 }
 
 // ---- drawing ----
 
-inline void _vexiVertex(long long x, long long y)
+/* The shades, as (red, green); blue equals green in every one. */
+enum {
+    _vexiDarkEdge,    // outermost strip of a dark bevel side
+    _vexiLightEdge,   // outermost strip of a light bevel side
+    _vexiRaisedFace,  // the knob's face
+    _vexiSunkenFace,  // the trough's face
+    _vexiGripLight,   // light line of a groove
+    _vexiGripDark,    // dark line of a groove
+    _vexiShadeCount
+};
+VEXI_PRIVATE const double _vexiShade[_vexiShadeCount][2] = {
+    {0.275, 0.2},  // dark edge; each strip inward 1/15 lighter
+    {0.875, 0.8},  // light edge; each strip inward 1/15 darker
+    {0.575, 0.5},  // knob face
+    {0.475, 0.3},  // trough face
+    {0.975, 0.9},  // grip, light
+    {0.175, 0.1},  // grip, dark
+};
+#define VEXI_RAMP (1.0 / 15.0)  // shade step from one bevel strip to the next
+#define VEXI_LIT 0.15           // added by the highlight to the knob's face
+                                // and its bottom-right strips
+
+VEXI_PRIVATE void _vexiColour(int shade, double lift)
 {
-    glVertex2f((float)x, (float)y);
+    glColor3f(VEXI_CAST(float, _vexiShade[shade][0] + lift),
+              VEXI_CAST(float, _vexiShade[shade][1] + lift),
+              VEXI_CAST(float, _vexiShade[shade][1] + lift));
+}
+
+VEXI_PRIVATE void _vexiVertex(long long x, long long y)
+{
+    glVertex2f(VEXI_CAST(float, x), VEXI_CAST(float, y));
 }
 
 /* Bevelled rectangle over x..x+width, y..y+height (px, bottom-up): three
@@ -327,28 +707,27 @@ inline void _vexiVertex(long long x, long long y)
    and the face. Each strip is two segments of one GL_LINES primitive: the
    same pixels as a line strip (a segment's last pixel is left out either
    way), in one draw instead of six. */
-inline void _vexiEmboss(int raised, int lit, int x, int y, int width,
-                        int height, int face)
+VEXI_PRIVATE void _vexiEmboss(int raised, int lit, int x, int y, int width,
+                              int height, int face)
 {
     long long x0 = x, y0 = y, x1 = x0 + width, y1 = y0 + height;
+    double lift = lit ? VEXI_LIT : 0.0;
     glBegin(GL_LINES);
     for (int i = 0; i < _vexiBevel; i++) {
-        double c = i / 15.0 + (lit ? 0.15 : 0.0);
         if (raised)
-            glColor3f((float)(c + 0.275), (float)(c + 0.2), (float)(c + 0.2));
+            _vexiColour(_vexiDarkEdge, i * VEXI_RAMP + lift);
         else
-            glColor3f((float)(0.875 - c), (float)(0.8 - c), (float)(0.8 - c));
+            _vexiColour(_vexiLightEdge, -(i * VEXI_RAMP + lift));
         _vexiVertex(x0 + i + 1, y0 + i);
         _vexiVertex(x1 - i - 1, y0 + i);
         _vexiVertex(x1 - i - 1, y0 + i);
         _vexiVertex(x1 - i - 1, y1 - i);
     }
     for (int i = 0; i < _vexiBevel; i++) {
-        double c = i / 15.0;
         if (raised)
-            glColor3f((float)(0.875 - c), (float)(0.8 - c), (float)(0.8 - c));
+            _vexiColour(_vexiLightEdge, -i * VEXI_RAMP);
         else
-            glColor3f((float)(c + 0.275), (float)(c + 0.2), (float)(c + 0.2));
+            _vexiColour(_vexiDarkEdge, i * VEXI_RAMP);
         _vexiVertex(x0 + i, y0 + i);
         _vexiVertex(x0 + i, y1 - i - 1);
         _vexiVertex(x0 + i, y1 - i - 1);
@@ -357,19 +736,15 @@ inline void _vexiEmboss(int raised, int lit, int x, int y, int width,
     glEnd();
     if (!face)
         return;
-    double c = lit ? 0.15 : 0.0;
-    if (raised)
-        glColor3f((float)(c + 0.575), (float)(c + 0.5), (float)(c + 0.5));
-    else
-        glColor3f((float)(c + 0.475), (float)(c + 0.3), (float)(c + 0.3));
-    glRectf((float)(x0 + _vexiBevel), (float)(y0 + _vexiBevel),
-            (float)(x1 - _vexiBevel), (float)(y1 - _vexiBevel));
+    _vexiColour(raised ? _vexiRaisedFace : _vexiSunkenFace, lift);
+    glRectf(VEXI_CAST(float, x0 + _vexiBevel), VEXI_CAST(float, y0 + _vexiBevel),
+            VEXI_CAST(float, x1 - _vexiBevel), VEXI_CAST(float, y1 - _vexiBevel));
 }
 
 /* Three grip lines across the knob at knob + first, + first + 3,
    + first + 6; across the slider from 5 to thickness - 5. Vertices of a
    GL_LINES primitive the caller has begun. */
-inline void _vexiGrip(const VEXIslider *slider, int first, int thickness)
+VEXI_PRIVATE void _vexiGrip(const VEXIslider *slider, int first, int thickness)
 {
     long long k = slider->knob, t = thickness;
     for (int i = 0; i < 3; i++) {
@@ -384,39 +759,27 @@ inline void _vexiGrip(const VEXIslider *slider, int first, int thickness)
     }
 }
 
-// Grip line colours; lit does not change them.
-inline void _vexiGripLight(void) { glColor3f(0.975f, 0.9f, 0.9f); }
-inline void _vexiGripDark(void) { glColor3f(0.175f, 0.1f, 0.1f); }
-
 /* Display callback of every slider sub-window: trough over the whole
    window, knob from knob - 20 over 43 px and 3 px in from the long
    sides, three grooves (dark line, light line on its bottom-right). */
-inline void _vexiDisplay(void)
+VEXI_PRIVATE void _vexiDisplay(void)
 {
     VEXIslider *slider = _vexiCurrentSlider();
     if (!slider)
         return;
-    int thickness = slider->type ? slider->win_w : slider->win_h;
-    if (thickness < 0) {
-        thickness =
-            slider->type
-                ? _vexiResolveSize(slider->win_x, slider->win_w,
-                                   _vexiParentExtent(slider, GLUT_WINDOW_WIDTH))
-                : _vexiResolveSize(slider->win_y, slider->win_h,
-                                   _vexiParentExtent(slider, GLUT_WINDOW_HEIGHT));
-        glutSetWindow(slider->window);
-    }
-    int knobStart = _vexiInt((long long)slider->knob - _vexiKnobBefore);
-    int knobThickness = _vexiInt((long long)thickness - 2 * _vexiBevel);
+    int thickness = slider->type ? slider->w : slider->h;
+    int knobStart = _vexiInt(VEXI_CAST(long long, slider->knob) - _vexiKnobBefore);
+    int knobThickness = _vexiInt(VEXI_CAST(long long, thickness) - 2 * _vexiBevel);
 
     /* From 6 px each way the trough's three bevel rings and its face tile
        the window, so clearing in the face's colour paints the face, and a
        clear costs a software rasterizer far less than a filled rectangle.
        Smaller, the face turns inside out over the bevels: draw it. */
-    int tiled = slider->length >= 2 * _vexiBevel &&
-                thickness >= 2 * _vexiBevel;
+    int tiled = slider->length >= 2 * _vexiBevel && thickness >= 2 * _vexiBevel;
     if (tiled)
-        glClearColor(0.475f, 0.3f, 0.3f, 1.0f);  // the trough's face
+        glClearColor(VEXI_CAST(float, _vexiShade[_vexiSunkenFace][0]),
+                     VEXI_CAST(float, _vexiShade[_vexiSunkenFace][1]),
+                     VEXI_CAST(float, _vexiShade[_vexiSunkenFace][1]), 1.0f);
     else
         glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -426,9 +789,9 @@ inline void _vexiDisplay(void)
         _vexiEmboss(1, slider->lit, _vexiBevel, knobStart, knobThickness,
                     _vexiKnobLength, 1);
         glBegin(GL_LINES);
-        _vexiGripDark();
+        _vexiColour(_vexiGripDark, 0.0);
         _vexiGrip(slider, -2, thickness);
-        _vexiGripLight();
+        _vexiColour(_vexiGripLight, 0.0);
         _vexiGrip(slider, -3, thickness);
         glEnd();
     } else {
@@ -436,23 +799,40 @@ inline void _vexiDisplay(void)
         _vexiEmboss(1, slider->lit, knobStart, _vexiBevel, _vexiKnobLength,
                     knobThickness, 1);
         glBegin(GL_LINES);
-        _vexiGripLight();
+        _vexiColour(_vexiGripLight, 0.0);
         _vexiGrip(slider, -2, thickness);
-        _vexiGripDark();
+        _vexiColour(_vexiGripDark, 0.0);
         _vexiGrip(slider, -3, thickness);
         glEnd();
     }
     glutSwapBuffers();
+    slider->drawn_lit = slider->lit;
 
-    /* GLUT applies a new window size later than vexiReshape makes the
+    /* GLUT applies a new window size later than the layout makes the
        slider's context current, and a software renderer may size its
        buffer at that moment and keep the size until the next swap: the
-       first frame after a layout can come out at the old size. One more
+       first frame after a resize can come out at the old size. One more
        frame puts it right. */
     if (slider->relaid) {
         slider->relaid = 0;
         glutPostRedisplay();
     }
+    glutSetWindow(slider->parent);
+}
+
+/* Reshape callback of every slider sub-window, when GLUT has applied its
+   size: the pixel system again (GLUT would otherwise only set the
+   viewport), a frame at the new size, and the parent handed back. */
+VEXI_PRIVATE void _vexiSubReshape(int width, int height)
+{
+    VEXIslider *slider = _vexiCurrentSlider();
+    (void)width;
+    (void)height;
+    if (!slider)
+        return;
+    _vexiPixelSystem(slider->w, slider->h);
+    glutPostRedisplay();
+    glutSetWindow(slider->parent);
 }
 
 // ---- interaction ----
@@ -460,46 +840,42 @@ inline void _vexiDisplay(void)
 /* One drag or one paging at a time, for all sliders. A paging's timer
    chain carries the generation it was started with; a newer trough press
    retires it. */
-inline VEXIslider *_vexiHit = NULL;    // slider whose knob is dragged
-inline int _vexiX = 0;                 // pointer x at the last button event,
-                                       // then the last x a drag followed
-inline int _vexiY = 0;                 // the same for y, bottom-up
-inline int _vexiMouseDown = 0;         // trough press held: -1 before the
-                                       // knob, +1 after it, 0 none
-inline VEXIslider *_vexiPaged = NULL;  // slider of the live timer chain
-inline int _vexiChain = 0;             // generation of the live chain
+VEXI_PRIVATE VEXIslider *_vexiHit = NULL;    // slider whose knob is dragged
+VEXI_PRIVATE int _vexiX = 0;                 // pointer x at the last button
+                                             // event, then the last x a drag
+                                             // followed
+VEXI_PRIVATE int _vexiY = 0;                 // the same for y, bottom-up
+VEXI_PRIVATE int _vexiMouseDown = 0;         // trough press held: -1 before
+                                             // the knob, +1 after it, 0 none
+VEXI_PRIVATE VEXIslider *_vexiPaged = NULL;  // slider of the live timer chain
+VEXI_PRIVATE int _vexiChain = 0;             // generation of the live chain
+VEXI_PRIVATE VEXIslider *_vexiTold = NULL;   // slider whose update runs; null
+                                             // if it went away meanwhile
 
 // freeglut's wheel: a press and a release of button 3 (up) or 4 (down);
 // 5 and 6 are the sideways wheel.
-inline constexpr int _vexiWheelUp = 3;
-inline constexpr int _vexiWheelDown = 4;
-inline constexpr int _vexiWheelLeft = 5;
-inline constexpr int _vexiWheelRight = 6;
+enum {
+    _vexiWheelUp = 3,
+    _vexiWheelDown = 4,
+    _vexiWheelLeft = 5,
+    _vexiWheelRight = 6
+};
 
 /* GLUT's y (0 = top row) into the slider's bottom-up system: h - y, so
-   the top row gives h and the bottom row 1. With a negative requested
-   height, h comes from the parent and the slider's window is current
-   again afterwards. */
-inline void _vexiConvertY(VEXIslider *slider, int *y)
+   the top row gives h and the bottom row 1. */
+VEXI_PRIVATE void _vexiConvertY(const VEXIslider *slider, int *y)
 {
-    if (slider->win_h >= 0) {
-        *y = _vexiInt((long long)slider->win_h - *y);
-    } else {
-        int h = _vexiResolveSize(slider->win_y, slider->win_h,
-                                 _vexiParentExtent(slider, GLUT_WINDOW_HEIGHT));
-        *y = _vexiInt((long long)h - *y);
-        glutSetWindow(slider->window);
-    }
+    *y = _vexiInt(VEXI_CAST(long long, slider->h) - *y);
 }
 
 /* Is p (x, or converted y for a vertical slider) on the knob as drawn (0),
    before it (-1) or after it (+1)? The knob covers columns knob - 20 to
    knob + 22; converted y is the pixel row plus one, so rows knob - 20 to
    knob + 22 read as knob - 19 to knob + 23. */
-inline int _vexiHitKnob(const VEXIslider *slider, int x, int y)
+VEXI_PRIVATE int _vexiHitKnob(const VEXIslider *slider, int x, int y)
 {
-    long long p = slider->type ? (long long)y - 1 : x;
-    long long first = (long long)slider->knob - _vexiKnobBefore;
+    long long p = slider->type ? VEXI_CAST(long long, y) - 1 : x;
+    long long first = VEXI_CAST(long long, slider->knob) - _vexiKnobBefore;
     if (p < first)
         return -1;
     if (p < first + _vexiKnobLength)
@@ -510,44 +886,55 @@ inline int _vexiHitKnob(const VEXIslider *slider, int x, int y)
 /* A drag motion to p: the stored position s is clamped into [4, length - 6]
    (the upper bound wins on short sliders); inside the drag window the knob
    moves by p - s and s follows p. */
-inline void _vexiFollow(VEXIslider *slider, int *s, int p)
+VEXI_PRIVATE void _vexiFollow(VEXIslider *slider, int *s, int p)
 {
-    long long high = (long long)slider->length - _vexiDragHigh;
+    long long high = VEXI_CAST(long long, slider->length) - _vexiDragHigh;
     if (*s <= _vexiDragLow)
         *s = _vexiDragLow + 1;
     if (*s > high)
         *s = _vexiInt(high);
     if (_vexiDragLow < p && p < high) {
-        slider->knob = _vexiInt((long long)slider->knob + p - *s);
+        slider->knob = _vexiInt(VEXI_CAST(long long, slider->knob) + p - *s);
         *s = p;
     }
     _vexiConstrainKnob(slider);
 }
 
-// Tells the client, with its window current so that it may redraw.
-inline void _vexiTell(VEXIslider *slider)
+/* Tells the client the knob's fraction, with its window current so that
+   it may redraw. 0 if the client's update made the slider go away. */
+VEXI_PRIVATE int _vexiTell(VEXIslider *slider)
 {
+    _vexiTake(slider);
     glutSetWindow(slider->parent);
-    slider->update(_vexiKnobPercent(slider));
+    _vexiTold = slider;
+    slider->update(slider->fraction);
+    int alive = _vexiTold == slider;
+    _vexiTold = NULL;
+    return alive;
 }
 
-inline void _vexiTimer(int value);
+VEXI_PRIVATE void _vexiTimer(int value);
 
-inline void _vexiMouse(int button, int state, int x, int y)
+VEXI_PRIVATE void _vexiMouse(int button, int state, int x, int y)
 {
     VEXIslider *slider = _vexiCurrentSlider();
     if (!slider)
         return;
     if (button == _vexiWheelUp || button == _vexiWheelDown) {
+        // A notch steps; it leaves a drag or a held paging running.
         if (state == GLUT_DOWN) {
             _vexiPage(slider, button == _vexiWheelUp ? 1 : -1);
             glutPostRedisplay();
             _vexiTell(slider);
+        } else {
+            glutSetWindow(slider->parent);
         }
         return;
     }
-    if (button == _vexiWheelLeft || button == _vexiWheelRight)
+    if (button == _vexiWheelLeft || button == _vexiWheelRight) {
+        glutSetWindow(slider->parent);
         return;
+    }
 
     _vexiConvertY(slider, &y);
     _vexiX = x;
@@ -556,6 +943,7 @@ inline void _vexiMouse(int button, int state, int x, int y)
     _vexiMouseDown = 0;
     if (state != GLUT_DOWN) {
         slider->lit = 0;
+        glutSetWindow(slider->parent);
         return;
     }
     int side = _vexiHitKnob(slider, x, y);
@@ -564,7 +952,8 @@ inline void _vexiMouse(int button, int state, int x, int y)
     else
         _vexiPage(slider, side);
     glutPostRedisplay();
-    _vexiTell(slider);
+    if (!_vexiTell(slider))
+        return;
     _vexiMouseDown = side;
     if (side != 0) {
         _vexiPaged = slider;
@@ -573,21 +962,28 @@ inline void _vexiMouse(int button, int state, int x, int y)
     }
 }
 
-inline void _vexiMotion(int x, int y)
+VEXI_PRIVATE void _vexiMotion(int x, int y)
 {
     VEXIslider *slider = _vexiHit;
-    if (!slider)
+    if (!slider) {
+        // A button held since a trough press, or pressed elsewhere.
+        VEXIslider *here = _vexiIndexed(glutGetWindow());
+        if (here)
+            glutSetWindow(here->parent);
         return;
+    }
     _vexiConvertY(slider, &y);
+    int knob = slider->knob;
     if (slider->type)
         _vexiFollow(slider, &_vexiY, y);
     else
         _vexiFollow(slider, &_vexiX, x);
-    glutPostRedisplay();
+    if (slider->knob != knob)
+        glutPostRedisplay();
     _vexiTell(slider);
 }
 
-inline void _vexiTimer(int value)
+VEXI_PRIVATE void _vexiTimer(int value)
 {
     if (value != _vexiChain || !_vexiPaged)
         return;
@@ -598,32 +994,118 @@ inline void _vexiTimer(int value)
     if (!(0 < percent && percent < 1))
         return;
     _vexiPage(slider, _vexiMouseDown == -1 ? -1 : 1);
-    glutSetWindow(slider->window);
-    glutPostRedisplay();
-    _vexiTell(slider);
+    glutPostWindowRedisplay(slider->window);
+    if (!_vexiTell(slider))
+        return;
     glutTimerFunc(_vexiRepeatInterval, _vexiTimer, value);
 }
 
-inline void _vexiPassive(int x, int y)
+VEXI_PRIVATE void _vexiPassive(int x, int y)
 {
     VEXIslider *slider = _vexiCurrentSlider();
     if (!slider)
         return;
     _vexiConvertY(slider, &y);
+    // A release clears lit without a frame, so the picture may differ.
     slider->lit = _vexiHitKnob(slider, x, y) == 0;
-    glutPostRedisplay();
+    if (slider->lit != slider->drawn_lit)
+        glutPostRedisplay();
+    glutSetWindow(slider->parent);
 }
 
 // freeglut reports each crossing twice, so set, never toggle.
-inline void _vexiEntry(int state)
+VEXI_PRIVATE void _vexiEntry(int state)
 {
-    if (state != GLUT_LEFT)
-        return;
     VEXIslider *slider = _vexiCurrentSlider();
     if (!slider)
         return;
-    slider->lit = 0;
-    glutPostRedisplay();
+    if (state == GLUT_LEFT) {
+        slider->lit = 0;
+        if (slider->drawn_lit)
+            glutPostRedisplay();
+    }
+    glutSetWindow(slider->parent);
 }
 
+/* Close callback: GLUT destroys the slider's sub-window, itself or with
+   an ancestor. The record goes at once, and with it any drag, paging or
+   pending auto-repeat of it; GLUT restores the current window. */
+VEXI_PRIVATE void _vexiClose(void)
+{
+    VEXIslider *slider = _vexiIndexed(glutGetWindow());
+    if (!slider)
+        return;
+    if (slider->prev)
+        slider->prev->next = slider->next;
+    else
+        _vexiSliders = slider->next;
+    if (slider->next)
+        slider->next->prev = slider->prev;
+    _vexiIndex[slider->window] = NULL;
+    if (_vexiHit == slider)
+        _vexiHit = NULL;
+    if (_vexiPaged == slider) {
+        _vexiPaged = NULL;
+        _vexiMouseDown = 0;
+    }
+    if (_vexiTold == slider)
+        _vexiTold = NULL;
+    free(slider);
+}
+
+/* Keys typed over a slider go to the keyboard callbacks its parent was
+   given through vexiKeyboardFuncs, with the parent current and the
+   pointer in the parent's pixels. The slider's parent is current
+   afterwards unless the client's callback chose another window. */
+VEXI_PRIVATE VEXIkeys *_vexiKeysHere(int *x, int *y)
+{
+    VEXIslider *slider = _vexiCurrentSlider();
+    if (!slider)
+        return NULL;
+    *x = _vexiInt(VEXI_CAST(long long, *x) + _vexiWindowPosition(slider->x));
+    *y = _vexiInt(VEXI_CAST(long long, *y) + _vexiWindowPosition(slider->y));
+    glutSetWindow(slider->parent);
+    return _vexiKeysOf(slider->parent);
+}
+
+VEXI_PRIVATE void _vexiKeyboard(unsigned char key, int x, int y)
+{
+    VEXIkeys *k = _vexiKeysHere(&x, &y);
+    if (k && k->keyboard)
+        k->keyboard(key, x, y);
+}
+
+VEXI_PRIVATE void _vexiSpecial(int key, int x, int y)
+{
+    VEXIkeys *k = _vexiKeysHere(&x, &y);
+    if (k && k->special)
+        k->special(key, x, y);
+}
+
+VEXI_PRIVATE void _vexiKeyboardUp(unsigned char key, int x, int y)
+{
+    VEXIkeys *k = _vexiKeysHere(&x, &y);
+    if (k && k->keyboardUp)
+        k->keyboardUp(key, x, y);
+}
+
+VEXI_PRIVATE void _vexiSpecialUp(int key, int x, int y)
+{
+    VEXIkeys *k = _vexiKeysHere(&x, &y);
+    if (k && k->specialUp)
+        k->specialUp(key, x, y);
+}
+
+#ifdef __cplusplus
+}
 #endif
+
+#undef VEXI_RAMP
+#undef VEXI_LIT
+#undef VEXI_CAST
+#undef VEXI_API
+#undef VEXI_PRIVATE
+
+#endif  // implementation
+
+#endif  // VEXI_H

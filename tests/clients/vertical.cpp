@@ -67,7 +67,7 @@ int main(int argc, char **argv)
     glutDisplayFunc(display);
     glutReshapeFunc(reshape);
 
-    // Negative height: returns with the parent current for its GL state.
+    // Returns with the parent current, for its GL state.
     vexiVerticalSlider(window, -1, 30, 20, -10, 0.5, vertical);
 
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);

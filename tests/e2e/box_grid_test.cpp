@@ -61,16 +61,10 @@ bool holdsBox(int i, int j)
 double cellX(int j) { return 250 + kUnit * (-4 + 2 * j); }  // px, centre
 double cellY(int i) { return 270 - kUnit * (4 - 2 * i); }
 
-double fractionOf(int knob)
-{
-    return (double)(knob - kKnobStart) / (kKnobEnd - kKnobStart);
-}
+double fractionOf(int knob) { return e2e::knobFraction(knob, kSliderLength); }
 
 // One page step at length 480 (19.2 px), truncated, kept in the travel.
-int pagedForward(int knob)
-{
-    return std::min(kKnobEnd, (int)(knob + kSliderLength / 25.0));
-}
+int pagedForward(int knob) { return e2e::pagedKnob(knob, +1, kSliderLength); }
 
 // slider is 0, 1 or 2; the program names them slider1 to slider3.
 std::string sliderLine(int slider, double value)

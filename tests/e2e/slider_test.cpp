@@ -50,12 +50,37 @@ struct Look {
     }
 };
 
-// A colour as the toolkit hands it to GL: worked out in double, passed as
-// float, stored as round(c * 255).
-e2e::Rgb shade(double r, double g, double b)
-{
-    return e2e::rgb((float)r, (float)g, (float)b);
-}
+// The drawing's shades as the X server's 24-bit visual stores them:
+// (red, green, blue), 8 bits a channel. Each is a channel of GL's float
+// colour times 255, rounded half to even (0.3 gives 76, 0.9 gives 230).
+
+// Dark ramp, indexed by strip, outermost first.
+const e2e::Rgb kDark[3] = {
+    {70, 51, 51},    // 0.275, 0.2, 0.2: knob's outermost bottom-and-right
+                     // strip, trough's outermost top-and-left strip
+    {87, 68, 68},    // 0.3417, 0.2667, 0.2667: both middle strips
+    {104, 85, 85},   // 0.4083, 0.3333, 0.3333: both innermost strips
+};
+// The knob's bottom-and-right strips under the pointer, 0.15 lighter.
+const e2e::Rgb kDarkLit[3] = {
+    {108, 89, 89},   // 0.425, 0.35, 0.35: outermost strip, lit
+    {125, 106, 106}, // 0.4917, 0.4167, 0.4167: middle strip, lit
+    {142, 123, 123}, // 0.5583, 0.4833, 0.4833: innermost strip, lit
+};
+// Light ramp, indexed by strip, outermost first.
+const e2e::Rgb kLight[3] = {
+    {223, 204, 204}, // 0.875, 0.8, 0.8: knob's outermost top-and-left strip
+                     // (lit or not), trough's outermost bottom-and-right strip
+    {206, 187, 187}, // 0.8083, 0.7333, 0.7333: both middle strips
+    {189, 170, 170}, // 0.7417, 0.6667, 0.6667: both innermost strips
+};
+const e2e::Rgb kKnobFace = {147, 128, 128};     // 0.575, 0.5, 0.5: knob's face
+const e2e::Rgb kKnobFaceLit = {185, 166, 166};  // 0.725, 0.65, 0.65: lit
+const e2e::Rgb kTroughFace = {121, 76, 76};     // 0.475, 0.3, 0.3: trough's face
+const e2e::Rgb kGripLight = {249, 230, 230};    // 0.975, 0.9, 0.9: light grip
+                                                // lines, lit or not
+const e2e::Rgb kGripDark = {45, 26, 26};        // 0.175, 0.1, 0.1: dark grip
+                                                // lines, lit or not
 
 // A horizontal or vertical line with integer ends lights its start pixel
 // and every pixel after it up to, not including, its end pixel.
@@ -80,34 +105,23 @@ void fill(Look *look, int x0, int y0, int x1, int y1, const e2e::Rgb &c,
 // A bevelled rectangle over x..x + w, y..y + h: three strips along the
 // bottom and right, outermost first, each a strip of two segments; three
 // along the left and top; the face inside them.
-void emboss(Look *look, bool raised, bool lit, int x, int y, int w, int h,
-            const std::string &name)
+void emboss(Look *look, const e2e::Rgb bottomRight[3], const e2e::Rgb topLeft[3],
+            const e2e::Rgb &face, int x, int y, int w, int h, const std::string &name)
 {
     for (int i = 0; i < 3; i++) {
-        double c = i / 15.0 + (lit ? 0.15 : 0.0);
-        e2e::Rgb colour = raised ? shade(c + 0.275, c + 0.2, c + 0.2)
-                                 : shade(0.875 - c, 0.8 - c, 0.8 - c);
         std::string what = name + " bottom-and-right strip " + std::to_string(i);
-        segment(look, x + i + 1, y + i, x + w - i - 1, y + i, colour, what);
-        segment(look, x + w - i - 1, y + i, x + w - i - 1, y + h - i, colour, what);
-    }
-    for (int i = 0; i < 3; i++) {
-        double c = i / 15.0;
-        e2e::Rgb colour = raised ? shade(0.875 - c, 0.8 - c, 0.8 - c)
-                                 : shade(c + 0.275, c + 0.2, c + 0.2);
-        std::string what = name + " top-and-left strip " + std::to_string(i);
-        segment(look, x + i, y + i, x + i, y + h - i - 1, colour, what);
-        segment(look, x + i, y + h - i - 1, x + w - i - 1, y + h - i - 1, colour,
+        segment(look, x + i + 1, y + i, x + w - i - 1, y + i, bottomRight[i], what);
+        segment(look, x + w - i - 1, y + i, x + w - i - 1, y + h - i, bottomRight[i],
                 what);
     }
-    double c = lit ? 0.15 : 0.0;
-    e2e::Rgb face = raised ? shade(c + 0.575, c + 0.5, c + 0.5)
-                           : shade(c + 0.475, c + 0.3, c + 0.3);
+    for (int i = 0; i < 3; i++) {
+        std::string what = name + " top-and-left strip " + std::to_string(i);
+        segment(look, x + i, y + i, x + i, y + h - i - 1, topLeft[i], what);
+        segment(look, x + i, y + h - i - 1, x + w - i - 1, y + h - i - 1, topLeft[i],
+                what);
+    }
     fill(look, x + 3, y + 3, x + w - 3, y + h - 3, face, name + " face");
 }
-
-const e2e::Rgb kGripLight = shade(0.975, 0.9, 0.9);
-const e2e::Rgb kGripDark = shade(0.175, 0.1, 0.1);
 
 // Three grip lines across the knob at knob + first, + 3, + 6, from 5 to
 // thickness - 5 across.
@@ -129,15 +143,17 @@ Look sliderLook(bool vertical, int length, int thickness, int knob, bool lit)
 {
     if (vertical) {
         Look look(thickness, length);
-        emboss(&look, false, false, 0, 0, thickness, length, "trough");
-        emboss(&look, true, lit, 3, knob - 20, thickness - 6, 43, "knob");
+        emboss(&look, kLight, kDark, kTroughFace, 0, 0, thickness, length, "trough");
+        emboss(&look, lit ? kDarkLit : kDark, kLight, lit ? kKnobFaceLit : kKnobFace,
+               3, knob - 20, thickness - 6, 43, "knob");
         grip(&look, true, knob, -2, thickness, kGripDark, "dark grip line");
         grip(&look, true, knob, -3, thickness, kGripLight, "light grip line");
         return look;
     }
     Look look(length, thickness);
-    emboss(&look, false, false, 0, 0, length, thickness, "trough");
-    emboss(&look, true, lit, knob - 20, 3, 43, thickness - 6, "knob");
+    emboss(&look, kLight, kDark, kTroughFace, 0, 0, length, thickness, "trough");
+    emboss(&look, lit ? kDarkLit : kDark, kLight, lit ? kKnobFaceLit : kKnobFace,
+           knob - 20, 3, 43, thickness - 6, "knob");
     grip(&look, false, knob, -2, thickness, kGripLight, "light grip line");
     grip(&look, false, knob, -3, thickness, kGripDark, "dark grip line");
     return look;
@@ -219,17 +235,6 @@ e2e::Image imageOf(const Look &look, const e2e::Rect &sub)
     return ::testing::AssertionSuccess();
 }
 
-// ---- the knob's track ----
-
-// One page step, length / 25 px as a real number, truncated and clamped
-// into the track [23, length - 26].
-int paged(int knob, int side, int length)
-{
-    double step = length / 25.0;
-    int k = (int)(side < 0 ? knob - step : knob + step);
-    return std::max(23, std::min(length - 26, k));
-}
-
 // ---- a program with one slider ----
 
 // Where the pointer goes to rest: in the scene, off every slider.
@@ -280,7 +285,7 @@ struct Session {
     // The fraction of a knob position, and the line that reports it.
     double fraction(int knob) const
     {
-        return (knob - 23) / (double)(length() - 49);
+        return e2e::knobFraction(knob, length());
     }
     std::string lineOf(int knob) const
     {
@@ -460,13 +465,14 @@ struct Subject {
     bool vertical;
     e2e::Rect sub;      // in the 500 x 520 window
     int knob;           // at the start
+    int end;            // end of travel, length - 26
 };
 
 void PrintTo(const Subject &subject, std::ostream *os) { *os << subject.name; }
 
 const Subject subjects[] = {
-    {"horizontal", CUBE_NEAR_FIXED, "slider", false, kCubeSlider, 23},  // fraction 0
-    {"vertical", VEXI_TEST_VERTICAL, "vertical", true, kVerticalSlider, 238},  // 0.5
+    {"horizontal", CUBE_NEAR_FIXED, "slider", false, kCubeSlider, 23, 454},  // fraction 0
+    {"vertical", VEXI_TEST_VERTICAL, "vertical", true, kVerticalSlider, 238, 454},  // 0.5
 };
 
 class Slider : public ::testing::TestWithParam<Subject> {
@@ -506,7 +512,7 @@ protected:
 // both ends, with the pointer off the knob and on it.
 TEST_P(Slider, LooksAsDrawnPixelByPixel)
 {
-    const int end = session.length() - 26;
+    const int end = GetParam().end;
     int knob = GetParam().knob;
     const int places[] = {
         knob,  // the start
@@ -588,7 +594,7 @@ TEST_P(Slider, PressesOnTheKnobAndBesideIt)
     for (const Step &step : steps) {
         SCOPED_TRACE("button " + std::to_string(step.button) + " at knob " +
                      std::to_string(knob) + " + " + std::to_string(step.along));
-        int after = step.side ? paged(knob, step.side, length) : knob;
+        int after = step.side ? e2e::pagedKnob(knob, step.side, length) : knob;
         ASSERT_TRUE(session.click(knob + step.along, step.button, after));
         knob = after;
         EXPECT_TRUE(session.quiet(step.side ? 0.7 : 0.2))
@@ -605,8 +611,8 @@ TEST_P(Slider, EachTroughPressRestartsTheRepeatDelay)
     const int length = session.length();
     const int start = GetParam().knob;
     const int along = start + 100;  // after the knob for both presses
-    const int first = paged(start, +1, length);
-    const int second = paged(first, +1, length);
+    const int first = e2e::pagedKnob(start, +1, length);
+    const int second = e2e::pagedKnob(first, +1, length);
     ASSERT_TRUE(session.click(along, 1, first));
     EXPECT_TRUE(session.quiet(0.25)) << "the released press does not repeat";
 
@@ -617,7 +623,7 @@ TEST_P(Slider, EachTroughPressRestartsTheRepeatDelay)
     e2e::releaseButton(session.app.dpy, 1);
     ASSERT_TRUE(got) << session.app.program.transcript();
     EXPECT_EQ(session.lineOf(second), pressed.text);
-    EXPECT_EQ(session.lineOf(paged(second, +1, length)), repeated.text);
+    EXPECT_EQ(session.lineOf(e2e::pagedKnob(second, +1, length)), repeated.text);
     EXPECT_GE(repeated.at - pressed.at, 0.4)
         << "first repeat, s after the held press's line\n"
         << session.app.program.transcript();
@@ -749,7 +755,7 @@ TEST_P(CubeSlider, HeldPressRepeatsToTheEndOfTravelThenStops)
         SCOPED_TRACE(run.what);
         std::vector<int> knobs;
         for (int k = run.from; k != run.to;) {
-            k = paged(k, run.side, 480);
+            k = e2e::pagedKnob(k, run.side, 480);
             knobs.push_back(k);
         }
         ASSERT_TRUE(session.pointAt(run.along));
@@ -941,17 +947,18 @@ TEST_F(VerticalSlider, PagesAboveAndBelowAndTheSceneFollows)
 
 // The slider keeps flush with the right edge and 10 px above the bottom:
 // its length follows the window's height (height -10 against the parent),
-// the knob keeps its fraction, and the drag, the page step and the look
+// the knob goes where its fraction falls at each length, and the drag, the page step and the look
 // use the new length.
 TEST_F(VerticalSlider, ResizeMakesItsLengthFollow)
 {
     struct Size {
         int width, height;
         e2e::Rect sub;  // x = width - 20, height = height - 40
-        int knob;       // the fraction 215/431 kept
+        int knob;       // at the fraction 0.5 it was created with
     } sizes[] = {
-        {500, 400, {480, 30, 20, 360}, 178},  // 311 x 215/431 + 23 = 178.1
-        {400, 600, {380, 30, 20, 560}, 277},  // 511 x 155/311 + 23 = 277.7
+        {500, 400, {480, 30, 20, 360}, 178},  // 311 x 0.5 + 23 = 178.5
+        {400, 600, {380, 30, 20, 560}, 278},  // 511 x 0.5 + 23 = 278.5, not
+                                              // from the knob at 360 px
     };
     for (const Size &size : sizes) {
         SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
@@ -964,9 +971,9 @@ TEST_F(VerticalSlider, ResizeMakesItsLengthFollow)
         ASSERT_TRUE(session.rest());
     }
     // At length 560: the end of travel is 534, the page step 22.4.
-    ASSERT_TRUE(session.pointAt(277));
+    ASSERT_TRUE(session.pointAt(278));
     e2e::pressButton(session.app.dpy, 1);
-    ASSERT_TRUE(session.reports(277));
+    ASSERT_TRUE(session.reports(278));
     ASSERT_TRUE(session.pointAt(550));  // converted 551 < 554
     ASSERT_TRUE(session.reports(534));
     e2e::releaseButton(session.app.dpy, 1);

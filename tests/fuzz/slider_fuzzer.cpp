@@ -76,6 +76,14 @@ enum {
     FUZZ_MAX_EVENTS = 4000, // events per input
 };
 
+/* The knob's track on a slider of length L, in pixels along its axis: from
+   23 to L - 26, so a slider shorter than 49 has none. */
+enum {
+    TRACK_START = 23,  // lowest knob position
+    TRACK_END = 26,    // highest is L - 26
+    TRACK_SPARE = 49,  // shortest slider with a track, 23 + 26
+};
+
 // ---- input ----
 
 typedef struct {
@@ -291,11 +299,12 @@ static void checkAfterEvent(void)
     }
     for (int i = 0; i < fuzz.sliderCount; i++) {
         const VEXIslider *s = recordOf(i);
-        if (s->length >= _vexiTrackSpare &&
-            (s->knob < _vexiTrackStart ||
-             (long long)s->knob > (long long)s->length - _vexiTrackEnd))
-            fail("slider %d: knob %d outside its track [23, %lld] at length %d",
-                 i, s->knob, (long long)s->length - _vexiTrackEnd, s->length);
+        if (s->length >= TRACK_SPARE &&
+            (s->knob < TRACK_START ||
+             (long long)s->knob > (long long)s->length - TRACK_END))
+            fail("slider %d: knob %d outside its track [%d, %lld] at length %d",
+                 i, s->knob, TRACK_START, (long long)s->length - TRACK_END,
+                 s->length);
         if (s->lit != 0 && s->lit != 1)
             fail("slider %d: lit is %d", i, s->lit);
     }
@@ -510,7 +519,7 @@ static void doButton(FuzzInput *in, int state)
         if ((sideways || !press) && s->knob != knobBefore)
             fail("button %d %s moved the knob from %d to %d", button,
                  press ? "down" : "up", knobBefore, s->knob);
-        if (wheel && press && lengthBefore >= _vexiTrackSpare &&
+        if (wheel && press && lengthBefore >= TRACK_SPARE &&
             (button == _vexiWheelUp ? s->knob < knobBefore
                                     : s->knob > knobBefore))
             fail("a wheel notch %s moved the knob from %d to %d",
@@ -543,7 +552,7 @@ static void doButton(FuzzInput *in, int state)
         fuzz.chainSlider = index;
         fuzz.chainStart = fakeNow();
         fuzz.chainSteps = 0;
-        if (lengthBefore >= _vexiTrackSpare && (side == -1 || side == 1) &&
+        if (lengthBefore >= TRACK_SPARE && (side == -1 || side == 1) &&
             (side < 0 ? s->knob > knobBefore : s->knob < knobBefore))
             fail("a page %s the knob moved it from %d to %d",
                  side < 0 ? "back" : "forward", knobBefore, s->knob);

@@ -24,16 +24,16 @@ struct Subject {
     const char *name;
     const char *path;
     int sliders;          // stacked along the top edge
-    double startFraction; // of every slider
+    int startKnob;        // of every slider, 480 px long
 };
 
 void PrintTo(const Subject &s, std::ostream *os) { *os << s.path; }
 
 const Subject subjects[] = {
-    {"cube_near_fixed", CUBE_NEAR_FIXED, 1, 0.0},
-    {"cube_near_tracking", CUBE_NEAR_TRACKING, 1, 0.0},
-    {"cube_near_halfway", CUBE_NEAR_HALFWAY, 1, 0.0},
-    {"box_grid", BOX_GRID, 3, 0.5},
+    {"cube_near_fixed", CUBE_NEAR_FIXED, 1, 23},      // fraction 0
+    {"cube_near_tracking", CUBE_NEAR_TRACKING, 1, 23},
+    {"cube_near_halfway", CUBE_NEAR_HALFWAY, 1, 23},
+    {"box_grid", BOX_GRID, 3, 238},                   // 0.5: 23 + 215.5, truncated
 };
 
 const int kSliderInset = 10;   // px from the window's left and right edges
@@ -226,8 +226,7 @@ TEST_P(Robust, FloodOfMotionInOneDrag)
     std::string error;
     ASSERT_TRUE(counter.start(e2e::server().name(), &error)) << error;
 
-    // The knob at the start fraction of a 480 px slider.
-    int knob = (int)(431 * GetParam().startFraction + 23);
+    int knob = GetParam().startKnob;
     int y = kSliderHeight / 2;
     int rootX, rootY;
     ASSERT_TRUE(e2e::rootPosition(app.dpy, app.window, &rootX, &rootY));

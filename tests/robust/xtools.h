@@ -3,7 +3,7 @@
    injected without a round trip per event, and an independent count of
    the motion events the server generates.
 
-   Like rig.h, it declares Xlib's two types itself so that test sources
+   Like xdrive.h, it declares Xlib's two types itself so that test sources
    need not take in Xlib's macros. */
 
 #ifndef VEXI_ROBUST_XTOOLS_H

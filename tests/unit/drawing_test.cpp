@@ -1,7 +1,12 @@
-// Slider drawing: every GL call of the display callback, in order.
+// Slider drawing: the picture one frame's GL calls make, pixel by pixel at
+// chosen spots, and the frames the drawing asks for.
 
 #include "rig.h"
 
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -15,105 +20,335 @@ struct Shade {
 
 const double kFloatTolerance = 1.0 / (1 << 23);
 
-Call colour(Shade s, int window)
-{
-    Call c = call("glColor3f",
-                  {s.red / 120.0, s.other / 120.0, s.other / 120.0}, window);
-    c.tolerance = kFloatTolerance;
-    return c;
-}
+// Raised bottom-and-right strips, outermost first: 0.275/0.2,
+// 0.3417/0.2667, 0.4083/0.3333; the sunken trough's top-and-left strips.
+const Shade kDark[3] = {{33, 24}, {41, 32}, {49, 40}};
+// Raised bottom-and-right strips while lit, 0.15 lighter: 0.425/0.35,
+// 0.4917/0.4167, 0.5583/0.4833.
+const Shade kDarkLit[3] = {{51, 42}, {59, 50}, {67, 58}};
+// Raised top-and-left strips, lit or not; the trough's bottom-and-right
+// strips: 0.875/0.8, 0.8083/0.7333, 0.7417/0.6667.
+const Shade kLight[3] = {{105, 96}, {97, 88}, {89, 80}};
+const Shade kKnobFace = {69, 60};     // 0.575/0.5
+const Shade kKnobFaceLit = {87, 78};  // 0.725/0.65
+const Shade kTroughFace = {57, 36};   // 0.475/0.3
+const Shade kGripLight = {117, 108};  // 0.975/0.9
+const Shade kGripDark = {21, 12};     // 0.175/0.1
 
-Call clearColour(Shade s, int window)
-{
-    Call c = call("glClearColor",
-                  {s.red / 120.0, s.other / 120.0, s.other / 120.0, 1.0},
-                  window);
-    c.tolerance = kFloatTolerance;
-    return c;
-}
+// ---- the picture the calls make ----
 
-// Bottom-and-right strips of a raised rectangle, outermost first:
-// 0.275/0.2, 0.3417/0.2667, 0.4083/0.3333; lit: 0.15 lighter.
-const Shade kRaisedBottomRight[2][3] = {
-    {{33, 24}, {41, 32}, {49, 40}},  // unlit
-    {{51, 42}, {59, 50}, {67, 58}},  // lit
+struct Colour {
+    double r = 0, g = 0, b = 0;
+    bool drawn = false;  // false: nothing was drawn or cleared there
 };
-// Top-and-left strips of a raised rectangle, also the bottom-and-right
-// strips of the (never lit) sunken trough: 0.875/0.8, 0.8083/0.7333,
-// 0.7417/0.6667.
-const Shade kLightRamp[3] = {{105, 96}, {97, 88}, {89, 80}};
-// Top-and-left strips of the sunken trough: 0.275/0.2 and on.
-const Shade kDarkRamp[3] = {{33, 24}, {41, 32}, {49, 40}};
-const Shade kRaisedFace[2] = {{69, 60},   // 0.575/0.5
-                              {87, 78}};  // lit: 0.725/0.65
-const Shade kSunkenFace = {57, 36};       // 0.475/0.3
-const Shade kGripLight = {117, 108};      // 0.975/0.9
-const Shade kGripDark = {21, 12};         // 0.175/0.1
 
-// The calls of one bevelled rectangle over x..x+w, y..y+h: each strip
-// two segments meeting at its corner, all in one GL_LINES primitive; the
-// face, when drawn, a filled rectangle.
-void bevel(std::vector<Call> &out, int window, const Shade bottomRight[3],
-           const Shade topLeft[3], const Shade *face, int x, int y, int w,
-           int h)
+// One frame as GL makes it in a window of width x height pixels, pixel
+// (x, y) counted from the bottom-left corner, y upward. The toolkit hands
+// GL whole-pixel coordinates under a 3/8-pixel shift, for which these
+// rules hold on every conformant rasterizer: an axis-aligned segment
+// lights its first pixel and each one after it up to, not including, its
+// last; a rectangle fills columns x0 to x1 - 1 and rows y0 to y1 - 1,
+// corners in either order; a later primitive covers an earlier one;
+// everything outside the window is clipped. The frame is what the buffer
+// holds at the first glutSwapBuffers.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<Colour> pixels;  // row after row, bottom row first
+    bool shown = false;
+    std::string problem;  // a call the model does not draw, if any
+
+    Colour at(int x, int y) const { return pixels[(size_t)(y * width + x)]; }
+};
+
+struct Vertex {
+    long long x, y;
+    Colour colour;
+};
+
+long long pixelOf(double coordinate) { return (long long)std::floor(coordinate); }
+
+void paint(Picture *p, long long x, long long y, const Colour &c)
 {
-    auto vertex = [&](int vx, int vy) {
-        out.push_back(call("glVertex2f", {(double)vx, (double)vy}, window));
-    };
-    out.push_back(call("glBegin", {GL_LINES}, window));
-    for (int i = 0; i < 3; i++) {
-        out.push_back(colour(bottomRight[i], window));
-        vertex(x + i + 1, y + i);
-        vertex(x + w - i - 1, y + i);
-        vertex(x + w - i - 1, y + i);
-        vertex(x + w - i - 1, y + h - i);
-    }
-    for (int i = 0; i < 3; i++) {
-        out.push_back(colour(topLeft[i], window));
-        vertex(x + i, y + i);
-        vertex(x + i, y + h - i - 1);
-        vertex(x + i, y + h - i - 1);
-        vertex(x + w - i - 1, y + h - i - 1);
-    }
-    out.push_back(call("glEnd", {}, window));
-    if (!face)
-        return;
-    out.push_back(colour(*face, window));
-    out.push_back(call("glRectf",
-                       {(double)(x + 3), (double)(y + 3), (double)(x + w - 3),
-                        (double)(y + h - 3)},
-                       window));
+    if (x >= 0 && y >= 0 && x < p->width && y < p->height)
+        p->pixels[(size_t)(y * p->width + x)] = c;
 }
 
-// Three grip lines across the slider at the given places along it,
-// inside the GL_LINES primitive that holds both grip colours.
-void grip(std::vector<Call> &out, int window, int vertical, Shade shade,
-          std::vector<int> along, int thickness)
+void segment(Picture *p, const Vertex &a, const Vertex &b)
 {
-    out.push_back(colour(shade, window));
-    for (int a : along) {
-        if (vertical) {
-            out.push_back(call("glVertex2f", {5, (double)a}, window));
-            out.push_back(call("glVertex2f", {(double)thickness - 5, (double)a}, window));
-        } else {
-            out.push_back(call("glVertex2f", {(double)a, 5}, window));
-            out.push_back(call("glVertex2f", {(double)a, (double)thickness - 5}, window));
+    if (a.colour.r != b.colour.r || a.colour.g != b.colour.g ||
+        a.colour.b != b.colour.b) {
+        p->problem = "a segment shaded from one colour to another";
+        return;
+    }
+    if (a.x != b.x && a.y != b.y) {
+        p->problem = "a segment that is not horizontal or vertical";
+        return;
+    }
+    bool across = a.y == b.y;  // along x
+    long long from = across ? a.x : a.y, to = across ? b.x : b.y;
+    // from, then each pixel towards to, to itself left out
+    long long lo = from < to ? from : to + 1, hi = from < to ? to - 1 : from;
+    long long size = across ? p->width : p->height;
+    for (long long i = std::max(lo, 0LL); i <= std::min(hi, size - 1); i++)
+        paint(p, across ? i : a.x, across ? a.y : i, a.colour);
+}
+
+void fill(Picture *p, long long x0, long long y0, long long x1, long long y1,
+          const Colour &c)
+{
+    long long left = std::max(0LL, std::min(x0, x1));
+    long long right = std::min((long long)p->width, std::max(x0, x1));
+    long long bottom = std::max(0LL, std::min(y0, y1));
+    long long top = std::min((long long)p->height, std::max(y0, y1));
+    for (long long y = bottom; y < top; y++)
+        for (long long x = left; x < right; x++)
+            paint(p, x, y, c);
+}
+
+// The picture of the calls logged since the last fakeClearCalls, for the
+// given window as it is now.
+Picture pictureOf(int window)
+{
+    Picture p;
+    const FakeWindow *w = fakeWindow(window);
+    p.width = w ? w->w : 0;
+    p.height = w ? w->h : 0;
+    p.pixels.assign((size_t)(p.width > 0 && p.height > 0 ? p.width * p.height : 0),
+                    Colour());
+    Colour current, clear;  // GL's start: drawing white, clearing to black
+    current.r = current.g = current.b = 1;
+    current.drawn = clear.drawn = true;
+    bool inside = false;
+    GLenum mode = 0;
+    std::vector<Vertex> vertices;
+    for (const Call &c : logged()) {
+        if (c.window != window)
+            continue;  // another window's context
+        if (p.shown || !p.problem.empty())
+            break;
+        const std::vector<double> &a = c.args;
+        if (c.name == "glClearColor") {
+            clear.r = a[0], clear.g = a[1], clear.b = a[2];
+        } else if (c.name == "glClear") {
+            if ((GLbitfield)a[0] & GL_COLOR_BUFFER_BIT)
+                for (Colour &pixel : p.pixels)
+                    pixel = clear;
+        } else if (c.name == "glColor3f") {
+            current.r = a[0], current.g = a[1], current.b = a[2];
+        } else if (c.name == "glBegin") {
+            mode = (GLenum)a[0];
+            if (mode != GL_LINES && mode != GL_LINE_STRIP)
+                p.problem = "glBegin(" + std::to_string(mode) + ")";
+            inside = true;
+            vertices.clear();
+        } else if (c.name == "glVertex2f") {
+            if (!inside)
+                p.problem = "a vertex outside glBegin and glEnd";
+            vertices.push_back({pixelOf(a[0]), pixelOf(a[1]), current});
+        } else if (c.name == "glEnd") {
+            size_t step = mode == GL_LINES ? 2 : 1;
+            for (size_t i = 0; i + 1 < vertices.size(); i += step)
+                segment(&p, vertices[i], vertices[i + 1]);
+            inside = false;
+        } else if (c.name == "glRectf") {
+            fill(&p, pixelOf(a[0]), pixelOf(a[1]), pixelOf(a[2]), pixelOf(a[3]),
+                 current);
+        } else if (c.name == "glutSwapBuffers") {
+            p.shown = true;
         }
     }
+    return p;
 }
+
+// One spot of the picture and the shade it must have, not lit and lit.
+struct Spot {
+    int x, y;  // slider pixel, from the bottom-left corner
+    Shade unlit, lit;
+    const char *what;
+};
+
+std::string describe(const Colour &c)
+{
+    if (!c.drawn)
+        return "nothing drawn";
+    std::ostringstream s;
+    s << c.r * 120 << "/120, " << c.g * 120 << "/120, " << c.b * 120 << "/120";
+    return s.str();
+}
+
+bool isShade(const Colour &c, Shade s)
+{
+    return c.drawn && std::fabs(c.r - s.red / 120.0) <= kFloatTolerance &&
+           std::fabs(c.g - s.other / 120.0) <= kFloatTolerance &&
+           std::fabs(c.b - s.other / 120.0) <= kFloatTolerance;
+}
+
+// Displays the window once and checks each spot of its shown frame.
+::testing::AssertionResult framePaints(int window, const std::vector<Spot> &spots,
+                                       bool lit)
+{
+    fakeClearCalls();
+    if (!fakeDeliverDisplay(window))
+        return ::testing::AssertionFailure() << "no display callback";
+    Picture p = pictureOf(window);
+    if (!p.problem.empty())
+        return ::testing::AssertionFailure() << "the model cannot draw " << p.problem;
+    if (!p.shown)
+        return ::testing::AssertionFailure() << "the frame is never swapped in";
+    std::ostringstream wrong;
+    for (const Spot &s : spots) {
+        Shade want = lit ? s.lit : s.unlit;
+        if (s.x < 0 || s.y < 0 || s.x >= p.width || s.y >= p.height) {
+            wrong << "\n  (" << s.x << ", " << s.y << ") lies outside the "
+                  << p.width << " x " << p.height << " window";
+            continue;
+        }
+        if (!isShade(p.at(s.x, s.y), want))
+            wrong << "\n  (" << s.x << ", " << s.y << ") " << s.what << ": "
+                  << describe(p.at(s.x, s.y)) << ", wanted " << want.red
+                  << "/120, " << want.other << "/120, " << want.other << "/120";
+    }
+    if (wrong.str().empty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "spots painted wrong:" << wrong.str();
+}
+
+// ---- the slider's pieces, spot by spot ----
+
+// Horizontal, 480 x 20, knob 238: the knob over columns 218 to 260 and
+// rows 3 to 16; dark grip lines at 235, 238, 241, light ones to their
+// right at 236, 239, 242, rows 5 to 14.
+const std::vector<Spot> kHorizontalSpots = {
+    {0, 0, kDark[0], kDark[0], "trough's corner: its left strip, outermost"},
+    {1, 0, kLight[0], kLight[0], "trough's bottom strip, outermost"},
+    {479, 0, kLight[0], kLight[0], "trough's right strip, outermost"},
+    {479, 19, kLight[0], kLight[0], "trough's right strip up to the top row"},
+    {478, 19, kDark[0], kDark[0], "trough's top strip, outermost, beside it"},
+    {0, 19, kDark[0], kDark[0], "trough's top-left corner"},
+    {1, 10, kDark[1], kDark[1], "trough's left strip, middle"},
+    {100, 2, kLight[2], kLight[2], "trough's bottom strip, innermost"},
+    {100, 17, kDark[2], kDark[2], "trough's top strip, innermost"},
+    {477, 10, kLight[2], kLight[2], "trough's right strip, innermost"},
+    {100, 10, kTroughFace, kTroughFace, "trough's face"},
+    {3, 3, kTroughFace, kTroughFace, "trough's face, first pixel"},
+    {476, 16, kTroughFace, kTroughFace, "trough's face, last pixel"},
+    {217, 10, kTroughFace, kTroughFace, "trough's face right before the knob"},
+    {261, 10, kTroughFace, kTroughFace, "trough's face right after the knob"},
+    {218, 3, kLight[0], kLight[0], "knob's left strip, outermost"},
+    {218, 16, kLight[0], kLight[0], "knob's top-left corner"},
+    {219, 3, kDark[0], kDarkLit[0], "knob's bottom strip, outermost"},
+    {260, 3, kDark[0], kDarkLit[0], "knob's right strip, outermost"},
+    {260, 16, kDark[0], kDarkLit[0], "knob's right strip up to its top row"},
+    {259, 16, kLight[0], kLight[0], "knob's top strip, outermost, beside it"},
+    {219, 10, kLight[1], kLight[1], "knob's left strip, middle"},
+    {221, 5, kDark[2], kDarkLit[2], "knob's bottom strip, innermost"},
+    {258, 10, kDark[2], kDarkLit[2], "knob's right strip, innermost"},
+    {230, 14, kLight[2], kLight[2], "knob's top strip, innermost"},
+    {221, 6, kKnobFace, kKnobFaceLit, "knob's face, first pixel"},
+    {257, 13, kKnobFace, kKnobFaceLit, "knob's face, last pixel"},
+    {234, 10, kKnobFace, kKnobFaceLit, "knob's face before the grooves"},
+    {243, 10, kKnobFace, kKnobFaceLit, "knob's face after the grooves"},
+    {235, 5, kGripDark, kGripDark, "first dark grip line, lowest pixel"},
+    {236, 14, kGripLight, kGripLight, "first light grip line, highest pixel"},
+    {238, 10, kGripDark, kGripDark, "dark grip line at the knob's position"},
+    {239, 10, kGripLight, kGripLight, "light grip line right of it"},
+    {241, 10, kGripDark, kGripDark, "last dark grip line"},
+    {242, 10, kGripLight, kGripLight, "last light grip line"},
+    {235, 15, kLight[1], kLight[1], "above the grip lines: knob's top strip"},
+    {235, 4, kDark[1], kDarkLit[1], "below them: knob's bottom strip"},
+};
+
+// Horizontal, 480 x 20, knob 23 at the start of travel: the knob over
+// columns 3 to 45, 3 px inside the trough's end as across it.
+const std::vector<Spot> kHorizontalAtStartSpots = {
+    {2, 10, kDark[2], kDark[2], "trough's left strip, innermost"},
+    {3, 10, kLight[0], kLight[0], "knob's left strip, outermost"},
+    {45, 10, kDark[0], kDarkLit[0], "knob's right strip, outermost"},
+    {46, 10, kTroughFace, kTroughFace, "trough's face right after the knob"},
+    {10, 10, kKnobFace, kKnobFaceLit, "knob's face"},
+    {20, 10, kGripDark, kGripDark, "first dark grip line"},
+    {27, 10, kGripLight, kGripLight, "last light grip line"},
+};
+
+// Vertical, 20 x 480, knob 200: the knob over rows 180 to 222 and columns
+// 3 to 16; dark grip lines at 198, 201, 204, light ones below them at 197,
+// 200, 203, columns 5 to 14.
+const std::vector<Spot> kVerticalSpots = {
+    {0, 0, kDark[0], kDark[0], "trough's corner: its left strip, outermost"},
+    {1, 0, kLight[0], kLight[0], "trough's bottom strip, outermost"},
+    {19, 479, kLight[0], kLight[0], "trough's right strip up to the top row"},
+    {18, 479, kDark[0], kDark[0], "trough's top strip, outermost, beside it"},
+    {2, 100, kDark[2], kDark[2], "trough's left strip, innermost"},
+    {17, 100, kLight[2], kLight[2], "trough's right strip, innermost"},
+    {10, 477, kDark[2], kDark[2], "trough's top strip, innermost"},
+    {10, 100, kTroughFace, kTroughFace, "trough's face"},
+    {10, 179, kTroughFace, kTroughFace, "trough's face right below the knob"},
+    {10, 223, kTroughFace, kTroughFace, "trough's face right above the knob"},
+    {3, 180, kLight[0], kLight[0], "knob's left strip, outermost"},
+    {4, 180, kDark[0], kDarkLit[0], "knob's bottom strip, outermost"},
+    {16, 222, kDark[0], kDarkLit[0], "knob's right strip up to its top row"},
+    {15, 222, kLight[0], kLight[0], "knob's top strip, outermost, beside it"},
+    {10, 182, kDark[2], kDarkLit[2], "knob's bottom strip, innermost"},
+    {10, 220, kLight[2], kLight[2], "knob's top strip, innermost"},
+    {10, 190, kKnobFace, kKnobFaceLit, "knob's face"},
+    {13, 219, kKnobFace, kKnobFaceLit, "knob's face, last pixel"},
+    {10, 196, kKnobFace, kKnobFaceLit, "knob's face below the grooves"},
+    {10, 205, kKnobFace, kKnobFaceLit, "knob's face above the grooves"},
+    {10, 197, kGripLight, kGripLight, "first light grip line"},
+    {10, 198, kGripDark, kGripDark, "first dark grip line, above it"},
+    {5, 198, kGripDark, kGripDark, "dark grip line, first pixel across"},
+    {14, 203, kGripLight, kGripLight, "light grip line, last pixel across"},
+    {10, 200, kGripLight, kGripLight, "light grip line at the knob's position"},
+    {10, 204, kGripDark, kGripDark, "last dark grip line"},
+    {4, 198, kLight[1], kLight[1], "left of the grip lines: knob's left strip"},
+    {15, 198, kDark[1], kDarkLit[1], "right of them: knob's right strip"},
+};
+
+// Vertical, 20 x 480, knob 454 at the end of travel: the knob over rows
+// 434 to 476, 3 px inside the trough's end.
+const std::vector<Spot> kVerticalAtEndSpots = {
+    {10, 433, kTroughFace, kTroughFace, "trough's face right below the knob"},
+    {10, 434, kDark[0], kDarkLit[0], "knob's bottom strip, outermost"},
+    {10, 476, kLight[0], kLight[0], "knob's top strip, outermost"},
+    {10, 477, kDark[2], kDark[2], "trough's top strip, innermost"},
+    {10, 451, kGripLight, kGripLight, "first light grip line"},
+    {10, 458, kGripDark, kGripDark, "last dark grip line"},
+};
+
+// Horizontal, 480 x 490 (height -30 under a parent 520 high), knob 100:
+// the knob over columns 80 to 122 and rows 3 to 486; grip lines up to
+// row 484.
+const std::vector<Spot> kThickSpots = {
+    {60, 487, kDark[2], kDark[2], "trough's top strip, innermost"},
+    {60, 486, kTroughFace, kTroughFace, "trough's face, top row"},
+    {479, 489, kLight[0], kLight[0], "trough's right strip up to the top row"},
+    {90, 486, kLight[0], kLight[0], "knob's top strip, outermost"},
+    {122, 486, kDark[0], kDarkLit[0], "knob's right strip up to its top row"},
+    {90, 400, kKnobFace, kKnobFaceLit, "knob's face"},
+    {97, 484, kGripDark, kGripDark, "first dark grip line, highest pixel"},
+    {98, 484, kGripLight, kGripLight, "first light grip line, highest pixel"},
+    {97, 485, kLight[1], kLight[1], "above the grip lines: knob's top strip"},
+};
+
+// Vertical, 20 x 300 (width -475 at x 5 under a parent 500 wide), knob
+// 100: the knob over rows 80 to 122.
+const std::vector<Spot> kNarrowedSpots = {
+    {19, 299, kLight[0], kLight[0], "trough's right strip up to the top row"},
+    {17, 50, kLight[2], kLight[2], "trough's right strip, innermost"},
+    {16, 122, kDark[0], kDarkLit[0], "knob's right strip up to its top row"},
+    {10, 90, kKnobFace, kKnobFaceLit, "knob's face"},
+    {10, 97, kGripLight, kGripLight, "first light grip line"},
+    {14, 98, kGripDark, kGripDark, "first dark grip line, last pixel across"},
+};
 
 struct DrawCase {
     const char *name;
     int vertical;
     int x, y, width, height;  // request, parent 500 x 520
+    int length;               // as laid out
     int knob;
     int lit;
-    int length, thickness;        // as resolved
-    GLenum query;                 // glutGet for a negative thickness, or 0
-    Shade firstShade;             // first grip batch
-    std::vector<int> firstAlong;
-    Shade secondShade;
-    std::vector<int> secondAlong;
+    const std::vector<Spot> *spots;
 };
 
 void PrintTo(const DrawCase &c, std::ostream *os)
@@ -123,7 +358,7 @@ void PrintTo(const DrawCase &c, std::ostream *os)
 
 class Draw : public Rig, public ::testing::WithParamInterface<DrawCase> {};
 
-TEST_P(Draw, MakesTheseCallsInThisOrder)
+TEST_P(Draw, PaintsEachPieceInItsShade)
 {
     const DrawCase &c = GetParam();
     int parent = fakeCreateWindow(500, 520);
@@ -138,43 +373,9 @@ TEST_P(Draw, MakesTheseCallsInThisOrder)
     s->knob = c.knob;
     s->lit = c.lit;
 
-    std::vector<Call> want;
-    if (c.query) {
-        want.push_back(call("glutSetWindow", {(double)parent}, window));
-        want.push_back(call("glutGet", {(double)c.query}, parent));
-        want.push_back(call("glutSetWindow", {(double)window}, parent));
-    }
-    // The clear paints the trough's face; the trough draws only bevels.
-    want.push_back(clearColour(kSunkenFace, window));
-    want.push_back(call("glClear", {GL_COLOR_BUFFER_BIT}, window));
-    int L = c.length, T = c.thickness, k = c.knob;
-    if (c.vertical) {
-        bevel(want, window, kLightRamp, kDarkRamp, nullptr, 0, 0, T, L);
-        bevel(want, window, kRaisedBottomRight[c.lit], kLightRamp,
-              &kRaisedFace[c.lit], 3, k - 20, T - 6, 43);
-    } else {
-        bevel(want, window, kLightRamp, kDarkRamp, nullptr, 0, 0, L, T);
-        bevel(want, window, kRaisedBottomRight[c.lit], kLightRamp,
-              &kRaisedFace[c.lit], k - 20, 3, 43, T - 6);
-    }
-    want.push_back(call("glBegin", {GL_LINES}, window));
-    grip(want, window, c.vertical, c.firstShade, c.firstAlong, T);
-    grip(want, window, c.vertical, c.secondShade, c.secondAlong, T);
-    want.push_back(call("glEnd", {}, window));
-    want.push_back(call("glutSwapBuffers", {}, window));
-
-    // The first frame after a layout asks for one more; later frames
-    // draw the same and ask for nothing.
-    std::vector<Call> first = want;
-    first.push_back(call("glutPostRedisplay", {}, window));
-    for (const std::vector<Call> *frame : {&first, &want}) {
-        fakeClearCalls();
-        ASSERT_TRUE(fakeDeliverDisplay(window));
-        std::vector<Call> got = logged();
-        ASSERT_EQ(got.size(), frame->size());
-        for (size_t i = 0; i < frame->size(); i++)
-            EXPECT_EQ(got[i], (*frame)[i]) << "call " << i;
-    }
+    // The frame after the layout and the one after it look the same.
+    EXPECT_TRUE(framePaints(window, *c.spots, c.lit)) << "first frame";
+    EXPECT_TRUE(framePaints(window, *c.spots, c.lit)) << "second frame";
 
     // Drawing changes nothing and leaves its own window current.
     EXPECT_EQ(fakeCurrentWindow(), window);
@@ -183,35 +384,30 @@ TEST_P(Draw, MakesTheseCallsInThisOrder)
     EXPECT_TRUE(updates.empty());
 }
 
+// The lit and unlit cases share their spots: lit changes only the knob's
+// bottom-and-right strips and its face, never its other strips, the grip
+// lines or the trough.
 INSTANTIATE_TEST_SUITE_P(Sliders, Draw, ::testing::Values(
-    // horizontal, 480 x 20: grooves dark at k - 3, k, k + 3 with the light
-    // line right of each, light batch first
-    DrawCase{"Horizontal", 0, 10, 0, -10, 20, 238, 0, 480, 20, 0,
-             kGripLight, {236, 239, 242}, kGripDark, {235, 238, 241}},  // unlit
-    DrawCase{"HorizontalLit", 0, 10, 0, -10, 20, 238, 1, 480, 20, 0,
-             kGripLight, {236, 239, 242}, kGripDark, {235, 238, 241}},  // lit
-    DrawCase{"HorizontalAtStart", 0, 10, 0, -10, 20, 23, 0, 480, 20, 0,
-             kGripLight, {21, 24, 27}, kGripDark, {20, 23, 26}},  // knob 3..46
-    // vertical, 20 x 480: dark at k - 2, k + 1, k + 4 with the light line
-    // below each, dark batch first
-    DrawCase{"Vertical", 1, -1, 30, 20, -10, 200, 0, 480, 20, 0,
-             kGripDark, {198, 201, 204}, kGripLight, {197, 200, 203}},  // unlit
-    DrawCase{"VerticalLit", 1, -1, 30, 20, -10, 200, 1, 480, 20, 0,
-             kGripDark, {198, 201, 204}, kGripLight, {197, 200, 203}},  // lit
-    DrawCase{"VerticalAtEnd", 1, -1, 30, 20, -10, 454, 0, 480, 20, 0,
-             kGripDark, {452, 455, 458}, kGripLight, {451, 454, 457}},  // 434..477
-    // thickness from a negative request, asked of the parent at each draw:
-    // 520 - 30 - 0 and 500 - 475 - 5
-    DrawCase{"HorizontalNegativeHeight", 0, 10, 0, 480, -30, 100, 0, 480, 490,
-             GLUT_WINDOW_HEIGHT,
-             kGripLight, {98, 101, 104}, kGripDark, {97, 100, 103}},  // 490 thick
-    DrawCase{"VerticalNegativeWidth", 1, 5, 0, -475, 300, 100, 1, 300, 20,
-             GLUT_WINDOW_WIDTH,
-             kGripDark, {98, 101, 104}, kGripLight, {97, 100, 103}}),  // 20, lit
+    DrawCase{"Horizontal", 0, 10, 0, -10, 20, 480, 238, 0, &kHorizontalSpots},
+    DrawCase{"HorizontalLit", 0, 10, 0, -10, 20, 480, 238, 1, &kHorizontalSpots},
+    DrawCase{"HorizontalAtStart", 0, 10, 0, -10, 20, 480, 23, 0,
+             &kHorizontalAtStartSpots},
+    DrawCase{"HorizontalAtStartLit", 0, 10, 0, -10, 20, 480, 23, 1,
+             &kHorizontalAtStartSpots},
+    DrawCase{"Vertical", 1, -1, 30, 20, -10, 480, 200, 0, &kVerticalSpots},
+    DrawCase{"VerticalLit", 1, -1, 30, 20, -10, 480, 200, 1, &kVerticalSpots},
+    DrawCase{"VerticalAtEnd", 1, -1, 30, 20, -10, 480, 454, 0,
+             &kVerticalAtEndSpots},
+    // thickness from a negative request: 520 - 30 - 0 and 500 - 475 - 5
+    DrawCase{"HorizontalNegativeHeight", 0, 10, 0, 480, -30, 480, 100, 0,
+             &kThickSpots},
+    DrawCase{"VerticalNegativeWidthLit", 1, 5, 0, -475, 300, 300, 100, 1,
+             &kNarrowedSpots}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The thickness follows the parent's present size, not the one at the
-// last layout.
+// last layout: after the parent shrinks to 300 high the slider, still
+// 490 high, is drawn 270 thick.
 class Thickness : public Rig {};
 
 TEST_F(Thickness, FollowsTheParentNow)
@@ -220,15 +416,16 @@ TEST_F(Thickness, FollowsTheParentNow)
     int window = vexiHorizontalSlider(parent, 10, 0, 480, -30, 0.0, recordUpdate);
     vexiReshape(500, 520);
     fakeSetWindowSize(parent, 500, 300);
-    fakeClearCalls();
-    fakeDeliverDisplay(window);
-    std::vector<Call> rects = loggedNamed({"glRectf"});
-    ASSERT_EQ(rects.size(), 1u);
-    EXPECT_EQ(rects[0], call("glRectf", {6, 6, 43, 264}, window));  // knob
-    std::vector<Call> vertices = loggedNamed({"glVertex2f"});
-    ASSERT_GE(vertices.size(), 4u);
-    // the trough's outer right strip runs up to the top, 270
-    EXPECT_EQ(vertices[3], call("glVertex2f", {479, 270}, window));
+    // knob 23: columns 3 to 45, rows 3 to 266
+    EXPECT_TRUE(framePaints(window, {
+        {13, 263, kKnobFace, kKnobFace, "knob's face, top row"},
+        {13, 264, kLight[2], kLight[2], "knob's top strip, innermost"},
+        {13, 266, kLight[0], kLight[0], "knob's top strip, outermost"},
+        {13, 267, kDark[2], kDark[2], "trough's top strip, innermost"},
+        {13, 269, kDark[0], kDark[0], "trough's top strip, outermost"},
+        {479, 269, kLight[0], kLight[0], "trough's right strip up to row 269"},
+    }, false));
+    EXPECT_EQ(fakeCurrentWindow(), window);
 }
 
 // A layout's first frame may be drawn at the window's old size, so it asks
@@ -255,16 +452,24 @@ TEST_F(ExtraFrame, FollowsEveryLayoutOnce)
 }
 
 // Under 6 px either way the trough's face rectangle turns inside out over
-// its bevels, so the clear is the plain one and the face is drawn.
+// its bevels: it paints the innermost bevel pixels between its corners in
+// the face's shade. The knob stays at 23 (fraction 0), or at length - 26
+// on the 5 px long ones, away from the spot.
 struct SmallCase {
     const char *name;
     int vertical;
     int width, height;  // requested, px
+    int x, y;           // a spot of the face between its swapped corners
 };
+
+void PrintTo(const SmallCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class SmallTrough : public Rig, public ::testing::WithParamInterface<SmallCase> {};
 
-TEST_P(SmallTrough, ClearsToBlackAndDrawsTheFace)
+TEST_P(SmallTrough, PaintsTheFaceOverTheBevels)
 {
     const SmallCase &c = GetParam();
     int parent = fakeCreateWindow(500, 520);
@@ -272,22 +477,16 @@ TEST_P(SmallTrough, ClearsToBlackAndDrawsTheFace)
         ? vexiVerticalSlider(parent, 10, 10, c.width, c.height, 0.0, recordUpdate)
         : vexiHorizontalSlider(parent, 10, 10, c.width, c.height, 0.0, recordUpdate);
     vexiReshape(500, 520);
-    fakeClearCalls();
-    fakeDeliverDisplay(window);
-    std::vector<Call> clears = loggedNamed({"glClearColor"});
-    ASSERT_EQ(clears.size(), 1u);
-    EXPECT_EQ(clears[0], call("glClearColor", {0, 0, 0, 0}, window));
-    std::vector<Call> rects = loggedNamed({"glRectf"});
-    ASSERT_EQ(rects.size(), 2u);  // the trough's face, then the knob's
-    double w = c.width, h = c.height;
-    EXPECT_EQ(rects[0], call("glRectf", {3, 3, w - 3, h - 3}, window));
+    EXPECT_TRUE(framePaints(window, {
+        {c.x, c.y, kTroughFace, kTroughFace, "trough's face over its bevels"},
+    }, false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sliders, SmallTrough, ::testing::Values(
-    SmallCase{"HorizontalThin", 0, 480, 5},   // 5 px thick
-    SmallCase{"VerticalThin", 1, 5, 480},
-    SmallCase{"HorizontalShort", 0, 5, 20},   // 5 px long
-    SmallCase{"VerticalShort", 1, 20, 5}),
+    SmallCase{"HorizontalThin", 0, 480, 5, 100, 2},  // face row 2, columns 3 to 476
+    SmallCase{"VerticalThin", 1, 5, 480, 2, 100},    // column 2, rows 3 to 476
+    SmallCase{"HorizontalShort", 0, 5, 20, 2, 10},   // column 2, rows 3 to 16
+    SmallCase{"VerticalShort", 1, 20, 5, 10, 2}),    // row 2, columns 3 to 16
     [](const ::testing::TestParamInfo<SmallCase> &info) {
         return std::string(info.param.name);
     });

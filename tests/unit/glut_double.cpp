@@ -26,6 +26,8 @@ static int fakeLogging = 1;
 
 static int fakeFaults = 0;
 static char fakeFaultText[160] = "";
+static int fakeWarnings = 0;
+static unsigned char fakeDestroyed[FAKE_MAX_WINDOWS + 1];  // 1: id is gone
 
 static FakeTimer fakeTimers[FAKE_MAX_TIMERS];
 static int fakeTimerCount = 0;
@@ -48,13 +50,25 @@ static FakeWindow *fakeFind(int window)
     return w->id == window ? w : NULL;
 }
 
+int fakeWasDestroyed(int window)
+{
+    return window >= 1 && window <= FAKE_MAX_WINDOWS && fakeDestroyed[window];
+}
+
+// A window argument of a call that needs a live window.
+static FakeWindow *fakeNeedWindow(const char *name, int window)
+{
+    FakeWindow *w = fakeFind(window);
+    if (!w)
+        fakeFault(fakeWasDestroyed(window) ? "call on a destroyed window" : name,
+                  window);
+    return w;
+}
+
 // The current window for a call that needs one, or null after a fault.
 static FakeWindow *fakeNeedCurrent(const char *name)
 {
-    FakeWindow *w = fakeFind(fakeCurrent);
-    if (!w)
-        fakeFault(name, fakeCurrent);
-    return w;
+    return fakeNeedWindow(name, fakeCurrent);
 }
 
 static void fakeLogCall(const char *name, int argc, const double *args)
@@ -141,6 +155,8 @@ void fakeReset(void)
     fakeLogging = 1;
     fakeFaults = 0;
     fakeFaultText[0] = '\0';
+    fakeWarnings = 0;
+    memset(fakeDestroyed, 0, sizeof fakeDestroyed);
     fakeTimerCount = 0;
     fakeTimerSeq = 0;
     fakeClock = 0;
@@ -149,6 +165,60 @@ void fakeReset(void)
 int fakeCreateWindow(int width, int height)
 {
     return fakeNewWindow(0, 0, 0, width, height);
+}
+
+int fakeCreateSubWindow(int parent, int x, int y, int width, int height)
+{
+    if (!fakeFind(parent)) {
+        fakeFault("fakeCreateSubWindow: no such parent", parent);
+        return 0;
+    }
+    return fakeNewWindow(parent, x, y, width, height);
+}
+
+// freeglut's destruction of one window: its sub-windows first, then its
+// close callback with it current, then the window that was current
+// before is current again (none, if that one is gone).
+static void fakeDestroy(int window)
+{
+    for (int i = 0; i < FAKE_MAX_WINDOWS; i++)
+        if (fakeWindows[i].id && fakeWindows[i].parent == window)
+            fakeDestroy(fakeWindows[i].id);
+    FakeWindow *w = fakeFind(window);
+    if (!w)
+        return;
+    if (w->close) {
+        int before = fakeCurrent;
+        void (*close)(void) = w->close;
+        w->close = NULL;
+        fakeCurrent = window;
+        close();
+        fakeCurrent = before;
+    }
+    memset(w, 0, sizeof *w);
+    fakeDestroyed[window] = 1;
+    if (fakeCurrent == window)
+        fakeCurrent = 0;
+}
+
+int fakeEndLoopIteration(void)
+{
+    int destroyed = 0;
+    for (int i = 0; i < FAKE_MAX_WINDOWS; i++)
+        if (fakeWindows[i].id && fakeWindows[i].dying) {
+            fakeDestroy(fakeWindows[i].id);
+            destroyed++;
+        }
+    return destroyed;
+}
+
+void fakeCloseWindow(int window)
+{
+    if (!fakeFind(window)) {
+        fakeFault("fakeCloseWindow: no such window", window);
+        return;
+    }
+    fakeDestroy(window);
 }
 
 void fakeSetWindowSize(int window, int width, int height)
@@ -214,6 +284,18 @@ int fakeFaultCount(void)
 const char *fakeLastFault(void)
 {
     return fakeFaultText;
+}
+
+int fakeTakeWarnings(void)
+{
+    int n = fakeWarnings;
+    fakeWarnings = 0;
+    return n;
+}
+
+int fakeWarningCount(void)
+{
+    return fakeWarnings;
 }
 
 // ---- clock and timers ----
@@ -311,6 +393,51 @@ int fakeDeliverEntry(int window, int state)
     return 1;
 }
 
+int fakeDeliverReshape(int window, int width, int height)
+{
+    FakeWindow *w = fakeTarget(window);
+    if (!w || !w->reshape)
+        return 0;
+    w->reshape(width, height);
+    return 1;
+}
+
+int fakeDeliverKeyboard(int window, unsigned char key, int x, int y)
+{
+    FakeWindow *w = fakeTarget(window);
+    if (!w || !w->keyboard)
+        return 0;
+    w->keyboard(key, x, y);
+    return 1;
+}
+
+int fakeDeliverSpecial(int window, int key, int x, int y)
+{
+    FakeWindow *w = fakeTarget(window);
+    if (!w || !w->special)
+        return 0;
+    w->special(key, x, y);
+    return 1;
+}
+
+int fakeDeliverKeyboardUp(int window, unsigned char key, int x, int y)
+{
+    FakeWindow *w = fakeTarget(window);
+    if (!w || !w->keyboardUp)
+        return 0;
+    w->keyboardUp(key, x, y);
+    return 1;
+}
+
+int fakeDeliverSpecialUp(int window, int key, int x, int y)
+{
+    FakeWindow *w = fakeTarget(window);
+    if (!w || !w->specialUp)
+        return 0;
+    w->specialUp(key, x, y);
+    return 1;
+}
+
 // ---- the stand-ins, with the real headers' signatures ----
 
 extern "C" {
@@ -324,11 +451,33 @@ int glutGetWindow(void)
 void glutSetWindow(int window)
 {
     fakeLog1("glutSetWindow", window);
-    // freeglut warns and keeps the current window.
+    // freeglut warns and keeps the current window. A window being
+    // destroyed can still be chosen until the loop's end.
     if (fakeFind(window))
         fakeCurrent = window;
     else
-        fakeFault("glutSetWindow: no such window", window);
+        fakeWarnings++;
+}
+
+void glutDestroyWindow(int window)
+{
+    fakeLog1("glutDestroyWindow", window);
+    FakeWindow *w = fakeFind(window);
+    if (!w)
+        return;
+    void (*close)(void) = w->close;
+    int id = w->id, parent = w->parent, x = w->x, y = w->y, ww = w->w, h = w->h;
+    memset(w, 0, sizeof *w);
+    w->id = id;
+    w->parent = parent;
+    w->x = x;
+    w->y = y;
+    w->w = ww;
+    w->h = h;
+    w->close = close;
+    w->dying = 1;
+    if (fakeCurrent == window)
+        fakeCurrent = 0;
 }
 
 int glutGet(GLenum query)
@@ -354,10 +503,15 @@ int glutCreateSubWindow(int window, int x, int y, int width, int height)
     double args[5] = {(double)window, (double)x, (double)y, (double)width,
                       (double)height};
     fakeLogCall("glutCreateSubWindow", 5, args);
-    if (!fakeFind(window)) {
-        fakeFault("glutCreateSubWindow: no such parent", window);
+    if (!fakeNeedWindow("glutCreateSubWindow: no such parent", window))
         return 0;
-    }
+    // freeglut ends the program on a zero size; X's fields are 16-bit.
+    if (width < 1 || height < 1 || width > 32767 || height > 32767)
+        fakeFault("glutCreateSubWindow: size out of range",
+                  width < 1 || width > 32767 ? width : height);
+    if (x < -32768 || x > 32767 || y < -32768 || y > 32767)
+        fakeFault("glutCreateSubWindow: position out of range",
+                  x < -32768 || x > 32767 ? x : y);
     return fakeNewWindow(window, x, y, width, height);
 }
 
@@ -401,9 +555,60 @@ void glutEntryFunc(void (*callback)(int))
         w->entry = callback;
 }
 
+void glutReshapeFunc(void (*callback)(int, int))
+{
+    fakeLog0("glutReshapeFunc");
+    FakeWindow *w = fakeNeedCurrent("glutReshapeFunc without a window");
+    if (w)
+        w->reshape = callback;
+}
+
+void glutCloseFunc(void (*callback)(void))
+{
+    fakeLog0("glutCloseFunc");
+    FakeWindow *w = fakeNeedCurrent("glutCloseFunc without a window");
+    if (w)
+        w->close = callback;
+}
+
+void glutKeyboardFunc(void (*callback)(unsigned char, int, int))
+{
+    fakeLog0("glutKeyboardFunc");
+    FakeWindow *w = fakeNeedCurrent("glutKeyboardFunc without a window");
+    if (w)
+        w->keyboard = callback;
+}
+
+void glutSpecialFunc(void (*callback)(int, int, int))
+{
+    fakeLog0("glutSpecialFunc");
+    FakeWindow *w = fakeNeedCurrent("glutSpecialFunc without a window");
+    if (w)
+        w->special = callback;
+}
+
+void glutKeyboardUpFunc(void (*callback)(unsigned char, int, int))
+{
+    fakeLog0("glutKeyboardUpFunc");
+    FakeWindow *w = fakeNeedCurrent("glutKeyboardUpFunc without a window");
+    if (w)
+        w->keyboardUp = callback;
+}
+
+void glutSpecialUpFunc(void (*callback)(int, int, int))
+{
+    fakeLog0("glutSpecialUpFunc");
+    FakeWindow *w = fakeNeedCurrent("glutSpecialUpFunc without a window");
+    if (w)
+        w->specialUp = callback;
+}
+
 void glutPositionWindow(int x, int y)
 {
     fakeLog2("glutPositionWindow", x, y);
+    if (x < -32768 || x > 32767 || y < -32768 || y > 32767)
+        fakeFault("glutPositionWindow: position out of range",
+                  x < -32768 || x > 32767 ? x : y);
     FakeWindow *w = fakeNeedCurrent("glutPositionWindow without a window");
     if (w) {
         w->x = x;
@@ -415,8 +620,9 @@ void glutReshapeWindow(int width, int height)
 {
     fakeLog2("glutReshapeWindow", width, height);
     // freeglut 3.4 ends the program on 0 and crashes on less.
-    if (width < 1 || height < 1)
-        fakeFault("glutReshapeWindow: size below 1", width < 1 ? width : height);
+    if (width < 1 || height < 1 || width > 32767 || height > 32767)
+        fakeFault("glutReshapeWindow: size out of range",
+                  width < 1 || width > 32767 ? width : height);
     FakeWindow *w = fakeNeedCurrent("glutReshapeWindow without a window");
     if (w) {
         w->w = width;
@@ -428,6 +634,15 @@ void glutPostRedisplay(void)
 {
     fakeLog0("glutPostRedisplay");
     FakeWindow *w = fakeNeedCurrent("glutPostRedisplay without a window");
+    if (w)
+        w->posted++;
+}
+
+void glutPostWindowRedisplay(int window)
+{
+    fakeLog1("glutPostWindowRedisplay", window);
+    FakeWindow *w = fakeNeedWindow("glutPostWindowRedisplay: no such window",
+                                   window);
     if (w)
         w->posted++;
 }

@@ -8,7 +8,8 @@
    link.
 
    The double keeps a small window tree (id, parent, position, size, the
-   callbacks registered on it), the current window, a log of every call
+   callbacks registered on it, whether it is being destroyed), the current
+   window, a log of every call
    (name, arguments, window current at the call) and a timer queue on a
    fake millisecond clock. A test makes top-level windows, delivers
    pointer and display events the way freeglut does (the receiving window
@@ -16,8 +17,19 @@
    order with no window current, as GLUT promises nothing else.
 
    Misuse that real GLUT punishes (no current window where one is needed,
-   an unknown window id, a window size below 1) is counted as a fault
-   instead of ending the program, so a test or fuzzer can insist on none.
+   a call on a destroyed window, a window size below 1 or beyond X's
+   16-bit range) is counted as a fault instead of ending the program, so
+   a test or fuzzer can insist on none. glutSetWindow with an id that
+   names no window only warns, as freeglut does; warnings are counted
+   apart.
+
+   Destruction follows freeglut: glutDestroyWindow clears the window's
+   callbacks but its close callback at once and schedules it;
+   fakeEndLoopIteration() then destroys what is scheduled, children
+   first, calling each destroyed window's close callback with that window
+   current and restoring the window current before. fakeCloseWindow() is
+   the window manager closing a window while the program goes on: the
+   same destruction, at once.
 
    Plain C-like code without a test framework: a fuzz target can reuse it.
    fakeReset() returns it to its start state. */
@@ -28,7 +40,7 @@
 #include <GL/glut.h>
 
 enum {
-    FAKE_MAX_WINDOWS = 64,  // window ids run 1..FAKE_MAX_WINDOWS
+    FAKE_MAX_WINDOWS = 1024,  // window ids run 1..FAKE_MAX_WINDOWS
     FAKE_MAX_TIMERS = 256,  // pending timers at once
     FAKE_MAX_ARGS = 6,      // arguments kept per logged call
 };
@@ -44,6 +56,13 @@ typedef struct {
     void (*motion)(int x, int y);
     void (*passive)(int x, int y);
     void (*entry)(int state);
+    void (*reshape)(int width, int height);
+    void (*close)(void);
+    void (*keyboard)(unsigned char key, int x, int y);
+    void (*special)(int key, int x, int y);
+    void (*keyboardUp)(unsigned char key, int x, int y);
+    void (*specialUp)(int key, int x, int y);
+    int dying;   // glutDestroyWindow was called; gone at the loop's end
 } FakeWindow;
 
 typedef struct {
@@ -60,6 +79,8 @@ void fakeReset(void);
 
 // A top-level window of the given size, made current; returns its id.
 int fakeCreateWindow(int width, int height);
+// A sub-window of the client's own, made current; returns its id.
+int fakeCreateSubWindow(int parent, int x, int y, int width, int height);
 // Changes a window's size as a window manager would; logs nothing.
 void fakeSetWindowSize(int window, int width, int height);
 // The window with that id, or null.
@@ -78,10 +99,21 @@ void fakeSetLogging(int on);
 // Adds an entry of the test's own, e.g. a client callback being called.
 void fakeNote(const char *name, int argc, const double *args);
 
-// ---- faults ----
+// 1 if the id named a window that has been destroyed.
+int fakeWasDestroyed(int window);
+// Destroys every window scheduled by glutDestroyWindow, as freeglut does
+// at the end of each main-loop iteration. Returns the number destroyed.
+int fakeEndLoopIteration(void);
+// The window manager closes window (and so its sub-windows) at once.
+void fakeCloseWindow(int window);
+
+// ---- faults and warnings ----
 
 int fakeFaultCount(void);
 const char *fakeLastFault(void);  // "" when none
+// Warnings since the last call, which clears them.
+int fakeTakeWarnings(void);
+int fakeWarningCount(void);
 
 // ---- clock and timers ----
 
@@ -99,5 +131,10 @@ int fakeDeliverMouse(int window, int button, int state, int x, int y);
 int fakeDeliverMotion(int window, int x, int y);
 int fakeDeliverPassive(int window, int x, int y);
 int fakeDeliverEntry(int window, int state);
+int fakeDeliverReshape(int window, int width, int height);
+int fakeDeliverKeyboard(int window, unsigned char key, int x, int y);
+int fakeDeliverSpecial(int window, int key, int x, int y);
+int fakeDeliverKeyboardUp(int window, unsigned char key, int x, int y);
+int fakeDeliverSpecialUp(int window, int key, int x, int y);
 
 #endif

@@ -1,7 +1,8 @@
 /* toolkit_state.h - the toolkit's process-wide state, put back to its start
-   between test cases (or fuzz inputs). Records are never freed by the
-   toolkit itself; here they are, so leak checkers stay quiet. No test
-   framework, like the double it pairs with. */
+   between test cases (or fuzz inputs). The toolkit frees a record when its
+   window is destroyed; records still alive, the index and the keyboard
+   entries are freed here, so leak checkers stay quiet. No test framework,
+   like the double it pairs with. */
 
 #ifndef TOOLKIT_STATE_H
 #define TOOLKIT_STATE_H
@@ -19,6 +20,15 @@ inline void toolkitReset(void)
         free(_vexiSliders);
         _vexiSliders = next;
     }
+    free(_vexiIndex);
+    _vexiIndex = NULL;
+    _vexiIndexSize = 0;
+    while (_vexiKeys) {
+        VEXIkeys *next = _vexiKeys->next;
+        free(_vexiKeys);
+        _vexiKeys = next;
+    }
+    _vexiTold = NULL;
     _vexiHit = NULL;
     _vexiMouseDown = 0;
     _vexiX = 0;
@@ -34,6 +44,24 @@ inline VEXIslider *sliderOf(int window)
         if (s->window == window)
             return s;
     return NULL;
+}
+
+// Is the registry a well-formed list, both ways, with the index agreeing?
+inline int registryConsistent(void)
+{
+    int count = 0;
+    for (VEXIslider *s = _vexiSliders; s; s = s->next) {
+        if (s->prev ? s->prev->next != s : _vexiSliders != s)
+            return 0;
+        if (s->window < 1 || s->window >= _vexiIndexSize ||
+            _vexiIndex[s->window] != s)
+            return 0;
+        count++;
+    }
+    for (int i = 0; i < _vexiIndexSize; i++)
+        if (_vexiIndex[i])
+            count--;
+    return count == 0;
 }
 
 #endif

@@ -1,17 +1,15 @@
-/* picture_util.h - what the picture maker adds to the rig's images:
-   shrinking, pasting, text in a built-in 5 x 7 bitmap font with descenders, a PNG writer
-   that compresses (LZ77 with fixed Huffman codes) and an animated GIF
-   writer (LZW over one palette of at most 256 colours).
+/* picture_util.h - what the picture maker adds to xdrive's images:
+   shrinking, pasting, text in a TrueType font (FreeType) and animated GIFs
+   over one palette of at most 256 colours (giflib).
 
    Images are e2e::Image: 8-bit RGB, row after row, x to the right and y
    downward from the top-left pixel. Here left and top are always 0. */
 
-#ifndef VEXI_E2E_PICTURE_UTIL_H
-#define VEXI_E2E_PICTURE_UTIL_H
+#ifndef VEXI_TOOLS_PICTURE_UTIL_H
+#define VEXI_TOOLS_PICTURE_UTIL_H
 
-#include "rig.h"
+#include "xdrive.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,21 +33,16 @@ void frame(e2e::Image *target, const e2e::Rect &rect, const e2e::Rgb &colour);
 
 // ---- text ----
 
-// Each glyph is 5 font pixels wide and advances 6; it stands 7 high on its
-// baseline, with descenders one below (8 in all). A font pixel is drawn as
-// scale x scale image pixels. Lower-case letters, digits and " .,-:=()/"
-// have glyphs; any other character is drawn as a hollow box.
-constexpr int kGlyphHeight = 8;
-int textWidth(const std::string &text, int scale);  // px, without the last gap
-// Draws text with the top-left corner of its first glyph at (x, y).
-void drawText(e2e::Image *target, const std::string &text, int x, int y, int scale,
-              const e2e::Rgb &colour);
+// Loads the labels' font, the TrueType file at path.
+bool loadFont(const std::string &path, std::string *error);
+// The advance of text at size px per em, from the first glyph's origin.
+int textWidth(const std::string &text, int size);
+// Draws text, anti-aliased over what is there, its first glyph's origin
+// (left end of the baseline) at (x, baseline).
+void drawText(e2e::Image *target, const std::string &text, int x, int baseline,
+              int size, const e2e::Rgb &colour);
 
 // ---- files ----
-
-// Raw deflate (RFC 1951) of data: one block with the fixed Huffman codes,
-// matches found through hash chains over a 32 KiB window.
-std::vector<uint8_t> deflate(const uint8_t *data, size_t size);
 
 // One frame of an animation and how long it stays, in hundredths of a second.
 struct GifFrame {

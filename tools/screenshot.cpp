@@ -7,7 +7,7 @@
    with the program path, as GLUT does) to OUT.png, stops both and prints
    the path. On failure: one line on stderr and exit status 1. */
 
-#include "rig.h"
+#include "xdrive.h"
 
 #include <stdio.h>
 

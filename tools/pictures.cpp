@@ -16,7 +16,8 @@
      box-grid.png
      near-planes.png          3 x 3 sheet: the three cube viewers (rows) at
                               slider fractions 0, 0.5 and 1 (columns), in
-                              perspective, each window shrunk by 2
+                              perspective, each window shrunk by 2; the
+                              labels in DejaVu Sans
      box-grid-turned.png      box-grid with its boxes deep and turned
      cube-near-tracking-drag.gif
                               the knob of cube-near-tracking dragged from 0
@@ -30,7 +31,7 @@
    sliders' length of 480 px in a 500-px window. */
 
 #include "picture_util.h"
-#include "rig.h"
+#include "xdrive.h"
 
 #include <errno.h>
 #include <stdio.h>
@@ -199,7 +200,7 @@ std::string outDir;
 bool savePng(const std::string &name, const e2e::Image &image, std::string *error)
 {
     std::string path = outDir + "/" + name;
-    if (!e2e::writePng(path, image, error, pictures::deflate))
+    if (!e2e::writePng(path, image, error))
         return false;
     printf("%s  %d x %d\n", path.c_str(), image.width, image.height);
     return true;
@@ -262,28 +263,29 @@ bool runCubeViewer(Rule *rule, std::string *error)
     return true;
 }
 
-// Layout of the sheet, px.
+// Layout of the sheet, px; text is placed by its baseline.
 const int kMargin = 16;
 const int kLabelWidth = 112;          // column of row labels
 const int kShrink = 2;                // each window shrunk by this
 const int kCellWidth = 500 / kShrink, kCellHeight = 520 / kShrink;
 const int kGap = 10;                  // between cells
-const int kTitleY = kMargin;
-const int kSubtitleY = kTitleY + 20;
-const int kColumnLabelY = kSubtitleY + 20;
-const int kCellsY = kColumnLabelY + 24;
+const int kTitleBaseline = kMargin + 14;
+const int kSubtitleBaseline = kTitleBaseline + 14;
+const int kColumnLabelBaseline = kSubtitleBaseline + 26;
+const int kCellsY = kColumnLabelBaseline + 10;
+const int kLarge = 18, kSmall = 11;   // font sizes, px per em
 
 bool writeSheet(std::string *error)
 {
     int width = kMargin + kLabelWidth + 3 * kCellWidth + 2 * kGap + kMargin;
     int height = kCellsY + 3 * kCellHeight + 2 * kGap + kMargin;
     e2e::Image sheet = pictures::blank(width, height, kWhite);
-    pictures::drawText(&sheet, "near-plane rules in perspective", kMargin, kTitleY, 2,
-                       kInk);
+    pictures::drawText(&sheet, "near-plane rules in perspective", kMargin,
+                       kTitleBaseline, kLarge, kInk);
     pictures::drawText(&sheet,
                        "rows: the three cube viewers, columns: the slider fraction "
                        "each printed",
-                       kMargin, kSubtitleY, 1, kInk);
+                       kMargin, kSubtitleBaseline, kSmall, kInk);
     int cellsX = kMargin + kLabelWidth;
     for (int col = 0; col < 3; col++) {
         std::string label = "fraction " + rules[0].cells[col].fraction;
@@ -293,16 +295,16 @@ bool writeSheet(std::string *error)
                                          rule.cells[col].fraction + " and " +
                                          rules[0].cells[col].fraction);
         int x = cellsX + col * (kCellWidth + kGap) +
-                (kCellWidth - pictures::textWidth(label, 2)) / 2;
-        pictures::drawText(&sheet, label, x, kColumnLabelY, 2, kInk);
+                (kCellWidth - pictures::textWidth(label, kLarge)) / 2;
+        pictures::drawText(&sheet, label, x, kColumnLabelBaseline, kLarge, kInk);
     }
     for (int row = 0; row < 3; row++) {
         const Rule &rule = rules[row];
         int y = kCellsY + row * (kCellHeight + kGap);
         int middle = y + kCellHeight / 2;
-        pictures::drawText(&sheet, rule.word, kMargin, middle - 2 * pictures::kGlyphHeight,
-                           2, kInk);
-        pictures::drawText(&sheet, programName(rule.path), kMargin, middle + 6, 1, kInk);
+        pictures::drawText(&sheet, rule.word, kMargin, middle - 2, kLarge, kInk);
+        pictures::drawText(&sheet, programName(rule.path), kMargin, middle + 13, kSmall,
+                           kInk);
         for (int col = 0; col < 3; col++) {
             int x = cellsX + col * (kCellWidth + kGap);
             e2e::Image cell = pictures::shrink(rule.cells[col].image, kShrink);
@@ -398,7 +400,8 @@ int main(int argc, char **argv)
     }
     outDir = argv[1];
     std::string error;
-    bool ok = makeDir(outDir, &error) && e2e::server().start(&error);
+    bool ok = makeDir(outDir, &error) && pictures::loadFont(VEXI_LABEL_FONT, &error) &&
+              e2e::server().start(&error);
     for (Rule &rule : rules)
         ok = ok && runCubeViewer(&rule, &error);
     ok = ok && writeSheet(&error) && runBoxGrid(&error) && runDrag(&error);
