@@ -1088,6 +1088,17 @@ static Peers peersOf(const std::vector<Subject> &subjects)
     return p;
 }
 
+/* A ratio beside its goal's limit: two decimals, or up to four where
+   fewer would round it onto the limit and hide which side it is on. */
+static std::string goalRatio(double r, double limit)
+{
+    std::string text = fixed(r, 2);
+    for (int digits = 3; digits <= 4 && r != limit && text == fixed(limit, digits - 1);
+         digits++)
+        text = fixed(r, digits);
+    return text;
+}
+
 static bool isJobOfOurs(const Subject &s) { return s.role == "ours" && s.sliders == 0; }
 
 /* The goals of the cube and box jobs, judged on the medians: one row per
@@ -1165,7 +1176,7 @@ static void writeGoals(const std::vector<Subject> &subjects,
                     fprintf(out, " %+.2f MiB %s |", v - a,
                             v <= a * g.limit + g.offset ? "✓" : "✗");
                 else
-                    fprintf(out, " %s %s |", fixed(v / a, 2).c_str(),
+                    fprintf(out, " %s %s |", goalRatio(v / a, g.limit).c_str(),
                             v <= a * g.limit ? "✓" : "✗");
             }
         }
@@ -1317,7 +1328,7 @@ static void writeManyGoals(const std::vector<Subject> &subjects,
                 r[i] = manyFigure(subjects, table, c, roles[i], g.at, f) /
                        manyFigure(subjects, table, c, roles[i], g.against, f) /
                        (g.perSlider ? (double)g.at / g.against : 1.0);
-            fprintf(out, " %s %s (%s) |", fixed(r[0], 2).c_str(),
+            fprintf(out, " %s %s (%s) |", goalRatio(r[0], g.limit).c_str(),
                     r[0] <= g.limit ? "✓" : "✗", fixed(r[1], 2).c_str());
         }
         fprintf(out, "\n");
@@ -1327,7 +1338,7 @@ static void writeManyGoals(const std::vector<Subject> &subjects,
     for (const Config &c : configs) {
         double ours = memoryPerSlider(subjects, table, c, "ours", most);
         double bare = memoryPerSlider(subjects, table, c, "bare", most);
-        fprintf(out, " %s %s (%s and %s KiB) |", fixed(ours / bare, 2).c_str(),
+        fprintf(out, " %s %s (%s and %s KiB) |", goalRatio(ours / bare, 1.05).c_str(),
                 ours <= 1.05 * bare ? "✓" : "✗", fixed(ours, 0).c_str(),
                 fixed(bare, 0).c_str());
     }

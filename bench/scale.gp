@@ -47,9 +47,7 @@ plot data index 0 using 1:8 with linespoints lw 2 pt 7 lc rgb ours title "drag: 
 
 set title "One layout (vexiReshape, or the bare loop), per slider"
 set ylabel "µs per slider"
-unset logscale y
-set yrange [0:*]
-set key top left
+set key top right
 plot data index 0 using 1:10 with linespoints lw 2 pt 7 lc rgb ours title "sliders", \
      data index 0 using 1:11 with linespoints lw 2 pt 6 dt 2 lc rgb bare title "bare sub-windows", \
      data index 1 using 1:10 with linespoints lw 1 pt 7 lc rgb ours dt 3 title "sliders, LP_NUM_THREADS=0", \
