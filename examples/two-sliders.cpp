@@ -1,23 +1,43 @@
-/* two-sliders - two vexi sliders anchored to the window's far edges.
+/* two-sliders.cpp - two vexi sliders anchored to the window's far edges.
 
-   A horizontal slider along the bottom edge and a vertical one along the
-   right edge, both placed with negative geometry so that they stay there
-   when the window is resized. A dark square in the rest of the window
-   sits at the two fractions: left to right, bottom to top.
+   What it shows:
+   - the toolkit in a C++17 program: the header is included plainly, as
+     from any number of files (two-sliders.c is the same program in C);
+   - a horizontal slider along the bottom edge and a vertical one along
+     the right edge, placed with negative geometry so that they stay there
+     when the window is resized; a dark square in the rest of the window
+     sits at the two fractions, left to right and bottom to top;
+   - the program's own keys moving a knob (vexiSetFraction) and reading it
+     back (vexiGetFraction);
+   - vexiKeyboardFuncs, so that the keys work with the pointer over a
+     slider too.
 
-   Keys:   none.
-   Mouse:  on a slider, any button: drag the knob, press the trough to page
-           (held: auto-repeat), wheel to step; hover lights the knob.
+   Keys (anywhere in the window, sliders included):
+     +   the horizontal knob a tenth of its travel to the right
+     -   the horizontal knob a tenth of its travel to the left
+     r   both knobs back to where they started, 0.25 and 0.75
+   Mouse, on a slider, any button: drag the knob, press the trough to page
+   (held: auto-repeat), wheel to step; hover lights the knob.
 
-   Every slider event prints the slider's fraction on standard output. */
+   Standard output has a line for each slider's fraction, "horizontal
+   0.250000" or "vertical 0.750000": both at the start and one every time
+   a knob moves, with the fraction update gives after the mouse, and the
+   one read back from the toolkit after a key. Build:
+     c++ -std=c++17 two-sliders.cpp $(pkg-config --cflags --libs vexi) */
 
 #include <vexi/vexi.h>
 
 #include <stdio.h>
 
+// Where the knobs start, and where r puts them back.
+#define HORIZONTAL_START 0.25
+#define VERTICAL_START 0.75
+
 // State shared by the callbacks; display reads it, the others write it.
-static double horizontalValue = 0.25;  // fraction, 0 left, 1 right
-static double verticalValue = 0.75;    // fraction, 0 bottom, 1 top
+static int horizontalSlider = 0;  // GLUT ids of the sliders
+static int verticalSlider = 0;
+static double horizontalValue = HORIZONTAL_START;  // fraction, 0 left, 1 right
+static double verticalValue = VERTICAL_START;      // fraction, 0 bottom, 1 top
 
 static void display(void)
 {
@@ -35,7 +55,6 @@ static void display(void)
 
 static void reshape(int width, int height)
 {
-    // First, while this window is current; vexiReshape leaves a slider's.
     glViewport(0, 0, width, height);
     vexiReshape(width, height);
 }
@@ -55,6 +74,45 @@ static void vertical(double value)
     glutPostRedisplay();
 }
 
+// Prints the knob's fraction as the toolkit has it, and returns it.
+static double report(int slider, const char *name)
+{
+    double value = vexiGetFraction(slider);
+    printf("%s %f\n", name, value);
+    return value;
+}
+
+/* Moves a knob; the toolkit clamps the fraction to [0, 1]. Setting calls
+   no update, so the line is printed here. */
+static double set(int slider, double fraction, const char *name)
+{
+    vexiSetFraction(slider, fraction);
+    return report(slider, name);
+}
+
+// With this window current, also for keys typed over a slider.
+static void keyboard(unsigned char key, int x, int y)
+{
+    (void)x;
+    (void)y;
+    switch (key) {
+    case '+':
+    case '-':
+        horizontalValue = set(horizontalSlider,
+                              vexiGetFraction(horizontalSlider) +
+                                  (key == '+' ? 0.1 : -0.1),
+                              "horizontal");
+        break;
+    case 'r':
+        horizontalValue = set(horizontalSlider, HORIZONTAL_START, "horizontal");
+        verticalValue = set(verticalSlider, VERTICAL_START, "vertical");
+        break;
+    default:
+        return;
+    }
+    glutPostRedisplay();
+}
+
 int main(int argc, char **argv)
 {
     setvbuf(stdout, NULL, _IOLBF, 0);
@@ -67,11 +125,15 @@ int main(int argc, char **argv)
 
     /* Bottom edge (y -1: flush), from x 10 to 30 px short of the right
        edge; right edge (x -1: flush), from y 10 to 30 px short of the
-       bottom. A negative size along the axis returns with the window
-       current again, ready for its own GL state. */
-    vexiHorizontalSlider(window, 10, -1, -30, 20, horizontalValue, horizontal);
-    vexiVerticalSlider(window, -1, 10, 20, -30, verticalValue, vertical);
+       bottom. Creation returns with the window current again. */
+    horizontalSlider = vexiHorizontalSlider(window, 10, -1, -30, 20,
+                                            HORIZONTAL_START, horizontal);
+    verticalSlider = vexiVerticalSlider(window, -1, 10, 20, -30,
+                                        VERTICAL_START, vertical);
+    vexiKeyboardFuncs(window, keyboard, NULL, NULL, NULL);
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    report(horizontalSlider, "horizontal");
+    report(verticalSlider, "vertical");
 
     glutMainLoop();
     return 0;

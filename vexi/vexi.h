@@ -56,8 +56,8 @@
      language only.
    - Not thread-safe: use it from the thread that runs GLUT.
 
-   MIT licence, copyright (c) 2026 The vexi developers; the full text is
-   in the LICENSE file beside the toolkit. */
+   SPDX-License-Identifier: MIT
+   Copyright (c) 2026 The vexi developers; the licence's text is in LICENSE. */
 
 #ifndef VEXI_H
 #define VEXI_H
@@ -100,7 +100,8 @@ int vexiHorizontalSlider(int parent, int x, int y, int width, int height,
 /* Lays every slider out again. The sliders of the current window (the
    one whose reshape callback calls this) are resolved against width x
    height, pixels, the callback's own arguments; every other slider
-   against its own parent's present size. A knob keeps its place at an
+   against its own parent's present size (a slider on another slider:
+   the size the toolkit gave that one). A knob keeps its place at an
    unchanged length and otherwise goes to the fraction the client was
    last told (or set), however small the slider was in between. A slider
    whose geometry does not change is not touched. Calls no update;
@@ -156,6 +157,7 @@ struct VEXIslider {
                           // parent's pixels, y down (w, h may be < 1)
     int parent_w;         // the parent's size it was resolved against
     int parent_h;
+    int children;         // live sliders whose parent is this one
     double fraction;      // what the client was last told, or set
     int told_knob;        // knob and length that fraction was read from;
     int told_length;      // told_length -1: fraction was set, not read
@@ -323,7 +325,7 @@ VEXI_PRIVATE int _vexiKnobPosition(const VEXIslider *slider, double percent)
 {
     double travel = VEXI_CAST(
         double, VEXI_CAST(long long, slider->length) - _vexiTrackSpare);
-    return _vexiTruncate(travel * percent + _vexiTrackStart);
+    return _vexiTruncate(travel * percent + VEXI_CAST(int, _vexiTrackStart));
 }
 
 /* Places the knob from the fraction the client last had: exactly where
@@ -352,7 +354,8 @@ VEXI_PRIVATE void _vexiTake(VEXIslider *slider)
    pixel when length is no multiple of 25: 200 goes to 180 or 219 at 480. */
 VEXI_PRIVATE void _vexiPage(VEXIslider *slider, int side)
 {
-    double step = VEXI_CAST(double, slider->length) / _vexiPagesPerLength;
+    double step =
+        VEXI_CAST(double, slider->length) / VEXI_CAST(int, _vexiPagesPerLength);
     slider->knob = _vexiTruncate(side < 0 ? slider->knob - step
                                           : slider->knob + step);
     _vexiConstrainKnob(slider);
@@ -374,6 +377,16 @@ VEXI_PRIVATE int _vexiResolveSize(int pos, int size, int extent)
 {
     return size < 0 ? _vexiInt(VEXI_CAST(long long, extent) + size - pos)
                     : size;
+}
+
+// The slider's requested geometry in a parent of pw x ph px.
+VEXI_PRIVATE void _vexiResolve(const VEXIslider *slider, int pw, int ph,
+                               int *x, int *y, int *w, int *h)
+{
+    *x = _vexiResolvePosition(slider->win_x, slider->win_w, pw);
+    *y = _vexiResolvePosition(slider->win_y, slider->win_h, ph);
+    *w = _vexiResolveSize(slider->win_x, slider->win_w, pw);
+    *h = _vexiResolveSize(slider->win_y, slider->win_h, ph);
 }
 
 // Does the slider's geometry depend on its parent's size?
@@ -420,10 +433,8 @@ VEXI_PRIVATE void _vexiPixelSystem(int w, int h)
    its place at an unchanged length. */
 VEXI_PRIVATE void _vexiLayout(VEXIslider *slider, int pw, int ph)
 {
-    int x = _vexiResolvePosition(slider->win_x, slider->win_w, pw);
-    int y = _vexiResolvePosition(slider->win_y, slider->win_h, ph);
-    int w = _vexiResolveSize(slider->win_x, slider->win_w, pw);
-    int h = _vexiResolveSize(slider->win_y, slider->win_h, ph);
+    int x, y, w, h;
+    _vexiResolve(slider, pw, ph, &x, &y, &w, &h);
     int moved = x != slider->x || y != slider->y;
     int sized = w != slider->w || h != slider->h;
     slider->parent_w = pw;
@@ -447,18 +458,47 @@ VEXI_PRIVATE void _vexiLayout(VEXIslider *slider, int pw, int ph)
         slider->length = length;
         _vexiPlaceKnob(slider);
     }
+    // Sliders on this one follow its new size (vexiReshape skips them).
+    if (sized && slider->children > 0)
+        for (VEXIslider *s = _vexiSliders; s; s = s->next)
+            if (s->parent == slider->window)
+                _vexiLayout(s, _vexiWindowSize(w), _vexiWindowSize(h));
 }
 
-/* Makes window current if it is a live window; leaves the current
-   window alone and says so on standard error otherwise. */
-VEXI_PRIVATE int _vexiChoose(int window, const char *caller)
+/* Is window one the toolkit knows to be live: the current window, a
+   slider's, or a slider's parent (a parent's destruction takes its
+   sliders with it)? */
+VEXI_PRIVATE int _vexiKnown(int window)
 {
-    if (window >= 1 && glutGetWindow() != window)
-        glutSetWindow(window);
-    if (window < 1 || glutGetWindow() != window) {
+    if (window == glutGetWindow() || _vexiIndexed(window))
+        return 1;
+    for (VEXIslider *s = _vexiSliders; s; s = s->next)
+        if (s->parent == window)
+            return 1;
+    return 0;
+}
+
+/* GLUT cannot be asked whether a window id is live, and choosing one that
+   is not makes freeglut print a warning. A sub-window of a dead window
+   fails quietly, though: so a window the toolkit cannot vouch for is
+   tried with a 1 x 1 sub-window, destroyed at once. 1 for a live window,
+   which is then current; 0 for none, after a line on standard error, the
+   current window unchanged. */
+VEXI_PRIVATE int _vexiTry(int window, const char *caller)
+{
+    int live = window >= 1;
+    if (live && !_vexiKnown(window)) {
+        int probe = glutCreateSubWindow(window, 0, 0, 1, 1);
+        if (probe)
+            glutDestroyWindow(probe);
+        live = probe != 0;
+    }
+    if (!live) {
         fprintf(stderr, "vexi: %s(%d): no such window\n", caller, window);
         return 0;
     }
+    if (glutGetWindow() != window)
+        glutSetWindow(window);
     return 1;
 }
 
@@ -478,15 +518,11 @@ VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
                              int y, int width, int height, double percent,
                              void (*update)(double))
 {
-    int entry = glutGetWindow();
-    if (!_vexiChoose(parent, caller))
+    if (!_vexiTry(parent, caller))
         return 0;
     VEXIslider *slider = VEXI_CAST(VEXIslider *, malloc(sizeof *slider));
-    if (!slider) {
-        if (entry && entry != parent)
-            glutSetWindow(entry);
+    if (!slider)
         _vexiOutOfMemory();
-    }
     slider->type = type;
     slider->parent = parent;
     slider->win_x = x;
@@ -498,14 +534,20 @@ VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
     slider->drawn_lit = 0;
     slider->relaid = 0;
 
-    int pw = glutGet(GLUT_WINDOW_WIDTH);
-    int ph = glutGet(GLUT_WINDOW_HEIGHT);
-    slider->x = _vexiResolvePosition(x, width, pw);
-    slider->y = _vexiResolvePosition(y, height, ph);
-    slider->w = _vexiResolveSize(x, width, pw);
-    slider->h = _vexiResolveSize(y, height, ph);
-    slider->parent_w = pw;
-    slider->parent_h = ph;
+    slider->children = 0;
+    /* A slider's size is what the toolkit last gave GLUT, which applies
+       it only later; any other window's is asked of GLUT. */
+    VEXIslider *holder = _vexiIndexed(parent);
+    if (holder) {
+        holder->children++;
+        slider->parent_w = _vexiWindowSize(holder->w);
+        slider->parent_h = _vexiWindowSize(holder->h);
+    } else {
+        slider->parent_w = glutGet(GLUT_WINDOW_WIDTH);
+        slider->parent_h = glutGet(GLUT_WINDOW_HEIGHT);
+    }
+    _vexiResolve(slider, slider->parent_w, slider->parent_h, &slider->x,
+                 &slider->y, &slider->w, &slider->h);
     slider->length = type ? slider->h : slider->w;
     slider->fraction = _vexiClampFraction(percent);
     slider->told_knob = 0;
@@ -558,6 +600,8 @@ VEXI_API void vexiReshape(int width, int height)
     int asked = 0;    // parent whose size pw x ph is, 0 none yet
     int pw = 0, ph = 0;
     for (VEXIslider *s = _vexiSliders; s; s = s->next) {
+        if (_vexiIndexed(s->parent))
+            continue;  // on another slider: laid out with it
         if (s->parent == entry) {
             resized |= s->parent_w != width || s->parent_h != height;
             _vexiLayout(s, width, height);
@@ -640,7 +684,7 @@ VEXI_API int vexiKeyboardFuncs(int window,
                                void (*specialUp)(int, int, int))
 {
     int entry = glutGetWindow();
-    if (!_vexiChoose(window, "vexiKeyboardFuncs"))
+    if (!_vexiTry(window, "vexiKeyboardFuncs"))
         return 0;
     VEXIkeys *k = _vexiKeysOf(window);
     if (!k) {
@@ -811,8 +855,8 @@ VEXI_PRIVATE void _vexiDisplay(void)
     /* GLUT applies a new window size later than the layout makes the
        slider's context current, and a software renderer may size its
        buffer at that moment and keep the size until the next swap: the
-       first frame after a resize can come out at the old size. One more
-       frame puts it right. */
+       first frame after a resize can come out at the size the window
+       had before. One more frame puts it right. */
     if (slider->relaid) {
         slider->relaid = 0;
         glutPostRedisplay();
@@ -989,11 +1033,16 @@ VEXI_PRIVATE void _vexiTimer(int value)
         return;
     VEXIslider *slider = _vexiPaged;
     double percent = _vexiKnobPercent(slider);
+    int side = _vexiMouseDown == -1 ? -1 : 1;
     if (_vexiMouseDown == 0)
         return;
-    if (!(0 < percent && percent < 1))
+    /* The chain ends at the end of travel it moves toward; a set or a
+       wheel notch may have put the knob at the other end meanwhile. A
+       slider with no travel ends it at once. */
+    if (slider->length <= _vexiTrackSpare ||
+        (side < 0 ? !(percent > 0) : !(percent < 1)))
         return;
-    _vexiPage(slider, _vexiMouseDown == -1 ? -1 : 1);
+    _vexiPage(slider, side);
     glutPostWindowRedisplay(slider->window);
     if (!_vexiTell(slider))
         return;
@@ -1042,6 +1091,9 @@ VEXI_PRIVATE void _vexiClose(void)
     if (slider->next)
         slider->next->prev = slider->prev;
     _vexiIndex[slider->window] = NULL;
+    VEXIslider *parent = _vexiIndexed(slider->parent);
+    if (parent)
+        parent->children--;
     if (_vexiHit == slider)
         _vexiHit = NULL;
     if (_vexiPaged == slider) {

@@ -183,8 +183,9 @@ TEST_P(CubeViewer, StartsInPerspectiveWithTheFrontFaceAQuarterWide)
     expectPicture(500, 520, View::Perspective, "start");
 }
 
-// Each key's line carries the pointer position in the top-level window;
-// the pointer stays off the slider, whose sub-window would take the key.
+// Each key's line carries the pointer position in the top-level window,
+// also with the pointer over the slider (columns 10 to 489, rows 0 to 19),
+// whose keys the viewer takes as its own.
 TEST_P(CubeViewer, KeysChooseTheProjection)
 {
     struct Step {
@@ -202,6 +203,11 @@ TEST_P(CubeViewer, KeysChooseTheProjection)
         {"Escape", '\x1b', 250, 270, View::Parallel},  // no change, no exit
         {"space", ' ', 495, 10, View::Parallel},  // right of the slider
         {"p", 'p', 0, 519, View::Perspective},
+        {"o", 'o', 250, 10, View::Parallel},      // over the slider
+        {"p", 'p', 10, 0, View::Perspective},     // its top-left pixel
+        {"O", 'O', 489, 19, View::Parallel},      // its bottom-right pixel
+        {"x", 'x', 33, 10, View::Parallel},       // over its knob: no change
+        {"P", 'P', 100, 5, View::Perspective},
     };
     expectPicture(500, 520, View::Perspective, "start");
     for (const Step &step : steps) {
@@ -238,6 +244,12 @@ TEST_P(CubeViewer, ResizeLaysTheSliderOutAgain)
     ASSERT_TRUE(e2e::typeKey(app.dpy, "o"));
     EXPECT_EQ(keyboardLine('o', 150, 210), nextLine());
     expectPicture(300, 400, View::Parallel, "300x400-parallel");
+
+    // Over the slider laid out again: its right end is now column 289.
+    ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, 289, 10));
+    ASSERT_TRUE(e2e::typeKey(app.dpy, "p"));
+    EXPECT_EQ(keyboardLine('p', 289, 10), nextLine());
+    expectPicture(300, 400, View::Perspective, "300x400-over-the-slider");
 }
 
 // Down to 1 x 1 and back: one reshape line per size, the slider laid out

@@ -4,8 +4,10 @@
 Each seed is a short scenario in the fuzzer's input format (see the top of
 slider_fuzzer.cpp): the programs' own sliders, the test client's vertical
 one, the window sizes around the track's edges, odd fractions, the
-auto-repeat chains. The fuzzer mutates from here; the seeds are replayed by
-CTest as they are. Run it again after changing the format:
+auto-repeat chains, several windows and sub-windows, windows destroyed and
+closed, sliders made at run time, keys, fractions set and read, client
+callbacks that act, layouts alone. The fuzzer mutates from here; the seeds
+are replayed by CTest as they are. Run it again after changing the format:
 
     tests/fuzz/make-seeds.py
 """
@@ -36,8 +38,19 @@ FRACTIONS = [
 ]
 STEPS = [1, 2, 5, 19, 20, 21, 40, 480, 499, 500, 501, 520, 1000, 3000, 60000]
 
-CREATE, RESHAPE, PRESS, RELEASE, MOTION, PASSIVE, ENTRY, ADVANCE, \
-    DISPLAY, WINDOW = range(10)
+(CREATE, RESHAPE, PRESS, RELEASE, MOTION, PASSIVE, ENTRY, ADVANCE, DISPLAY,
+ TOP, SUB, DESTROY, CLOSE, LOOP_END, SET, GET, KEYS, KEY, SLIDER_RESHAPE,
+ ACT) = range(20)
+
+# What a client callback does (act), in the fuzzer's order.
+(NOTHING, DESTROY_OWN, DESTROY_PARENT, DESTROY_WINDOW, SET_OWN, SET_WINDOW,
+ RELAYOUT, CHOOSE, READ) = range(9)
+
+# Reshape modes.
+RESIZE, SIZE_ONLY, LAYOUT, RESIZE_AND_BACK = range(4)
+
+# Key kinds.
+PLAIN, SPECIAL, PLAIN_UP, SPECIAL_UP = range(4)
 
 
 def i(v):
@@ -58,13 +71,49 @@ def f(v):
     return bytes([160]) + struct.pack("<d", v)
 
 
-def create(vertical, x, y, w, h, fraction, top=0):
-    return bytes([CREATE, (top << 1) | vertical]) + i(x) + i(y) + i(w) + \
-        i(h) + f(fraction)
+# Window arguments.
+def top(n):
+    """Top-level window n (0: the program's first)."""
+    return n
 
 
-def reshape(w, h, top=0):
-    return bytes([RESHAPE, top]) + i(w) + i(h)
+def sub(n):
+    """Client sub-window n."""
+    return 64 + n
+
+
+def slider_window(n):
+    """Slider n's own window."""
+    return 112 + n
+
+
+def window_id(n):
+    """Window id n, whatever it is (n at most 40)."""
+    return 192 + n - 1
+
+
+# Ids that name no window: 0, -1, the next two ids, the int's ends, minus
+# the last id, beyond the double's range.
+NO_WINDOW = [232 + k for k in range(8)]
+
+
+def current(n):
+    """The window current at a call: id n, 0 none."""
+    return 0 if n == 0 else ((n - 1) << 2) | 1
+
+
+def create(vertical, x, y, w, h, fraction, parent=0, cur=1):
+    return bytes([CREATE, vertical, parent, current(cur)]) + i(x) + i(y) + \
+        i(w) + i(h) + f(fraction)
+
+
+def reshape(w, h, window=0, mode=RESIZE):
+    return bytes([RESHAPE, window, mode]) + i(w) + i(h)
+
+
+def layout(window=0):
+    """vexiReshape from the window at its present size."""
+    return bytes([RESHAPE, window, LAYOUT]) + i(0) + i(0)
 
 
 def pointer(base, offset, across=None):
@@ -108,8 +157,50 @@ def display(slider):
     return bytes([DISPLAY, slider])
 
 
-def window(w, h):
-    return bytes([WINDOW]) + i(w) + i(h)
+def new_top(w, h):
+    return bytes([TOP]) + i(w) + i(h)
+
+
+def new_sub(parent, x, y, w, h):
+    return bytes([SUB, parent]) + i(x) + i(y) + i(w) + i(h)
+
+
+def destroy(window, cur=1, now=True):
+    return bytes([DESTROY, window, current(cur), 1 if now else 0])
+
+
+def close(n):
+    return bytes([CLOSE, n])
+
+
+def loop_end():
+    return bytes([LOOP_END])
+
+
+def set_fraction(window, fraction, cur=1):
+    return bytes([SET, window, current(cur)]) + f(fraction)
+
+
+def get_fraction(window):
+    return bytes([GET, window])
+
+
+def keys(window, plain=0, special=0, plain_up=0, special_up=0, cur=1):
+    """Each callback 0 null, 1 or 2 the client's function of that number."""
+    pattern = plain | special << 2 | plain_up << 4 | special_up << 6
+    return bytes([KEYS, window, current(cur), pattern])
+
+
+def key(slider, kind, code, x, y):
+    return bytes([KEY, slider, kind, code]) + i(x) + i(y)
+
+
+def slider_reshape(slider):
+    return bytes([SLIDER_RESHAPE, slider])
+
+
+def act(what, window=0, fraction="0.5", every=False):
+    return bytes([ACT, what | (16 if every else 0), window]) + f(fraction)
 
 
 def drag(slider, start, moves):
@@ -129,7 +220,10 @@ SEEDS = {
         press(0, 0, "knob", 40) + advance(499) + advance(1) + advance(20) +
         advance(1000) + release(0, 0, "knob", 40) + press(0, 3, "knob", 0) +
         release(0, 3, "knob", 0) + press(0, 4, "knob", 0) +
-        press(0, 5, "knob", 0) + press(0, 6, "knob", 0) + display(0)),
+        press(0, 5, "knob", 0) + press(0, 6, "knob", 0) + display(0) +
+        keys(top(0), 1, 1, 0, 0) + key(0, PLAIN, ord("o"), 5, 5) +
+        key(0, PLAIN, ord("p"), 400, 19) + key(0, SPECIAL, 2, 0, 0) +
+        key(0, PLAIN_UP, ord("o"), 5, 5)),
     # The box-grid viewer: three sliders, the middle one dragged, the last
     # one paged to its end while held.
     "box-grid": (
@@ -184,21 +278,168 @@ SEEDS = {
         create(0, 2**31 - 1, -2**31, -2**31, 2**31 - 1, "0.5") +
         create(1, -2**31, 2**31 - 1, 2**31 - 1, -2**31, "1") +
         create(0, 0, 0, 0, 0, "0") + create(1, -1, -1, -1, -1, "0.75") +
-        create(0, 10, 0, 32768, 20, "1") + window(0, -1) +
-        create(0, 10, 0, -10, 20, "0.5", top=1) +
+        create(0, 10, 0, 32768, 20, "1") + new_top(0, -1) +
+        create(0, 10, 0, -10, 20, "0.5", parent=top(1)) +
         reshape(2**31 - 1, -2**31) + reshape(-2**31, 2**31 - 1) +
-        reshape(0, 0, top=1) + reshape(65535, 65536) +
+        reshape(0, 0, window=top(1)) + reshape(65535, 65536) +
         b"".join(display(n) + passive(n, "abs", -2**31) +
                  press(n, 0, "abs", 2**31 - 1) + motion(n, "abs", -2**31) +
                  press(n, 1, "length", -30) + advance(520) +
                  release(n, 0, "knob", 0) for n in range(6))),
-    # A slider inside another slider's window.
+    # A slider inside another slider's window, at a size that leaves the
+    # outer one as it is.
     "nested": (
         create(0, 10, 0, -10, 20, "0.5") +
-        bytes([CREATE, (7 << 1) | 1, 0]) + i(2) + i(0) + i(10) + i(-1) +
-        f("0.5") + reshape(500, 520) + display(1) +
-        press(1, 0, "knob", 0) + motion(1, "knob", 3) +
-        release(1, 0, "knob", 0)),
+        create(1, 2, 0, 10, -1, "0.5", parent=slider_window(0)) +
+        reshape(500, 520) + display(1) + press(1, 0, "knob", 0) +
+        motion(1, "knob", 3) + release(1, 0, "knob", 0) + layout(top(0)) +
+        layout(slider_window(0))),
+    # Two top-level windows of different sizes, sliders hugging their
+    # edges; each resized in turn, the other laid out against its own.
+    "two-windows": (
+        new_top(300, 200) +
+        create(0, 10, 0, -10, 20, "0.25") +
+        create(1, -1, 30, 20, -10, "0.75") +
+        create(0, 10, -1, -10, 20, "0.5", parent=top(1), cur=1) +
+        create(1, 0, 0, 20, -30, "1", parent=top(1), cur=0) +
+        reshape(500, 520) + reshape(300, 200, window=top(1)) +
+        reshape(640, 480) + layout(top(1)) + reshape(120, 90, window=top(1)) +
+        layout(top(0)) + reshape(49, 49, window=top(1), mode=SIZE_ONLY) +
+        reshape(700, 700) + drag(2, 0, [30, 90, 5]) + display(2) +
+        display(3) + slider_reshape(2) + reshape(300, 200, window=top(1),
+                                                 mode=RESIZE_AND_BACK)),
+    # Client sub-windows two deep, sliders in each, laid out from each.
+    "sub-windows": (
+        new_sub(top(0), 10, 10, 236, 236) + new_sub(sub(0), -5, 20, 98, 98) +
+        create(0, 10, 0, -10, 20, "0.5", parent=sub(0)) +
+        create(1, -1, 0, 20, -1, "0.5", parent=sub(1), cur=0) +
+        create(0, 0, -1, -1, 20, "0.5") +
+        reshape(236, 236, window=sub(0)) + reshape(98, 98, window=sub(1)) +
+        reshape(500, 520) + reshape(300, 40, window=sub(0)) +
+        reshape(60, 300, window=sub(1), mode=RESIZE_AND_BACK) +
+        reshape(300, 40, window=sub(0), mode=SIZE_ONLY) + layout(sub(1)) +
+        drag(1, 0, [10, 100, 250]) + drag(0, 0, [20, 200]) +
+        key(1, PLAIN, ord("q"), 3, 3)),
+    # Windows that go: a slider destroyed during its drag, a parent during
+    # a held trough press, an ancestor, a window manager's close, and the
+    # calls on ids that are gone.
+    "destroy": (
+        new_top(300, 200) + new_sub(top(0), 0, 100, 400, 200) +
+        create(0, 10, 0, -10, 20, "0.5") +
+        create(0, 10, 0, -10, 20, "0.5", parent=sub(0)) +
+        create(1, -1, 0, 20, -1, "0.5", parent=sub(0)) +
+        create(0, 10, 0, -10, 20, "0.5", parent=top(1)) +
+        press(0, 0, "knob", 0) + motion(0, "knob", 5) +
+        destroy(slider_window(0), now=False) + motion(0, "knob", 9) +
+        loop_end() + motion(1, "knob", 3) + press(1, 0, "knob", 40) +
+        destroy(sub(0), cur=4) + advance(520) + advance(60000) +
+        press(3, 0, "knob", -30) + close(top(1)) + advance(1000) +
+        set_fraction(slider_window(0), "0.5") +
+        get_fraction(slider_window(1)) + reshape(640, 480) +
+        create(0, 0, 0, 10, 10, "0", parent=window_id(3)) +
+        create(0, 0, 0, 10, 10, "0", parent=NO_WINDOW[0]) +
+        create(0, 0, 0, 10, 10, "0", parent=NO_WINDOW[1]) +
+        create(0, 0, 0, 10, 10, "0", parent=NO_WINDOW[2]) +
+        keys(window_id(2), 1, 1, 1, 1) + keys(NO_WINDOW[4], 2) +
+        destroy(top(0), cur=1) + advance(1)),
+    # Sliders made after the loop has started, from a timer (no window
+    # current) and with other windows current, in parents of every kind.
+    "runtime-create": (
+        new_top(200, 300) + new_sub(top(1), 5, 5, 100, 100) +
+        press(0, 0, "knob", 0) +
+        create(0, 10, 0, -10, 20, "0.5", cur=0) +
+        create(1, -1, 30, 20, -10, "0.5", parent=top(1), cur=0) +
+        create(0, 0, -1, -1, 20, "0.25", parent=sub(0), cur=1) +
+        create(1, 1, 1, 20, 48, "0.75", parent=sub(0), cur=3) +
+        create(0, 5, 5, -5, -5, "1", parent=slider_window(0), cur=2) +
+        display(0) + display(4) + reshape(640, 480) +
+        reshape(100, 50, window=top(1)) +
+        create(0, 10, 0, -10, 20, "0.5", parent=window_id(40), cur=2) +
+        destroy(top(1), cur=1, now=False) +
+        create(0, 10, 0, -10, 20, "0.5", parent=top(1), cur=1) +
+        loop_end() + create(0, 10, 0, -10, 20, "0.5", parent=top(1))),
+    # Keys over sliders: registered before and after the sliders, on a
+    # client sub-window, on a slider's own window, on nothing.
+    "keys": (
+        new_sub(top(0), 20, 30, 300, 300) +
+        create(0, 10, 0, -10, 20, "0.5") +
+        keys(top(0), 1, 2, 1, 2) +
+        create(1, -1, 30, 20, -10, "0.5") +
+        create(0, 10, 40, -10, 20, "0.5", parent=sub(0)) +
+        b"".join(key(n, k, 0x41 + k, 7, 3) for n in range(3)
+                 for k in range(4)) +
+        keys(sub(0), 2, 0, 0, 1, cur=0) +
+        key(2, PLAIN, ord("+"), 0, 0) + key(2, SPECIAL, 1, -5, 2**31 - 1) +
+        key(2, SPECIAL_UP, 3, 1, 1) + keys(slider_window(1), 2, 2, 2, 2) +
+        key(1, PLAIN, ord("-"), 2, 2) + key(0, PLAIN_UP, 27, 1, 1) +
+        keys(top(0), cur=2) + key(0, PLAIN, ord("x"), 1, 1) +
+        keys(NO_WINDOW[0], 1) + keys(NO_WINDOW[3], 1, 1, 1, 1)),
+    # Fractions set and read: before the first layout, during a drag and
+    # a held paging, on a slider with no travel, on every kind of id.
+    "set-get": (
+        create(0, 10, 0, -10, 20, "0.5") +
+        set_fraction(slider_window(0), "0.25", cur=0) +
+        get_fraction(slider_window(0)) + reshape(500, 520) +
+        create(1, 0, 0, 20, 40, "0.5") + new_sub(top(0), 0, 0, 50, 50) +
+        set_fraction(slider_window(1), "1") + get_fraction(slider_window(1)) +
+        press(0, 0, "knob", 0) + motion(0, "knob", 30) +
+        set_fraction(slider_window(0), "0.75") + motion(0, "knob", 40) +
+        get_fraction(slider_window(0)) + release(0, 0, "knob", 0) +
+        press(0, 0, "knob", -40) + advance(500) +
+        set_fraction(slider_window(0), "0.75") + advance(20) +
+        set_fraction(slider_window(0), "1") + advance(40) +
+        set_fraction(slider_window(0), "0.5") + advance(1000) +
+        release(0, 0, "knob", 0) +
+        b"".join(set_fraction(w, "nan") + get_fraction(w)
+                 for w in [top(0), sub(0)] + NO_WINDOW) +
+        b"".join(set_fraction(slider_window(0), fr) +
+                 get_fraction(slider_window(0))
+                 for fr in ["-0", "inf", "-inf", "max", "denorm", "below1",
+                            "215/431", 0.3]) +
+        reshape(600, 520) + reshape(500, 520) +
+        get_fraction(slider_window(0))),
+    # Client callbacks that act: an update that destroys its own slider
+    # during a press, one that destroys the parent during a drag, one that
+    # sets its own fraction while paging, one that lays everything out
+    # again at every move, one that chooses another window; a key that
+    # destroys the window under it.
+    "reentrant": (
+        new_top(300, 200) + new_sub(top(0), 0, 200, 500, 100) +
+        create(0, 10, 0, -10, 20, "0.5") +
+        create(0, 10, 0, -10, 20, "0.5", parent=sub(0)) +
+        create(0, 10, 0, -10, 20, "0.5", parent=top(1)) +
+        create(0, 10, 30, -10, 20, "0.5") +
+        act(DESTROY_OWN) + press(0, 0, "knob", 40) + advance(500) +
+        advance(20) + release(0, 0, "knob", 0) + loop_end() +
+        act(SET_OWN, fraction=0.9, every=True) + press(3, 0, "knob", -40) +
+        advance(520) + release(3, 0, "knob", 0) +
+        act(RELAYOUT, every=True) + drag(3, 0, [40, 41, 42, 43, 44, 45, 300]) +
+        act(CHOOSE, window=top(1)) + press(3, 1, "knob", 0) +
+        act(SET_WINDOW, window=slider_window(2), fraction=0.1) +
+        press(3, 0, "knob", 0) +
+        act(READ, window=slider_window(0)) + press(3, 3, "knob", 0) +
+        act(DESTROY_PARENT) + press(1, 0, "knob", 0) + motion(1, "knob", 9) +
+        advance(1) + motion(1, "knob", 12) +
+        keys(top(1), 1) + act(DESTROY_WINDOW, window=top(1)) +
+        key(2, PLAIN, ord("q"), 1, 1) + advance(1) +
+        act(DESTROY_WINDOW, window=NO_WINDOW[2]) + press(3, 4, "knob", 0)),
+    # Layouts only: a knob read at length 380 keeps its pixel through
+    # layouts at the same size, a shrink below the track and the way back,
+    # from its window and from another. At 87, 98, 174 and 218 px into its
+    # travel, the fraction read would place it a pixel short.
+    "layouts": (
+        new_top(400, 100) +
+        create(0, 10, 0, -10, 20, "0", parent=top(1)) +
+        create(1, 0, 10, 20, -10, "0.5") +
+        reshape(400, 100, window=top(1)) +
+        b"".join(drag(0, 0, [23 + k]) + layout(top(1)) + layout(top(0)) +
+                 reshape(40, 100, window=top(1)) +
+                 reshape(400, 100, window=top(1), mode=RESIZE_AND_BACK) +
+                 reshape(380, 100, window=top(1)) +
+                 reshape(400, 100, window=top(1))
+                 for k in [7, 87, 98, 174, 218, 331]) +
+        drag(1, 0, [300, 301, 250]) + reshape(500, 30) + reshape(500, 520) +
+        reshape(500, 900) + reshape(500, 520)),
 }
 
 

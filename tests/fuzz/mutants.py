@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """Proves that the slider fuzzer's checks catch real faults.
 
-Each mutant below is vexi/vexi.h with one fault put back in: the literal
-arithmetic or behaviour that the toolkit deliberately does not have. For
-each, the script builds the fuzzer against a patched copy of the header
+Each mutant below is vexi/vexi.h with one fault planted in it: arithmetic
+or behaviour that the toolkit must not have. For each, the script builds the fuzzer against a patched copy of the header
 (the header in the tree is never touched) and
 
   - replays the saved input regressions/fault-NAME, which must fail;
@@ -40,21 +39,24 @@ MUTANTS = {
         "if (value != _vexiChain || !_vexiPaged)", "if (!_vexiPaged)"),
     # An auto-repeat step that tells the client with the slider current.
     "step-with-slider-current": (
-        "    glutPostRedisplay();\n    _vexiTell(slider);\n"
+        "    if (!_vexiTell(slider))\n        return;\n"
         "    glutTimerFunc(_vexiRepeatInterval",
-        "    glutPostRedisplay();\n    slider->update(_vexiKnobPercent(slider));\n"
+        "    glutSetWindow(slider->window);\n    _vexiTake(slider);\n"
+        "    slider->update(slider->fraction);\n"
         "    glutTimerFunc(_vexiRepeatInterval"),
-    # The hit zone knob - 19 to knob + 19, narrower than the knob drawn.
+    # A hit zone from knob - 19 to knob + 19: a pixel short of the drawn
+    # knob at its start, three at its end.
     "hit-zone-narrower": (
         "    if (p < first + _vexiKnobLength)\n",
         "    if (p < first + 40 && p > first)\n"),
     # Leaving a slider toggles the highlight instead of clearing it.
     "leave-toggles-lit": (
-        "    slider->lit = 0;\n    glutPostRedisplay();\n}\n",
-        "    slider->lit = !slider->lit;\n    glutPostRedisplay();\n}\n"),
+        "        slider->lit = 0;\n        if (slider->drawn_lit)",
+        "        slider->lit = !slider->lit;\n        if (slider->drawn_lit)"),
     # A release that calls update.
     "release-updates": (
-        "        slider->lit = 0;\n        return;\n",
+        "        slider->lit = 0;\n        glutSetWindow(slider->parent);\n"
+        "        return;\n",
         "        slider->lit = 0;\n        _vexiTell(slider);\n        return;\n"),
     # A page step left unclamped.
     "page-unclamped": (
@@ -67,17 +69,44 @@ MUTANTS = {
         "    if (0) {"),
     # Drag arithmetic in int, which overflows at the int range.
     "drag-overflows-int": (
-        "slider->knob = _vexiInt((long long)slider->knob + p - *s);",
+        "slider->knob = _vexiInt(VEXI_CAST(long long, slider->knob) + p - *s);",
         "slider->knob = slider->knob + p - *s;"),
     # Hover that calls update.
     "hover-updates": (
-        "    slider->lit = _vexiHitKnob(slider, x, y) == 0;\n"
-        "    glutPostRedisplay();\n",
-        "    slider->lit = _vexiHitKnob(slider, x, y) == 0;\n"
-        "    glutPostRedisplay();\n    _vexiTell(slider);\n"),
+        "        glutPostRedisplay();\n    glutSetWindow(slider->parent);\n"
+        "}\n\n// freeglut reports",
+        "        glutPostRedisplay();\n    _vexiTell(slider);\n"
+        "}\n\n// freeglut reports"),
     # Auto-repeat that goes on stepping at the end of travel.
     "repeat-past-the-end": (
-        "    if (!(0 < percent && percent < 1))\n        return;\n", ""),
+        "    if (slider->length <= _vexiTrackSpare ||\n"
+        "        (side < 0 ? !(percent > 0) : !(percent < 1)))\n"
+        "        return;\n", ""),
+    # A close callback that leaves the slider's record in the registry:
+    # later layouts and events reach a destroyed window.
+    "close-keeps-slider": (
+        "    if (!slider)\n        return;\n    if (slider->prev)",
+        "    if (slider)\n        return;\n    if (slider->prev)"),
+    # A layout that places the knob from its fraction even at the length
+    # that fraction was read at: the round trip through the division
+    # lands a pixel short of the knob the client was told about.
+    "layout-round-trip": (
+        "    if (slider->told_length == slider->length)\n"
+        "        slider->knob = slider->told_knob;\n    else\n"
+        "        slider->knob = _vexiKnobPosition(slider, slider->fraction);",
+        "    slider->knob = _vexiKnobPosition(slider, slider->fraction);"),
+    # A hover that leaves the slider's own window current, so that the
+    # client's idle callback draws into the slider.
+    "hover-leaves-slider-current": (
+        "        glutPostRedisplay();\n    glutSetWindow(slider->parent);\n"
+        "}\n\n// freeglut reports",
+        "        glutPostRedisplay();\n}\n\n// freeglut reports"),
+    # A set that calls update, which loops through a client that sets
+    # from its update.
+    "set-updates": (
+        "        glutPostWindowRedisplay(s->window);\n    return 1;",
+        "        glutPostWindowRedisplay(s->window);\n"
+        "    s->update(s->fraction);\n    return 1;"),
 }
 
 

@@ -1,26 +1,53 @@
-/* slider_fuzzer.cpp - the slider toolkit under any sequence of client calls
-   and pointer events, on the recording GLUT double of the unit rig.
+/* slider_fuzzer.cpp - the slider toolkit under any sequence of client calls,
+   window changes and user events, on the recording GLUT double of the unit
+   rig.
 
-   The input bytes are a little program of events (format below). Each
-   event is delivered the way freeglut delivers it (the receiving window
-   made current first, timers with no window current), and after each one
-   the toolkit must still keep its promises:
+   The input bytes are a little program of events (format below): windows
+   made, resized, destroyed and closed; sliders created anywhere, with any
+   geometry; pointer and key events; fractions set and read; time passing.
+   Each event is delivered the way freeglut delivers it (the receiving
+   window made current first, timers with no window current, destruction
+   at the loop's end with each close callback run). The client's update
+   and key callbacks may act in turn: destroy their slider or its parent,
+   set fractions, lay the sliders out again, choose another window. After
+   each event the toolkit must still keep its promises:
 
+     - the double records no fault: no GLUT or GL call without a current
+       window or on a destroyed one, no size below 1 or beyond X's 16-bit
+       range; the only warnings come from the toolkit probing a window id
+       the client passed (a dead parent, a dead keyboard window);
      - a knob lies in its track, 23 <= knob <= length - 26, whenever the
-       slider is at least 49 px long;
-     - update receives a fraction in [0, 1], never NaN, never -0, with the
-       slider's parent window current;
-     - update is called once per press (wheel notches included), once per
-       motion of a drag, once per auto-repeat step, and never on a
-       release, a hover, an entry, a reshape, a redisplay or a creation;
+       slider is at least 49 px long, and then within the pixel where its
+       fraction falls;
+     - vexiGetFraction is the fraction last told to update or last set;
+       after layouts only (no move in between), a layout back at a length
+       of at least 49 px seen since the fraction was read or set puts the
+       knob on the same pixel as then;
+     - update receives a fraction in [0, 1], never NaN, never -0, equal to
+       the knob's, with the slider's parent window current; it is called
+       once per press (wheel notches included), once per motion of a drag,
+       once per auto-repeat step, never on a release, a hover, an entry, a
+       reshape, a redisplay, a key, a creation, a layout or a set, and
+       never once its slider is destroyed;
      - only the chain of the latest trough press, while it is held, steps
        a knob: 500 ms after the press, then every 20 ms, one step a tick,
        and none once the knob has reached an end of its travel;
-     - glutReshapeWindow never sees a size below 1;
-     - the double records no misuse (a GL call without a current window,
-       an unknown window id);
-     - creation and vexiReshape leave the window current that the header
-       promises.
+     - a slider is in the registry exactly until its window is destroyed,
+       and the registry and its index agree;
+     - the window current after each call and callback: the parent after a
+       creation, the entry window after vexiReshape, the one current
+       before after a set, a read or vexiKeyboardFuncs, the slider's parent
+       after every toolkit callback (unless the client's own callback ran
+       last and chose another);
+     - vexiReshape lays each slider out against its own parent: the size
+       it is given for the sliders of the entry window, each other
+       parent's present size for the rest;
+     - keys typed over a slider reach the keyboard callbacks registered on
+       its parent, once, with the parent current and x, y in the parent's
+       pixels, and nothing else;
+     - a call on an id that is no slider or no live window answers 0 (or
+       -1.0), prints one line on standard error and changes nothing; every
+       other call prints nothing.
 
    A broken promise prints what happened and aborts, which libFuzzer keeps
    as a crash. VEXI_FUZZ_TRACE=1 prints every decoded event on stderr.
@@ -28,22 +55,56 @@
    Input format, one event after another until the bytes run out (a byte
    read past the end is 0):
 
-     op = byte % 10
-       0 create    flags, [slider], x, y, width, height, fraction
-                   flags bit 0: 1 vertical; flags >> 1 picks the parent
-                   among the top-level windows, or, if it is 7 mod 8 and a
-                   slider exists, a slider's own window (next byte picks it)
-       1 reshape   byte (top-level window), width, height
-       2 press     byte (slider), byte (button % 7), pointer
-       3 release   byte (slider), byte (button % 7), pointer
-       4 motion    byte (slider), pointer
-       5 passive   byte (slider), pointer
-       6 entry     byte (slider), byte (even: left, odd: entered)
+     op = byte % 20
+       0 create    flags (bit 0: vertical), window (parent), current (the
+                   window current at the call), x, y, width, height,
+                   fraction
+       1 reshape   window, mode, width, height; mode % 4: 0 the window
+                   takes width x height and vexiReshape is called from it,
+                   1 the window takes the size and nothing is called, 2
+                   vexiReshape from it at its present size, 3 as 0, then
+                   back to its size before and vexiReshape again.
+                   Slider windows only as 2; at most 3 top-level windows
+                   and 6 client sub-windows
+       2 press     slider, byte (button % 7), pointer
+       3 release   slider, byte (button % 7), pointer
+       4 motion    slider, pointer
+       5 passive   slider, pointer
+       6 entry     slider, byte (even: left, odd: entered)
        7 advance   byte: < 200 a step of the fake clock from a table,
-                   else up to the next timer firing (at most 2 s)
-       8 display   byte (slider)
-       9 window    width, height: another top-level window (at most 3)
+                   else up to the next timer firing (at most 2 s); then
+                   the loop's end (scheduled destruction)
+       8 display   slider
+       9 top       width, height: another top-level window
+      10 sub       window (parent), x, y, width, height: a client
+                   sub-window
+      11 destroy   window, current, byte (odd: the loop ends at once)
+      12 close     byte: the window manager closes a top-level window
+      13 loop end  scheduled destruction happens
+      14 set       window (slider), current, fraction
+      15 get       window (slider)
+      16 keys      window, current, byte: per callback (keyboard, special,
+                   keyboard up, special up) two bits, 0 null, 1 or 3 the
+                   client's first function, 2 its second
+      17 key       slider, byte (kind % 4, as in keys), byte (key), x, y
+      18 slider reshape  slider: its reshape callback at its own size
+      19 act       byte ((b & 15) % 9: what, bit 4: every time, not once),
+                   window, fraction: what the next client callback does
+                   (nothing, destroy its slider, destroy its parent,
+                   destroy the window, set its slider, set the window,
+                   lay out again, choose the window, read fractions)
 
+     slider   byte: one of the sliders made (b % count), skipped if gone
+     window   byte b: < 64 top-level window b (modulo their number),
+              < 112 client sub-window b - 64, < 192 slider b - 112's
+              window, < 232 id 1 + (b - 192) among those made so far
+              (a window of any kind, live or gone), else one never made
+              or impossible (b - 232 picks 0, -1, the next two ids, the
+              int's ends, minus the last id, an id beyond the double's)
+              (with no client sub-window or no slider yet, < 192 falls
+              through to the next kind)
+     current  byte b: b % 4 == 0 none, else id 1 + (b >> 2) among those
+              made (none if gone)
      int      byte b: b < 128 a value from a table of edges; < 192 the
               next byte as int8; < 240 the next two as int16; else the
               next four as int32 (little-endian)
@@ -72,8 +133,11 @@
 
 enum {
     FUZZ_MAX_TOPS = 3,      // top-level windows per input
-    FUZZ_MAX_SLIDERS = 12,  // sliders per input; the double holds 64 windows
+    FUZZ_MAX_SUBS = 6,      // client sub-windows per input
+    FUZZ_MAX_SLIDERS = 16,  // sliders per input
     FUZZ_MAX_EVENTS = 4000, // events per input
+    FUZZ_MAX_EPOCH = 16,    // lengths remembered per slider
+    FUZZ_OPS = 20,
 };
 
 /* The knob's track on a slider of length L, in pixels along its axis: from
@@ -158,6 +222,13 @@ typedef struct {
     int window;  // the slider's sub-window
     int parent;
     int type;    // 1 vertical
+    int gone;    // its window has been destroyed
+    double told; // the fraction last told to update, or set
+    // Lengths and knob pixels since the fraction was last read or set:
+    // layouts alone must bring the knob back to the same pixel.
+    int epochLength[FUZZ_MAX_EPOCH];
+    int epochKnob[FUZZ_MAX_EPOCH];
+    int epochCount;
 } FuzzSlider;
 
 // Which event is under way: says when update may be called.
@@ -168,11 +239,35 @@ typedef enum {
     PHASE_TIMER,    // the live chain's steps
 } FuzzPhase;
 
+// What the next client callback does (op act).
+typedef enum {
+    ACT_NOTHING,
+    ACT_DESTROY_OWN,     // glutDestroyWindow of its own slider
+    ACT_DESTROY_PARENT,  // ... of its slider's parent
+    ACT_DESTROY_WINDOW,  // ... of the chosen window
+    ACT_SET_OWN,         // vexiSetFraction of its own slider
+    ACT_SET_WINDOW,      // ... of the chosen window
+    ACT_RELAYOUT,        // vexiReshape at the current window's size
+    ACT_CHOOSE,          // glutSetWindow of the chosen window, if live
+    ACT_READ,            // vexiGetFraction of its own and the chosen
+    ACT_KINDS
+} FuzzActKind;
+
+// Key callback kinds, in the order vexiKeyboardFuncs takes them.
+enum { KEY_PLAIN, KEY_SPECIAL, KEY_PLAIN_UP, KEY_SPECIAL_UP, KEY_KINDS };
+
+static const char *const keyNames[KEY_KINDS] = {
+    "keyboard", "special", "keyboard up", "special up",
+};
+
 static struct {
     int tops[FUZZ_MAX_TOPS];
     int topCount;
+    int subs[FUZZ_MAX_SUBS];
+    int subCount;
     FuzzSlider sliders[FUZZ_MAX_SLIDERS];
     int sliderCount;
+    int made;             // highest window id made so far
 
     int dragged;          // slider being dragged, -1 none
     int chainLive;        // a trough press is held
@@ -184,13 +279,81 @@ static struct {
     FuzzPhase phase;
     int expected;         // slider whose update may come, -1 none
     int updates;          // update calls during the event
+    int inUpdate;         // an update is running
+    int inSet;            // vexiSetFraction is running
+    int acted;            // a client callback did something this event
+    int clientRan;        // a client callback ran during the event ...
+    int clientCurrent;    // ... and left this window current
+    int linesWanted;      // diagnostics due on standard error
+    int warningsAllowed;  // glutSetWindow warnings the client's ids allow
+
+    struct {
+        FuzzActKind kind;
+        int every;        // every callback, not only the next
+        int window;
+        double fraction;
+    } act;
+
+    // Key callbacks registered per window through vexiKeyboardFuncs:
+    // 0 none, 1 or 2 the client's function of that number.
+    unsigned char keys[FAKE_MAX_WINDOWS + 1][KEY_KINDS];
+    struct {
+        int kind;         // KEY_*
+        int variant;      // 0: no call due
+        int key, x, y;    // as the client must see them
+        int window;       // current during the call
+        int calls;
+    } keyWant;
+
     int event;            // index of the event under way
-    char what[200];       // the event, for messages
+    char what[240];       // the event, for messages
     int trace;
 } fuzz;
 
+// ---- output of the toolkit ----
+
+/* The toolkit's diagnostics go to standard error and its complaints about
+   a callback on no slider to standard output; during an event both are
+   counted instead of printed. The harness's own messages go to the
+   real standard error. */
+static FILE *realErr;
+static FILE *realOut;
+static FILE *countErr;
+static FILE *countOut;
+static long errLines;
+static long outBytes;
+
+static ssize_t countErrWrite(void *, const char *buffer, size_t size)
+{
+    for (size_t i = 0; i < size; i++)
+        errLines += buffer[i] == '\n';
+    return (ssize_t)size;
+}
+
+static ssize_t countOutWrite(void *, const char *, size_t size)
+{
+    outBytes += (long)size;
+    return (ssize_t)size;
+}
+
+static void setUpOutput(void)
+{
+    realErr = stderr;
+    realOut = stdout;
+    cookie_io_functions_t err = {NULL, countErrWrite, NULL, NULL};
+    cookie_io_functions_t out = {NULL, countOutWrite, NULL, NULL};
+    countErr = fopencookie(NULL, "w", err);
+    countOut = fopencookie(NULL, "w", out);
+    if (!countErr || !countOut)
+        abort();
+    setvbuf(countErr, NULL, _IONBF, 0);
+    setvbuf(countOut, NULL, _IONBF, 0);
+}
+
 static void fail(const char *format, ...)
 {
+    stderr = realErr;
+    stdout = realOut;
     va_list args;
     va_start(args, format);
     fprintf(stderr, "vexi fuzz: event %d, %s: ", fuzz.event, fuzz.what);
@@ -198,6 +361,28 @@ static void fail(const char *format, ...)
     fputc('\n', stderr);
     va_end(args);
     abort();
+}
+
+// ---- windows ----
+
+static const FakeWindow *live(int window)
+{
+    return fakeWindow(window);
+}
+
+static int sliderIndexOf(int window)
+{
+    for (int i = 0; i < fuzz.sliderCount; i++)
+        if (fuzz.sliders[i].window == window)
+            return i;
+    return -1;
+}
+
+// The slider of that id whose record must exist, or -1.
+static int liveSlider(int window)
+{
+    int i = sliderIndexOf(window);
+    return i >= 0 && !fakeWasDestroyed(window) ? i : -1;
 }
 
 static VEXIslider *recordOf(int index)
@@ -209,11 +394,177 @@ static VEXIslider *recordOf(int index)
     return s;
 }
 
-// ---- the client's update callbacks, one per slider ----
+static void noteMade(int window)
+{
+    if (window > fuzz.made)
+        fuzz.made = window;
+}
+
+/* Windows made by the toolkit that are no sliders: the 1 x 1 windows that
+   try a window it could not vouch for, destroyed at once. */
+static void noteTries(void)
+{
+    while (fakeWindow(fuzz.made + 1) || fakeWasDestroyed(fuzz.made + 1))
+        noteMade(fuzz.made + 1);
+}
+
+static int pickWindow(unsigned b)
+{
+    if (b < 64)
+        return fuzz.tops[b % (unsigned)fuzz.topCount];
+    if (b < 112 && fuzz.subCount > 0)
+        return fuzz.subs[(b - 64) % (unsigned)fuzz.subCount];
+    if (b < 192 && fuzz.sliderCount > 0)
+        return fuzz.sliders[(b - 112) % (unsigned)fuzz.sliderCount].window;
+    if (b < 232)
+        return 1 + (int)((b - 192) % (unsigned)fuzz.made);
+    const int special[] = {
+        0, -1, fuzz.made + 1, fuzz.made + 2, INT_MAX, INT_MIN, -fuzz.made,
+        FAKE_MAX_WINDOWS + 1,
+    };
+    return special[(b - 232) % 8];
+}
+
+static int pickCurrent(unsigned b)
+{
+    if (b % 4 == 0)
+        return 0;
+    int window = 1 + (int)((b >> 2) % (unsigned)fuzz.made);
+    return live(window) ? window : 0;
+}
+
+static void wantCurrent(int want, const char *after)
+{
+    if (fakeCurrentWindow() != want)
+        fail("window %d current after %s, want %d", fakeCurrentWindow(),
+             after, want);
+}
+
+// ---- the model of each slider's fraction and knob ----
+
+static double clampFraction(double f)
+{
+    if (isnan(f) || f <= 0.0)
+        return 0.0;
+    return f > 1.0 ? 1.0 : f;
+}
+
+static void newEpoch(int index, double told)
+{
+    FuzzSlider *f = &fuzz.sliders[index];
+    const VEXIslider *s = recordOf(index);
+    f->told = told;
+    f->epochLength[0] = s->length;
+    f->epochKnob[0] = s->knob;
+    f->epochCount = 1;
+}
+
+/* The knob at its length against what layouts alone allow, where the
+   slider has a track: shorter, the clamp into the empty track moves any
+   knob between its two ends. */
+static void checkKnob(int index)
+{
+    FuzzSlider *f = &fuzz.sliders[index];
+    const VEXIslider *s = recordOf(index);
+    if (s->length < TRACK_SPARE)
+        return;
+    for (int k = 0; k < f->epochCount; k++) {
+        if (f->epochLength[k] != s->length)
+            continue;
+        if (f->epochKnob[k] != s->knob)
+            fail("slider %d: knob %d at length %d, where it was %d with no "
+                 "move or set since (fraction %.17g)", index, s->knob,
+                 s->length, f->epochKnob[k], f->told);
+        return;
+    }
+    if (f->epochCount < FUZZ_MAX_EPOCH) {
+        f->epochLength[f->epochCount] = s->length;
+        f->epochKnob[f->epochCount] = s->knob;
+        f->epochCount++;
+    }
+}
+
+// ---- the client's callbacks ----
+
+static void refreshChain(void)
+{
+    if (fuzz.chainLive && liveSlider(fuzz.sliders[fuzz.chainSlider].window) >= 0)
+        fuzz.chainFraction = _vexiKnobPercent(recordOf(fuzz.chainSlider));
+}
+
+static void callReshape(int width, int height);
+static void callSet(int window, double fraction);
+static void callGet(int window);
+
+/* What the client's callback does besides noting the call: own is the
+   slider whose update runs, -1 for a key callback. */
+static void act(int own)
+{
+    if (fuzz.act.kind == ACT_NOTHING)
+        return;
+    FuzzActKind kind = fuzz.act.kind;
+    if (!fuzz.act.every)
+        fuzz.act.kind = ACT_NOTHING;
+    int window = fuzz.act.window;
+    int ownWindow = own >= 0 ? fuzz.sliders[own].window : 0;
+    fuzz.acted = 1;
+    switch (kind) {
+    case ACT_DESTROY_OWN:
+        if (own >= 0)
+            glutDestroyWindow(ownWindow);
+        break;
+    case ACT_DESTROY_PARENT:
+        if (own >= 0)
+            glutDestroyWindow(fuzz.sliders[own].parent);
+        break;
+    case ACT_DESTROY_WINDOW:
+        glutDestroyWindow(window);
+        break;
+    case ACT_SET_OWN:
+        if (own >= 0)
+            callSet(ownWindow, fuzz.act.fraction);
+        break;
+    case ACT_SET_WINDOW:
+        callSet(window, fuzz.act.fraction);
+        break;
+    case ACT_RELAYOUT: {
+        const FakeWindow *w = live(fakeCurrentWindow());
+        if (w)
+            callReshape(w->w, w->h);
+        break;
+    }
+    case ACT_CHOOSE:
+        if (live(window))
+            glutSetWindow(window);
+        break;
+    case ACT_READ:
+        if (own >= 0)
+            callGet(ownWindow);
+        callGet(window);
+        break;
+    default:
+        break;
+    }
+    refreshChain();
+}
+
+static void clientReturns(void)
+{
+    fuzz.clientRan = 1;
+    fuzz.clientCurrent = fakeCurrentWindow();
+}
 
 static void noteUpdate(int index, double fraction)
 {
     fuzz.updates++;
+    if (fuzz.inSet)
+        fail("vexiSetFraction called update of slider %d (%.17g)", index,
+             fraction);
+    if (fuzz.inUpdate)
+        fail("update of slider %d called from within an update", index);
+    if (fakeWasDestroyed(fuzz.sliders[index].window))
+        fail("update of slider %d, whose window %d was destroyed", index,
+             fuzz.sliders[index].window);
     if (isnan(fraction) || fraction < 0.0 || fraction > 1.0)
         fail("update of slider %d got %.17g, outside [0, 1]", index, fraction);
     if (fraction == 0.0 && signbit(fraction))
@@ -254,14 +605,22 @@ static void noteUpdate(int index, double fraction)
             fail("auto-repeat step %d of slider %d at %llu ms, due at %llu ms "
                  "(press at %llu): a second chain?", fuzz.chainSteps + 1, index,
                  fakeNow(), due, fuzz.chainStart);
-        if (!(0.0 < fuzz.chainFraction && fuzz.chainFraction < 1.0))
-            fail("auto-repeat stepped slider %d from the end of its travel "
-                 "(fraction %.17g)", index, fuzz.chainFraction);
+        // A chain ends at the end of travel it moves toward; from the other
+        // end (put there by a set or a wheel notch) it steps away.
+        if (!(0.0 < fuzz.chainFraction && fuzz.chainFraction < 1.0) &&
+            fraction == fuzz.chainFraction)
+            fail("auto-repeat stepped slider %d at the end of its travel it "
+                 "moves toward (fraction %.17g)", index, fuzz.chainFraction);
         fuzz.chainSteps++;
         fuzz.chainFraction = fraction;
         break;
     }
     }
+    newEpoch(index, fraction);
+    fuzz.inUpdate = 1;
+    act(index);
+    fuzz.inUpdate = 0;
+    clientReturns();
 }
 
 #define FUZZ_UPDATE(n) \
@@ -278,36 +637,187 @@ FUZZ_UPDATE(8)
 FUZZ_UPDATE(9)
 FUZZ_UPDATE(10)
 FUZZ_UPDATE(11)
+FUZZ_UPDATE(12)
+FUZZ_UPDATE(13)
+FUZZ_UPDATE(14)
+FUZZ_UPDATE(15)
 #undef FUZZ_UPDATE
 
 static void (*const fuzzUpdates[FUZZ_MAX_SLIDERS])(double) = {
-    update0, update1, update2, update3, update4, update5,
-    update6, update7, update8, update9, update10, update11,
+    update0, update1, update2,  update3,  update4,  update5,  update6,  update7,
+    update8, update9, update10, update11, update12, update13, update14, update15,
 };
 
+static void noteKey(int kind, int variant, int key, int x, int y)
+{
+    fuzz.keyWant.calls++;
+    if (fuzz.phase != PHASE_QUIET || fuzz.keyWant.variant == 0)
+        fail("%s callback %d called (key %d at %d, %d) where none is due",
+             keyNames[kind], variant, key, x, y);
+    if (fuzz.keyWant.calls > 1)
+        fail("%s callback called %d times for one key", keyNames[kind],
+             fuzz.keyWant.calls);
+    if (kind != fuzz.keyWant.kind || variant != fuzz.keyWant.variant)
+        fail("%s callback %d called, want %s callback %d", keyNames[kind],
+             variant, keyNames[fuzz.keyWant.kind], fuzz.keyWant.variant);
+    if (key != fuzz.keyWant.key || x != fuzz.keyWant.x || y != fuzz.keyWant.y)
+        fail("%s callback got key %d at (%d, %d), want %d at (%d, %d)",
+             keyNames[kind], key, x, y, fuzz.keyWant.key, fuzz.keyWant.x,
+             fuzz.keyWant.y);
+    wantCurrent(fuzz.keyWant.window, "entering the key callback");
+    act(-1);
+    clientReturns();
+}
+
+#define FUZZ_KEY(name, kind, variant, type)                          \
+    static void name(type key, int x, int y)                         \
+    {                                                                \
+        noteKey(kind, variant, (int)key, x, y);                      \
+    }
+FUZZ_KEY(keyboard1, KEY_PLAIN, 1, unsigned char)
+FUZZ_KEY(keyboard2, KEY_PLAIN, 2, unsigned char)
+FUZZ_KEY(special1, KEY_SPECIAL, 1, int)
+FUZZ_KEY(special2, KEY_SPECIAL, 2, int)
+FUZZ_KEY(keyboardUp1, KEY_PLAIN_UP, 1, unsigned char)
+FUZZ_KEY(keyboardUp2, KEY_PLAIN_UP, 2, unsigned char)
+FUZZ_KEY(specialUp1, KEY_SPECIAL_UP, 1, int)
+FUZZ_KEY(specialUp2, KEY_SPECIAL_UP, 2, int)
+#undef FUZZ_KEY
+
+typedef void (*CharKey)(unsigned char, int, int);
+typedef void (*IntKey)(int, int, int);
+static const CharKey plainKeys[2][3] = {
+    {NULL, keyboard1, keyboard2}, {NULL, keyboardUp1, keyboardUp2}};
+static const IntKey specialKeys[2][3] = {
+    {NULL, special1, special2}, {NULL, specialUp1, specialUp2}};
+
+// The client's function of a window's key callback: 1, 2, 0 none, -1 not
+// the client's.
+static int clientKeyOf(const FakeWindow *w, int kind)
+{
+    switch (kind) {
+    case KEY_PLAIN:
+    case KEY_PLAIN_UP: {
+        CharKey f = kind == KEY_PLAIN ? w->keyboard : w->keyboardUp;
+        for (int v = 0; v < 3; v++)
+            if (f == plainKeys[kind == KEY_PLAIN_UP][v])
+                return v;
+        return -1;
+    }
+    default: {
+        IntKey f = kind == KEY_SPECIAL ? w->special : w->specialUp;
+        for (int v = 0; v < 3; v++)
+            if (f == specialKeys[kind == KEY_SPECIAL_UP][v])
+                return v;
+        return -1;
+    }
+    }
+}
+
 // ---- checks after every event ----
+
+static int saturate(long long v)
+{
+    return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : (int)v;
+}
+
+static int windowSize(int size)
+{
+    return size < 1 ? 1 : size > 32767 ? 32767 : size;
+}
+
+static int windowPosition(int pos)
+{
+    return pos < -32768 ? -32768 : pos > 32767 ? 32767 : pos;
+}
+
+static int anchored(const VEXIslider *s)
+{
+    return s->win_x < 0 || s->win_y < 0 || s->win_w < 0 || s->win_h < 0;
+}
+
+// Slider i's record against what the harness knows of it.
+static void checkSlider(int i)
+{
+    FuzzSlider *f = &fuzz.sliders[i];
+    const VEXIslider *s = recordOf(i);
+    if (s->parent != f->parent || s->window != f->window || s->type != f->type)
+        fail("slider %d: record of window %d in parent %d, type %d; made as "
+             "window %d in %d, type %d", i, s->window, s->parent, s->type,
+             f->window, f->parent, f->type);
+    if (s->length >= TRACK_SPARE &&
+        (s->knob < TRACK_START ||
+         (long long)s->knob > (long long)s->length - TRACK_END))
+        fail("slider %d: knob %d outside its track [%d, %lld] at length %d",
+             i, s->knob, TRACK_START, (long long)s->length - TRACK_END,
+             s->length);
+    if (s->lit != 0 && s->lit != 1)
+        fail("slider %d: lit is %d", i, s->lit);
+    if (s->length != (s->type ? s->h : s->w))
+        fail("slider %d: length %d of a %d x %d slider", i, s->length, s->w,
+             s->h);
+
+    // The fraction read, and the knob within the pixel where it falls.
+    double read = vexiGetFraction(f->window);
+    if (!(read == f->told))
+        fail("slider %d: vexiGetFraction %.17g, last told or set %.17g", i,
+             read, f->told);
+    if (s->length >= TRACK_SPARE) {
+        double at = (double)((long long)s->length - TRACK_SPARE) * f->told +
+                    TRACK_START;
+        double slack = 1e-6 * (1.0 + fabs(at));
+        if (!(s->knob > at - 1.0 - slack && s->knob < at + slack))
+            fail("slider %d: knob %d at length %d, its fraction %.17g falls "
+                 "at %.17g", i, s->knob, s->length, f->told, at);
+    }
+    checkKnob(i);
+
+    // What GLUT was told is the record's geometry, clamped.
+    const FakeWindow *w = live(f->window);
+    if (w && (w->x != windowPosition(s->x) || w->y != windowPosition(s->y) ||
+              w->w != windowSize(s->w) || w->h != windowSize(s->h)))
+        fail("slider %d: window at (%d, %d) %d x %d, laid out at (%d, %d) "
+             "%d x %d", i, w->x, w->y, w->w, w->h, s->x, s->y, s->w, s->h);
+}
 
 static void checkAfterEvent(void)
 {
     if (fakeFaultCount() != 0)
-        fail("the double recorded misuse: %s", fakeLastFault());
-    for (int i = 0; i < fakeCallCount(); i++) {
-        const FakeCall *c = fakeCall(i);
-        if (strcmp(c->name, "glutReshapeWindow") == 0 &&
-            (c->args[0] < 1 || c->args[1] < 1))
-            fail("glutReshapeWindow(%.0f, %.0f)", c->args[0], c->args[1]);
-    }
+        fail("the double recorded a fault: %s", fakeLastFault());
+    int warnings = fakeTakeWarnings();
+    if (warnings > fuzz.warningsAllowed)
+        fail("%d glutSetWindow warnings, %d from ids the client passed",
+             warnings, fuzz.warningsAllowed);
+    if (errLines != fuzz.linesWanted)
+        fail("%ld lines on standard error, want %d", errLines,
+             fuzz.linesWanted);
+    if (outBytes != 0)
+        fail("%ld bytes on standard output", outBytes);
+    if (!registryConsistent())
+        fail("the registry's list and index disagree");
+    int count = 0;
     for (int i = 0; i < fuzz.sliderCount; i++) {
-        const VEXIslider *s = recordOf(i);
-        if (s->length >= TRACK_SPARE &&
-            (s->knob < TRACK_START ||
-             (long long)s->knob > (long long)s->length - TRACK_END))
-            fail("slider %d: knob %d outside its track [%d, %lld] at length %d",
-                 i, s->knob, TRACK_START, (long long)s->length - TRACK_END,
-                 s->length);
-        if (s->lit != 0 && s->lit != 1)
-            fail("slider %d: lit is %d", i, s->lit);
+        FuzzSlider *f = &fuzz.sliders[i];
+        if (f->gone)
+            continue;
+        if (fakeWasDestroyed(f->window)) {
+            if (sliderOf(f->window))
+                fail("slider %d: window %d destroyed, its record still in "
+                     "the registry", i, f->window);
+            f->gone = 1;
+            if (fuzz.dragged == i)
+                fuzz.dragged = -1;
+            if (fuzz.chainLive && fuzz.chainSlider == i)
+                fuzz.chainLive = 0;
+            continue;
+        }
+        checkSlider(i);
+        count++;
     }
+    for (VEXIslider *s = _vexiSliders; s; s = s->next)
+        count--;
+    if (count != 0)
+        fail("the registry holds %d records more than live sliders", -count);
 }
 
 // glutTimerFunc calls of the event, with their delay.
@@ -335,45 +845,249 @@ static void begin(FuzzPhase phase, int expected, const char *format, ...)
     fuzz.phase = phase;
     fuzz.expected = expected;
     fuzz.updates = 0;
+    fuzz.acted = 0;
+    fuzz.clientRan = 0;
+    fuzz.clientCurrent = 0;
+    fuzz.linesWanted = 0;
+    fuzz.warningsAllowed = 0;
+    fuzz.keyWant.variant = 0;
+    fuzz.keyWant.calls = 0;
     va_list args;
     va_start(args, format);
     vsnprintf(fuzz.what, sizeof fuzz.what, format, args);
     va_end(args);
     if (fuzz.trace)
-        fprintf(stderr, "[%d @%llu ms] %s\n", fuzz.event, fakeNow(), fuzz.what);
+        fprintf(realErr, "[%d @%llu ms] %s\n", fuzz.event, fakeNow(),
+                fuzz.what);
     fakeClearCalls();
+    fakeTakeWarnings();
+    errLines = 0;
+    outBytes = 0;
+    stderr = countErr;
+    stdout = countOut;
 }
 
 static void end(void)
 {
-    checkAfterEvent();
-    if (fuzz.chainLive)
-        fuzz.chainFraction = _vexiKnobPercent(recordOf(fuzz.chainSlider));
     fuzz.phase = PHASE_QUIET;
+    checkAfterEvent();
+    stderr = realErr;
+    stdout = realOut;
+    refreshChain();
     fuzz.expected = -1;
     fakeClearCalls();
 }
 
+// After a toolkit callback of the slider: its parent current, unless the
+// client's own callback ran and chose.
+static void wantParentOrClient(int index, const char *after)
+{
+    wantCurrent(fuzz.clientRan ? fuzz.clientCurrent
+                               : fuzz.sliders[index].parent, after);
+}
+
+// ---- the toolkit's calls, with their promises ----
+
+// Every window's state, to show that a refused call changed nothing.
+static FakeWindow snapshot[FAKE_MAX_WINDOWS];
+
+static void takeSnapshot(void)
+{
+    for (int id = 1; id <= fuzz.made; id++) {
+        const FakeWindow *w = live(id);
+        if (w)
+            snapshot[id - 1] = *w;
+        else
+            memset(&snapshot[id - 1], 0, sizeof snapshot[id - 1]);
+    }
+}
+
+static int sameWindow(const FakeWindow *a, const FakeWindow *b)
+{
+    return a->id == b->id && a->parent == b->parent && a->x == b->x &&
+           a->y == b->y && a->w == b->w && a->h == b->h &&
+           a->posted == b->posted && a->display == b->display &&
+           a->mouse == b->mouse && a->motion == b->motion &&
+           a->passive == b->passive && a->entry == b->entry &&
+           a->reshape == b->reshape && a->close == b->close &&
+           a->keyboard == b->keyboard && a->special == b->special &&
+           a->keyboardUp == b->keyboardUp && a->specialUp == b->specialUp &&
+           a->dying == b->dying;
+}
+
+static void checkSnapshot(const char *call)
+{
+    for (int id = 1; id <= fuzz.made + 1; id++) {
+        const FakeWindow *w = live(id);
+        if (id > fuzz.made) {
+            if (w)
+                fail("%s refused, yet made window %d", call, id);
+            continue;
+        }
+        if (w ? !sameWindow(w, &snapshot[id - 1]) : snapshot[id - 1].id != 0)
+            fail("%s refused, yet changed window %d", call, id);
+    }
+}
+
+static void callCreate(int type, int parent, int x, int y, int w, int h,
+                       double percent)
+{
+    int before = fakeCurrentWindow();
+    int index = fuzz.sliderCount;
+    int ok = live(parent) != NULL;
+    if (!ok)
+        takeSnapshot();
+    int window = type ? vexiVerticalSlider(parent, x, y, w, h, percent,
+                                           fuzzUpdates[index])
+                      : vexiHorizontalSlider(parent, x, y, w, h, percent,
+                                             fuzzUpdates[index]);
+    if (!ok) {
+        fuzz.linesWanted++;
+        fuzz.warningsAllowed += parent >= 1;
+        if (window != 0)
+            fail("creation in no live window returned %d", window);
+        checkSnapshot("creation");
+        wantCurrent(before, "a refused creation");
+        return;
+    }
+    // A new id; those before it may have gone to the 1 x 1 windows that
+    // try a window the toolkit could not vouch for.
+    if (window <= fuzz.made)
+        fail("creation returned %d, the next window is %d", window,
+             fuzz.made + 1);
+    noteMade(window);
+    noteTries();
+    FuzzSlider *f = &fuzz.sliders[index];
+    memset(f, 0, sizeof *f);
+    f->window = window;
+    f->parent = parent;
+    f->type = type;
+    fuzz.sliderCount++;
+    const VEXIslider *s = recordOf(index);
+    const FakeWindow *p = live(parent);
+    if (s->parent_w != p->w || s->parent_h != p->h)
+        fail("a new slider laid out in %d x %d, its parent is %d x %d",
+             s->parent_w, s->parent_h, p->w, p->h);
+    newEpoch(index, clampFraction(percent));
+    wantCurrent(parent, "creation");
+}
+
+static void callReshape(int width, int height)
+{
+    int entry = fakeCurrentWindow();
+    vexiReshape(width, height);
+    wantCurrent(entry, "vexiReshape");
+    for (int i = 0; i < fuzz.sliderCount; i++) {
+        if (liveSlider(fuzz.sliders[i].window) < 0)
+            continue;
+        const VEXIslider *s = recordOf(i);
+        // A slider on another slider follows the size the toolkit gave
+        // that one, whichever window's reshape this is.
+        if (s->parent == entry && liveSlider(entry) < 0) {
+            if (s->parent_w != width || s->parent_h != height)
+                fail("vexiReshape(%d, %d) from window %d laid its slider %d "
+                     "out in %d x %d", width, height, entry, i, s->parent_w,
+                     s->parent_h);
+        } else if (anchored(s)) {
+            const FakeWindow *p = live(s->parent);
+            if (s->parent_w != p->w || s->parent_h != p->h)
+                fail("vexiReshape(%d, %d) from window %d laid slider %d out "
+                     "in %d x %d, its parent %d is %d x %d", width, height,
+                     entry, i, s->parent_w, s->parent_h, s->parent, p->w,
+                     p->h);
+        }
+    }
+}
+
+static void callSet(int window, double fraction)
+{
+    int before = fakeCurrentWindow();
+    int index = liveSlider(window);
+    int knob = 0, posted = 0;
+    if (index >= 0) {
+        knob = recordOf(index)->knob;
+        posted = live(window)->posted;
+    }
+    fuzz.inSet++;
+    int result = vexiSetFraction(window, fraction);
+    fuzz.inSet--;
+    wantCurrent(before, "vexiSetFraction");
+    if (index < 0) {
+        fuzz.linesWanted++;
+        if (result != 0)
+            fail("vexiSetFraction(%d) of no slider returned %d", window,
+                 result);
+        return;
+    }
+    if (result != 1)
+        fail("vexiSetFraction(%d) of slider %d returned %d", window, index,
+             result);
+    newEpoch(index, clampFraction(fraction));
+    if (recordOf(index)->knob != knob && live(window)->posted == posted)
+        fail("vexiSetFraction moved slider %d's knob from %d to %d and "
+             "posted no redisplay", index, knob, recordOf(index)->knob);
+}
+
+static void callGet(int window)
+{
+    int index = liveSlider(window);
+    int calls = fakeCallCount();
+    double read = vexiGetFraction(window);
+    if (fakeCallCount() != calls)
+        fail("vexiGetFraction(%d) called %s", window, fakeCall(calls)->name);
+    if (index < 0) {
+        fuzz.linesWanted++;
+        if (!(read == -1.0))
+            fail("vexiGetFraction(%d) of no slider gave %.17g", window, read);
+    } else if (!(read == fuzz.sliders[index].told)) {
+        fail("vexiGetFraction of slider %d gave %.17g, last told or set "
+             "%.17g", index, read, fuzz.sliders[index].told);
+    }
+}
+
+static void callKeyboardFuncs(int window, unsigned pattern)
+{
+    int before = fakeCurrentWindow();
+    int variant[KEY_KINDS];
+    for (int k = 0; k < KEY_KINDS; k++) {
+        variant[k] = (pattern >> (2 * k)) & 3;
+        if (variant[k] == 3)
+            variant[k] = 1;
+    }
+    int ok = live(window) != NULL;
+    if (!ok)
+        takeSnapshot();
+    int result = vexiKeyboardFuncs(
+        window, plainKeys[0][variant[KEY_PLAIN]],
+        specialKeys[0][variant[KEY_SPECIAL]],
+        plainKeys[1][variant[KEY_PLAIN_UP]],
+        specialKeys[1][variant[KEY_SPECIAL_UP]]);
+    if (!ok) {
+        fuzz.linesWanted++;
+        fuzz.warningsAllowed += window >= 1;
+        if (result != 0)
+            fail("vexiKeyboardFuncs(%d) of no live window returned %d",
+                 window, result);
+        checkSnapshot("vexiKeyboardFuncs");
+        wantCurrent(before, "a refused vexiKeyboardFuncs");
+        return;
+    }
+    if (result != 1)
+        fail("vexiKeyboardFuncs(%d) returned %d", window, result);
+    noteTries();
+    const FakeWindow *w = live(window);
+    for (int k = 0; k < KEY_KINDS; k++) {
+        fuzz.keys[window][k] = (unsigned char)variant[k];
+        if (clientKeyOf(w, k) != variant[k])
+            fail("vexiKeyboardFuncs(%d) left its %s callback %d, want %d",
+                 window, keyNames[k], clientKeyOf(w, k), variant[k]);
+    }
+    // With none current there is no way back to none.
+    if (before)
+        wantCurrent(before, "vexiKeyboardFuncs");
+}
+
 // ---- geometry the harness works out itself ----
-
-static long long parentExtent(int parent, int height)
-{
-    const FakeWindow *w = fakeWindow(parent);
-    return w ? (height ? w->h : w->w) : 0;
-}
-
-// Height of a slider's window as the pointer conversion sees it.
-static long long convertHeight(const VEXIslider *s)
-{
-    if (s->win_h >= 0)
-        return s->win_h;
-    return parentExtent(s->parent, 1) + s->win_h - s->win_y;
-}
-
-static int saturate(long long v)
-{
-    return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : (int)v;
-}
 
 static int fitsInt(long long v)
 {
@@ -389,10 +1103,9 @@ static int sideOf(const VEXIslider *s, int x, int y)
 {
     long long p = x, first = (long long)s->knob - 20;
     if (s->type) {
-        long long h = convertHeight(s);
-        if (!fitsInt(h) || !fitsInt(h - y))
+        if (!fitsInt((long long)s->h - y))
             return 2;
-        p = h - y - 1;
+        p = (long long)s->h - y - 1;
     }
     if (p < first)
         return -1;
@@ -401,8 +1114,13 @@ static int sideOf(const VEXIslider *s, int x, int y)
     return 1;
 }
 
+/* A pointer over slider s; with s null (its window is gone) the bytes are
+   read all the same, so that what follows decodes alike. */
 static void takePointer(FuzzInput *in, const VEXIslider *s, int *x, int *y)
 {
+    static const VEXIslider none = {};
+    if (!s)
+        s = &none;
     unsigned m = takeByte(in);
     long long along;
     switch (m & 3) {
@@ -420,11 +1138,21 @@ static void takePointer(FuzzInput *in, const VEXIslider *s, int *x, int *y)
     }
     if (s->type) {
         *x = across;
-        *y = saturate(convertHeight(s) - along);
+        *y = saturate((long long)s->h - along);
     } else {
         *x = saturate(along);
         *y = across;
     }
+}
+
+// The slider an event goes to, -1 if its window is gone.
+static int takeSlider(FuzzInput *in)
+{
+    int index = (int)(takeByte(in) % (unsigned)fuzz.sliderCount);
+    return liveSlider(fuzz.sliders[index].window) >= 0 &&
+                   live(fuzz.sliders[index].window)
+               ? index
+               : -1;
 }
 
 // ---- events ----
@@ -433,67 +1161,59 @@ static void doCreate(FuzzInput *in)
 {
     unsigned flags = takeByte(in);
     int type = flags & 1;
-    unsigned pick = flags >> 1;
-    int parent = fuzz.tops[pick % (unsigned)fuzz.topCount];
-    if (pick % 8 == 7 && fuzz.sliderCount > 0)
-        parent = fuzz.sliders[takeByte(in) % (unsigned)fuzz.sliderCount].window;
+    int parent = pickWindow(takeByte(in));
+    int current = pickCurrent(takeByte(in));
     int x = takeInt(in), y = takeInt(in), w = takeInt(in), h = takeInt(in);
     double percent = takeFraction(in);
     if (fuzz.sliderCount == FUZZ_MAX_SLIDERS)
         return;
-
-    int index = fuzz.sliderCount;
     begin(PHASE_QUIET, -1, "%s slider %d in window %d at (%d, %d), %d x %d, "
-          "fraction %.17g", type ? "vertical" : "horizontal", index, parent,
-          x, y, w, h, percent);
-    // GLUT registers callbacks on the current window; a client creates
-    // sliders with some window current, here the parent.
-    fakeSetCurrentWindow(parent);
-    int window = type ? vexiVerticalSlider(parent, x, y, w, h, percent,
-                                           fuzzUpdates[index])
-                      : vexiHorizontalSlider(parent, x, y, w, h, percent,
-                                             fuzzUpdates[index]);
-    fuzz.sliders[index].window = window;
-    fuzz.sliders[index].parent = parent;
-    fuzz.sliders[index].type = type;
-    fuzz.sliderCount++;
-
-    const VEXIslider *s = recordOf(index);
-    if (s != _vexiSliders)
-        fail("the new slider is not at the head of the registry");
-    int alongNegative = type ? h < 0 : w < 0;
-    int want = alongNegative ? parent : window;
-    if (fakeCurrentWindow() != want)
-        fail("window %d current after creation, want %d", fakeCurrentWindow(),
-             want);
+          "fraction %.17g, window %d current", type ? "vertical" : "horizontal",
+          fuzz.sliderCount, parent, x, y, w, h, percent, current);
+    fakeSetCurrentWindow(current);
+    callCreate(type, parent, x, y, w, h, percent);
     end();
 }
 
 static void doReshape(FuzzInput *in)
 {
-    int top = fuzz.tops[takeByte(in) % (unsigned)fuzz.topCount];
+    int window = pickWindow(takeByte(in));
+    unsigned mode = takeByte(in) % 4;
     int w = takeInt(in), h = takeInt(in);
-    begin(PHASE_QUIET, -1, "reshape of window %d to %d x %d", top, w, h);
-    fakeSetWindowSize(top, w, h);
-    fakeSetCurrentWindow(top);
-    vexiReshape(w, h);
-    if (fuzz.sliderCount > 0 &&
-        fakeCurrentWindow() != fuzz.sliders[0].window)
-        fail("window %d current after vexiReshape, want the oldest "
-             "slider's %d", fakeCurrentWindow(), fuzz.sliders[0].window);
-    if (fuzz.sliderCount == 0 && fakeCurrentWindow() != top)
-        fail("vexiReshape with no slider changed the current window to %d",
-             fakeCurrentWindow());
+    const FakeWindow *fw = live(window);
+    if (!fw)
+        return;
+    if (sliderIndexOf(window) >= 0)
+        mode = 2;  // the toolkit owns a slider's size
+    if (mode == 2) {
+        w = fw->w;
+        h = fw->h;
+    }
+    begin(PHASE_QUIET, -1, "%s of window %d to %d x %d",
+          mode == 1 ? "size without layout" : mode == 2 ? "layout" :
+          mode == 3 ? "resize and back" : "resize", window, w, h);
+    int oldW = fw->w, oldH = fw->h;
+    fakeSetWindowSize(window, w, h);
+    if (mode != 1) {
+        fakeSetCurrentWindow(window);
+        callReshape(w, h);
+    }
+    if (mode == 3) {
+        fakeSetWindowSize(window, oldW, oldH);
+        callReshape(oldW, oldH);
+    }
     end();
 }
 
 static void doButton(FuzzInput *in, int state)
 {
-    int index = (int)(takeByte(in) % (unsigned)fuzz.sliderCount);
+    int index = takeSlider(in);
     int button = (int)(takeByte(in) % 7);
-    VEXIslider *s = recordOf(index);
+    VEXIslider *s = index >= 0 ? recordOf(index) : NULL;
     int x, y;
     takePointer(in, s, &x, &y);
+    if (index < 0)
+        return;
 
     int wheel = button == _vexiWheelUp || button == _vexiWheelDown;
     int sideways = button == _vexiWheelLeft || button == _vexiWheelRight;
@@ -506,20 +1226,27 @@ static void doButton(FuzzInput *in, int state)
     begin(phase, index, "button %d %s on slider %d at (%d, %d), knob %d, "
           "length %d", button, press ? "down" : "up", index, x, y, s->knob,
           s->length);
-    fakeDeliverMouse(fuzz.sliders[index].window, button, state, x, y);
-
+    int delivered = fakeDeliverMouse(fuzz.sliders[index].window, button,
+                                     state, x, y);
+    if (!delivered) {
+        end();
+        return;
+    }
+    wantParentOrClient(index, "a button event");
+    int alive = liveSlider(fuzz.sliders[index].window) >= 0;
     if (phase == PHASE_PRESS && fuzz.updates != 1)
         fail("a press called update %d times", fuzz.updates);
     if (wheel || sideways) {
         // The wheel leaves dragging, paging and lit alone and arms nothing.
         if (anyTimerArmed())
             fail("a wheel event armed a timer");
-        if (s->lit != litBefore)
+        if (alive && s->lit != litBefore)
             fail("a wheel event changed lit from %d to %d", litBefore, s->lit);
-        if ((sideways || !press) && s->knob != knobBefore)
+        if (alive && (sideways || !press) && s->knob != knobBefore)
             fail("button %d %s moved the knob from %d to %d", button,
                  press ? "down" : "up", knobBefore, s->knob);
-        if (wheel && press && lengthBefore >= TRACK_SPARE &&
+        if (alive && !fuzz.acted && wheel && press &&
+            lengthBefore >= TRACK_SPARE &&
             (button == _vexiWheelUp ? s->knob < knobBefore
                                     : s->knob > knobBefore))
             fail("a wheel notch %s moved the knob from %d to %d",
@@ -532,7 +1259,7 @@ static void doButton(FuzzInput *in, int state)
     fuzz.dragged = -1;
     fuzz.chainLive = 0;
     if (!press) {
-        if (s->lit != 0)
+        if (alive && s->lit != 0)
             fail("lit still %d after a release", s->lit);
         if (anyTimerArmed())
             fail("a release armed a timer");
@@ -552,13 +1279,14 @@ static void doButton(FuzzInput *in, int state)
         fuzz.chainSlider = index;
         fuzz.chainStart = fakeNow();
         fuzz.chainSteps = 0;
-        if (lengthBefore >= TRACK_SPARE && (side == -1 || side == 1) &&
+        if (alive && !fuzz.acted && lengthBefore >= TRACK_SPARE &&
+            (side == -1 || side == 1) &&
             (side < 0 ? s->knob > knobBefore : s->knob < knobBefore))
             fail("a page %s the knob moved it from %d to %d",
                  side < 0 ? "back" : "forward", knobBefore, s->knob);
     } else {
         fuzz.dragged = index;
-        if (s->knob != knobBefore)
+        if (alive && !fuzz.acted && s->knob != knobBefore)
             fail("a press on the knob moved it from %d to %d", knobBefore,
                  s->knob);
     }
@@ -567,39 +1295,49 @@ static void doButton(FuzzInput *in, int state)
 
 static void doMotion(FuzzInput *in, int passive)
 {
-    int index = (int)(takeByte(in) % (unsigned)fuzz.sliderCount);
-    VEXIslider *s = recordOf(index);
+    int index = takeSlider(in);
+    VEXIslider *s = index >= 0 ? recordOf(index) : NULL;
     int x, y;
     takePointer(in, s, &x, &y);
+    if (index < 0)
+        return;
     int window = fuzz.sliders[index].window;
     if (passive) {
         begin(PHASE_QUIET, -1, "hover over slider %d at (%d, %d), knob %d",
               index, x, y, s->knob);
-        fakeDeliverPassive(window, x, y);
-        int side = sideOf(s, x, y);
-        if (side != 2 && s->lit != (side == 0))
-            fail("hover %s the knob left lit %d",
-                 side == 0 ? "on" : "off", s->lit);
+        if (fakeDeliverPassive(window, x, y)) {
+            wantParentOrClient(index, "a hover");
+            int side = sideOf(s, x, y);
+            if (side != 2 && s->lit != (side == 0))
+                fail("hover %s the knob left lit %d",
+                     side == 0 ? "on" : "off", s->lit);
+        }
     } else {
         begin(fuzz.dragged >= 0 ? PHASE_MOTION : PHASE_QUIET, fuzz.dragged,
               "motion over slider %d at (%d, %d), dragging %d", index, x, y,
               fuzz.dragged);
-        fakeDeliverMotion(window, x, y);
-        if (fuzz.dragged >= 0 && fuzz.updates != 1)
-            fail("a drag motion called update %d times", fuzz.updates);
+        if (fakeDeliverMotion(window, x, y)) {
+            wantParentOrClient(index, "a motion");
+            if (fuzz.dragged >= 0 && fuzz.updates != 1)
+                fail("a drag motion called update %d times", fuzz.updates);
+        }
     }
     end();
 }
 
 static void doEntry(FuzzInput *in)
 {
-    int index = (int)(takeByte(in) % (unsigned)fuzz.sliderCount);
+    int index = takeSlider(in);
     int state = takeByte(in) & 1 ? GLUT_ENTERED : GLUT_LEFT;
+    if (index < 0)
+        return;
     begin(PHASE_QUIET, -1, "pointer %s slider %d",
           state == GLUT_LEFT ? "leaves" : "enters", index);
-    fakeDeliverEntry(fuzz.sliders[index].window, state);
-    if (state == GLUT_LEFT && recordOf(index)->lit != 0)
-        fail("lit still set after the pointer left");
+    if (fakeDeliverEntry(fuzz.sliders[index].window, state)) {
+        wantParentOrClient(index, "an entry");
+        if (state == GLUT_LEFT && recordOf(index)->lit != 0)
+            fail("lit still set after the pointer left");
+    }
     end();
 }
 
@@ -612,44 +1350,215 @@ static void doAdvance(unsigned b)
     };
     if (b < 200) {
         unsigned long long ms = steps[b % (sizeof steps / sizeof steps[0])];
-        begin(PHASE_TIMER, -1, "clock +%llu ms", ms);
+        begin(PHASE_TIMER, -1, "clock +%llu ms, then the loop's end", ms);
         fakeAdvance(ms);
     } else {
-        begin(PHASE_TIMER, -1, "clock to the next firing");
+        begin(PHASE_TIMER, -1, "clock to the next firing, then the loop's end");
         for (int i = 0; i < 2000 && fakePendingTimers() > 0; i++)
             if (fakeAdvance(1) > 0)
                 break;
     }
+    fuzz.phase = PHASE_QUIET;
+    fakeEndLoopIteration();
     end();
 }
 
 static void doDisplay(FuzzInput *in)
 {
-    int index = (int)(takeByte(in) % (unsigned)fuzz.sliderCount);
+    int index = takeSlider(in);
+    if (index < 0)
+        return;
     begin(PHASE_QUIET, -1, "redisplay of slider %d", index);
-    fakeDeliverDisplay(fuzz.sliders[index].window);
+    if (fakeDeliverDisplay(fuzz.sliders[index].window))
+        wantParentOrClient(index, "a frame");
     end();
 }
 
-static void doWindow(FuzzInput *in)
+static void doTop(FuzzInput *in)
 {
     int w = takeInt(in), h = takeInt(in);
     if (fuzz.topCount == FUZZ_MAX_TOPS)
         return;
     begin(PHASE_QUIET, -1, "top-level window %d x %d", w, h);
-    fuzz.tops[fuzz.topCount++] = fakeCreateWindow(w, h);
+    int window = fakeCreateWindow(w, h);
+    fuzz.tops[fuzz.topCount++] = window;
+    noteMade(window);
     end();
+}
+
+static void doSub(FuzzInput *in)
+{
+    int parent = pickWindow(takeByte(in));
+    int x = takeInt(in), y = takeInt(in), w = takeInt(in), h = takeInt(in);
+    if (fuzz.subCount == FUZZ_MAX_SUBS || !live(parent))
+        return;
+    begin(PHASE_QUIET, -1, "client sub-window of %d at (%d, %d), %d x %d",
+          parent, x, y, w, h);
+    int window = fakeCreateSubWindow(parent, x, y, w, h);
+    fuzz.subs[fuzz.subCount++] = window;
+    noteMade(window);
+    end();
+}
+
+static void doDestroy(FuzzInput *in)
+{
+    int window = pickWindow(takeByte(in));
+    int current = pickCurrent(takeByte(in));
+    int now = takeByte(in) & 1;
+    begin(PHASE_QUIET, -1, "glutDestroyWindow(%d) with window %d current%s",
+          window, current, now ? ", then the loop's end" : "");
+    fakeSetCurrentWindow(current);
+    glutDestroyWindow(window);
+    if (now)
+        fakeEndLoopIteration();
+    wantCurrent(live(current) && current != window ? current : 0,
+                "a destruction");
+    end();
+}
+
+static void doClose(FuzzInput *in)
+{
+    int top = fuzz.tops[takeByte(in) % (unsigned)fuzz.topCount];
+    if (!live(top))
+        return;
+    begin(PHASE_QUIET, -1, "the window manager closes window %d", top);
+    fakeCloseWindow(top);
+    end();
+}
+
+static void doLoopEnd(void)
+{
+    begin(PHASE_QUIET, -1, "the loop's end");
+    fakeEndLoopIteration();
+    end();
+}
+
+static void doSet(FuzzInput *in)
+{
+    int window = pickWindow(takeByte(in));
+    int current = pickCurrent(takeByte(in));
+    double fraction = takeFraction(in);
+    begin(PHASE_QUIET, -1, "vexiSetFraction(%d, %.17g) with window %d "
+          "current, dragging %d, paging %d", window, fraction, current,
+          fuzz.dragged, fuzz.chainLive ? fuzz.chainSlider : -1);
+    fakeSetCurrentWindow(current);
+    callSet(window, fraction);
+    end();
+}
+
+static void doGet(FuzzInput *in)
+{
+    int window = pickWindow(takeByte(in));
+    begin(PHASE_QUIET, -1, "vexiGetFraction(%d)", window);
+    callGet(window);
+    end();
+}
+
+static void doKeys(FuzzInput *in)
+{
+    int window = pickWindow(takeByte(in));
+    int current = pickCurrent(takeByte(in));
+    unsigned pattern = takeByte(in);
+    begin(PHASE_QUIET, -1, "vexiKeyboardFuncs(%d, pattern %u) with window %d "
+          "current", window, pattern, current);
+    fakeSetCurrentWindow(current);
+    callKeyboardFuncs(window, pattern);
+    end();
+}
+
+static void doKey(FuzzInput *in)
+{
+    static const int specials[] = {
+        GLUT_KEY_F1, GLUT_KEY_F12, GLUT_KEY_LEFT, GLUT_KEY_UP,
+        GLUT_KEY_PAGE_UP, GLUT_KEY_PAGE_DOWN, GLUT_KEY_HOME, GLUT_KEY_END,
+    };
+    int index = takeSlider(in);
+    int kind = (int)(takeByte(in) % KEY_KINDS);
+    unsigned k = takeByte(in);
+    int x = takeInt(in), y = takeInt(in);
+    if (index < 0)
+        return;
+    int key = kind == KEY_PLAIN || kind == KEY_PLAIN_UP
+                  ? (int)k
+                  : specials[k % (sizeof specials / sizeof specials[0])];
+    int window = fuzz.sliders[index].window;
+    int parent = fuzz.sliders[index].parent;
+    const FakeWindow *w = live(window);
+    begin(PHASE_QUIET, -1, "%s %d over slider %d at (%d, %d)", keyNames[kind],
+          key, index, x, y);
+    int own = clientKeyOf(w, kind);
+    fuzz.keyWant.kind = kind;
+    fuzz.keyWant.key = key;
+    if (own >= 0) {
+        // The client registered keys on the slider's window itself.
+        fuzz.keyWant.variant = own;
+        fuzz.keyWant.x = x;
+        fuzz.keyWant.y = y;
+        fuzz.keyWant.window = window;
+    } else {
+        fuzz.keyWant.variant = fuzz.keys[parent][kind];
+        fuzz.keyWant.x = saturate((long long)x + w->x);
+        fuzz.keyWant.y = saturate((long long)y + w->y);
+        fuzz.keyWant.window = parent;
+    }
+    int delivered = 0;
+    switch (kind) {
+    case KEY_PLAIN:
+        delivered = fakeDeliverKeyboard(window, (unsigned char)key, x, y);
+        break;
+    case KEY_SPECIAL:
+        delivered = fakeDeliverSpecial(window, key, x, y);
+        break;
+    case KEY_PLAIN_UP:
+        delivered = fakeDeliverKeyboardUp(window, (unsigned char)key, x, y);
+        break;
+    default:
+        delivered = fakeDeliverSpecialUp(window, key, x, y);
+        break;
+    }
+    if (delivered) {
+        if (fuzz.keyWant.calls != (fuzz.keyWant.variant != 0))
+            fail("the key reached %d client callbacks, want %d",
+                 fuzz.keyWant.calls, fuzz.keyWant.variant != 0);
+        wantParentOrClient(index, "a key");
+    }
+    end();
+}
+
+static void doSliderReshape(FuzzInput *in)
+{
+    int index = takeSlider(in);
+    if (index < 0)
+        return;
+    int window = fuzz.sliders[index].window;
+    const FakeWindow *w = live(window);
+    begin(PHASE_QUIET, -1, "reshape callback of slider %d at %d x %d", index,
+          w->w, w->h);
+    if (fakeDeliverReshape(window, w->w, w->h))
+        wantParentOrClient(index, "the slider's reshape");
+    end();
+}
+
+static void doAct(FuzzInput *in)
+{
+    unsigned what = takeByte(in);
+    fuzz.act.kind = (FuzzActKind)((what & 15) % ACT_KINDS);
+    fuzz.act.every = (what >> 4) & 1;
+    fuzz.act.window = pickWindow(takeByte(in));
+    fuzz.act.fraction = takeFraction(in);
+    if (fuzz.trace)
+        fprintf(realErr, "[%d] the next client callback%s: act %d on window "
+                "%d, fraction %.17g\n", fuzz.event,
+                fuzz.act.every ? "s" : "", fuzz.act.kind, fuzz.act.window,
+                fuzz.act.fraction);
 }
 
 // ---- one input ----
 
-// The toolkit's and the double's start state, with the paging globals
-// that toolkitReset leaves alone.
+// The toolkit's and the double's start state.
 static void resetAll(void)
 {
     toolkitReset();
-    _vexiPaged = NULL;
-    _vexiChain = 0;
     fakeReset();
     int trace = fuzz.trace;
     memset(&fuzz, 0, sizeof fuzz);
@@ -660,20 +1569,24 @@ static void resetAll(void)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static int traceChecked = 0;
-    if (!traceChecked) {
+    static int started = 0;
+    if (!started) {
         const char *t = getenv("VEXI_FUZZ_TRACE");
         fuzz.trace = t && *t && *t != '0';
-        traceChecked = 1;
+        setUpOutput();
+        started = 1;
     }
     resetAll();
     // A program's window: 500 x 520, current, as after glutCreateWindow.
     fuzz.tops[fuzz.topCount++] = fakeCreateWindow(500, 520);
+    noteMade(fuzz.tops[0]);
 
     FuzzInput in = {data, size, 0};
     while (in.at < in.size && fuzz.event < FUZZ_MAX_EVENTS) {
-        unsigned op = takeByte(&in) % 10;
-        if (op != 0 && op != 1 && op != 7 && op != 9 && fuzz.sliderCount == 0)
+        unsigned op = takeByte(&in) % FUZZ_OPS;
+        int needsSlider = op == 2 || op == 3 || op == 4 || op == 5 ||
+                          op == 6 || op == 8 || op == 17 || op == 18;
+        if (needsSlider && fuzz.sliderCount == 0)
             continue;
         // Every trough press queues a timer until it fires; keep the
         // double's queue from filling by letting the clock run first.
@@ -689,7 +1602,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         case 6: doEntry(&in); break;
         case 7: doAdvance(takeByte(&in)); break;
         case 8: doDisplay(&in); break;
-        default: doWindow(&in); break;
+        case 9: doTop(&in); break;
+        case 10: doSub(&in); break;
+        case 11: doDestroy(&in); break;
+        case 12: doClose(&in); break;
+        case 13: doLoopEnd(); break;
+        case 14: doSet(&in); break;
+        case 15: doGet(&in); break;
+        case 16: doKeys(&in); break;
+        case 17: doKey(&in); break;
+        case 18: doSliderReshape(&in); break;
+        default: doAct(&in); break;
         }
         fuzz.event++;
     }

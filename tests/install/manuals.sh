@@ -1,16 +1,27 @@
 #!/bin/sh
-# Formats every installed manual page with all of groff's warnings on, the
-# one-line .so pages through the page they name, and fails on any warning,
-# on a page that comes out empty, and on a page that names another version
-# than the project's.
+# Unpacks every installed manual page (each is gzip-compressed) and formats
+# it with all of groff's warnings on, the one-line .so pages through the
+# page they name, and fails on any warning, on a page that comes out empty,
+# and on a page that names another version than the project's.
 set -eu
 . "$(dirname "$0")/lib.sh"
-[ $# -eq 2 ] || fail "usage: $0 MAN-DIR VERSION"
-mandir=$1 version=$2
+[ $# -eq 3 ] || fail "usage: $0 MAN-DIR VERSION WORK-DIR"
+installed=$1 version=$2 mandir=$3
 command -v groff >/dev/null || skip "groff is not installed (Debian: groff-base)"
 
+rm -rf "$mandir"
+packed=$(cd "$installed" && find . -type f | LC_ALL=C sort)
+[ -n "$packed" ] || fail "no manual pages under $installed"
+for f in $packed; do
+    case $f in
+    *.[0-9].gz) ;;
+    *) fail "$installed/$f is no gzip-compressed manual page" ;;
+    esac
+    mkdir -p "$mandir/$(dirname "$f")"
+    gzip -dc "$installed/$f" >"$mandir/${f%.gz}" || fail "$installed/$f does not unpack"
+done
+
 pages=$(find "$mandir" -type f -name '*.[0-9]' | LC_ALL=C sort)
-[ -n "$pages" ] || fail "no manual pages under $mandir"
 for page in $pages; do
     if ! grep -q '^\.so ' "$page"; then
         grep -q "^\.TH .* \"vexi $version\" " "$page" ||

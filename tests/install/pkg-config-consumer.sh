@@ -1,11 +1,13 @@
 #!/bin/sh
 # Compiles and links a program with nothing but the flags that
-# `pkg-config --cflags --libs vexi` gives for the installed prefix.
+# `pkg-config --cflags --libs vexi` gives for the installed prefix, and
+# the language standard: a C compiler and c99 for a C program, a C++
+# compiler and c++17 for a C++ one.
 set -eu
 . "$(dirname "$0")/lib.sh"
-[ $# -ge 6 ] || fail "usage: $0 CXX PREFIX PKGCONFIG-DIR VERSION OUTPUT SOURCE..."
-cxx=$1 prefix=$2 pcdir=$3 version=$4 output=$5
-shift 5
+[ $# -ge 7 ] || fail "usage: $0 COMPILER STANDARD PREFIX PKGCONFIG-DIR VERSION OUTPUT SOURCE..."
+compiler=$1 standard=$2 prefix=$3 pcdir=$4 version=$5 output=$6
+shift 6
 command -v pkg-config >/dev/null || fail "pkg-config is not installed"
 
 PKG_CONFIG_PATH="$prefix/$pcdir"
@@ -28,7 +30,7 @@ done
 
 rm -f "$output"
 # shellcheck disable=SC2086 # the flags are words
-"$cxx" -std=c++17 -Wall -Wextra -Wpedantic -Werror -o "$output" "$@" \
+"$compiler" -std="$standard" -Wall -Wextra -Wpedantic -Werror -o "$output" "$@" \
     $cflags $libs || fail "compiling and linking $* with those flags"
 [ -x "$output" ] || fail "no program $output"
 echo "built $output"

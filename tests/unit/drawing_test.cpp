@@ -377,8 +377,8 @@ TEST_P(Draw, PaintsEachPieceInItsShade)
     EXPECT_TRUE(framePaints(window, *c.spots, c.lit)) << "first frame";
     EXPECT_TRUE(framePaints(window, *c.spots, c.lit)) << "second frame";
 
-    // Drawing changes nothing and leaves its own window current.
-    EXPECT_EQ(fakeCurrentWindow(), window);
+    // Drawing changes nothing and hands the parent back.
+    EXPECT_EQ(fakeCurrentWindow(), parent);
     EXPECT_EQ(s->knob, c.knob);
     EXPECT_EQ(s->lit, c.lit);
     EXPECT_TRUE(updates.empty());
@@ -405,18 +405,24 @@ INSTANTIATE_TEST_SUITE_P(Sliders, Draw, ::testing::Values(
              &kNarrowedSpots}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// The thickness follows the parent's present size, not the one at the
-// last layout: after the parent shrinks to 300 high the slider, still
-// 490 high, is drawn 270 thick.
+// The thickness is the one the last layout resolved: after the parent
+// shrinks from 520 to 300 high the slider is drawn 490 thick until
+// vexiReshape lays it out 270 thick (300 - 30).
 class Thickness : public Rig {};
 
-TEST_F(Thickness, FollowsTheParentNow)
+TEST_F(Thickness, FollowsTheLastLayout)
 {
     int parent = fakeCreateWindow(500, 520);
     int window = vexiHorizontalSlider(parent, 10, 0, 480, -30, 0.0, recordUpdate);
-    vexiReshape(500, 520);
     fakeSetWindowSize(parent, 500, 300);
-    // knob 23: columns 3 to 45, rows 3 to 266
+    // knob 23: columns 3 to 45, rows 3 to 486
+    EXPECT_TRUE(framePaints(window, {
+        {13, 483, kKnobFace, kKnobFace, "knob's face, top row"},
+        {13, 486, kLight[0], kLight[0], "knob's top strip, outermost"},
+        {13, 489, kDark[0], kDark[0], "trough's top strip, outermost"},
+    }, false)) << "before the layout";
+    vexiReshape(500, 300);
+    // rows 3 to 266
     EXPECT_TRUE(framePaints(window, {
         {13, 263, kKnobFace, kKnobFace, "knob's face, top row"},
         {13, 264, kLight[2], kLight[2], "knob's top strip, innermost"},
@@ -424,31 +430,60 @@ TEST_F(Thickness, FollowsTheParentNow)
         {13, 267, kDark[2], kDark[2], "trough's top strip, innermost"},
         {13, 269, kDark[0], kDark[0], "trough's top strip, outermost"},
         {479, 269, kLight[0], kLight[0], "trough's right strip up to row 269"},
-    }, false));
-    EXPECT_EQ(fakeCurrentWindow(), window);
+    }, false)) << "after it";
+    EXPECT_EQ(fakeCurrentWindow(), parent);
 }
 
-// A layout's first frame may be drawn at the window's old size, so it asks
-// for one more; each layout asks again, drawing alone never does.
+// A resize's first frame may be drawn at the window's old size, so it asks
+// for one more; each resize asks again, drawing alone never does, nor a
+// layout that changes nothing.
 class ExtraFrame : public Rig {};
 
-TEST_F(ExtraFrame, FollowsEveryLayoutOnce)
+TEST_F(ExtraFrame, FollowsEveryResizeOnce)
 {
     int parent = fakeCreateWindow(500, 520);
     int window = vexiHorizontalSlider(parent, 10, 0, -10, 20, 0.0, recordUpdate);
     auto framesAsked = [&] {
         fakeClearCalls();
         fakeDeliverDisplay(window);
-        return loggedNamed({"glutPostRedisplay"}).size();
+        return redisplaysOf(window);
     };
-    EXPECT_EQ(framesAsked(), 0u);  // not laid out yet
+    EXPECT_EQ(framesAsked(), 0);  // made at its size
     vexiReshape(500, 520);
-    EXPECT_EQ(framesAsked(), 1u);
-    EXPECT_EQ(framesAsked(), 0u);
-    EXPECT_EQ(framesAsked(), 0u);
+    EXPECT_EQ(framesAsked(), 0);  // nothing changed
+    fakeSetWindowSize(parent, 300, 520);
     vexiReshape(300, 520);
-    EXPECT_EQ(framesAsked(), 1u);
-    EXPECT_EQ(framesAsked(), 0u);
+    EXPECT_EQ(framesAsked(), 1);
+    EXPECT_EQ(framesAsked(), 0);
+    EXPECT_EQ(framesAsked(), 0);
+    fakeSetWindowSize(parent, 400, 520);
+    vexiReshape(400, 520);
+    EXPECT_EQ(framesAsked(), 1);
+    EXPECT_EQ(framesAsked(), 0);
+}
+
+// GLUT's reshape of the slider's own window, once it has applied the new
+// size: the pixel system of the layout's size again, a frame, and the
+// parent handed back.
+TEST_F(ExtraFrame, SubWindowReshapeSetsThePixelSystemAndHandsBack)
+{
+    int parent = fakeCreateWindow(500, 520);
+    int window = vexiHorizontalSlider(parent, 10, 0, -10, 20, 0.0, recordUpdate);
+    fakeSetWindowSize(parent, 300, 520);
+    vexiReshape(300, 520);
+    fakeClearCalls();
+    ASSERT_TRUE(fakeDeliverReshape(window, 280, 20));
+    EXPECT_EQ(logged(), (std::vector<Call>{
+        call("glViewport", {0, 0, 280, 20}, window),
+        call("glMatrixMode", {GL_PROJECTION}, window),
+        call("glLoadIdentity", {}, window),
+        call("gluOrtho2D", {0, 280, 0, 20}, window),
+        call("glMatrixMode", {GL_MODELVIEW}, window),
+        call("glLoadIdentity", {}, window),
+        call("glTranslatef", {0.375, 0.375, 0}, window),
+        call("glutPostRedisplay", {}, window),
+        call("glutSetWindow", {(double)parent}, window)}));
+    EXPECT_EQ(fakeCurrentWindow(), parent);
 }
 
 // Under 6 px either way the trough's face rectangle turns inside out over
@@ -476,7 +511,6 @@ TEST_P(SmallTrough, PaintsTheFaceOverTheBevels)
     int window = c.vertical
         ? vexiVerticalSlider(parent, 10, 10, c.width, c.height, 0.0, recordUpdate)
         : vexiHorizontalSlider(parent, 10, 10, c.width, c.height, 0.0, recordUpdate);
-    vexiReshape(500, 520);
     EXPECT_TRUE(framePaints(window, {
         {c.x, c.y, kTroughFace, kTroughFace, "trough's face over its bevels"},
     }, false));

@@ -503,7 +503,8 @@ int glutCreateSubWindow(int window, int x, int y, int width, int height)
     double args[5] = {(double)window, (double)x, (double)y, (double)width,
                       (double)height};
     fakeLogCall("glutCreateSubWindow", 5, args);
-    if (!fakeNeedWindow("glutCreateSubWindow: no such parent", window))
+    // freeglut refuses a parent it does not know, quietly.
+    if (!fakeFind(window))
         return 0;
     // freeglut ends the program on a zero size; X's fields are 16-bit.
     if (width < 1 || height < 1 || width > 32767 || height > 32767)

@@ -65,7 +65,9 @@ protected:
         vexiReshape(500, 520);
         s = sliderOf(window);
         ASSERT_EQ(s->length, length);
+        // as if the user had put the knob there: the fraction told is its
         s->knob = knob;
+        _vexiTake(s);
         fakeClearCalls();
     }
     int gx(int p) const { return shape == kHorizontal ? p : 10; }
@@ -96,23 +98,34 @@ void expectUpdates(const std::vector<int> &knobs, int length, int parent)
     }
 }
 
-// Each update follows a redisplay of the slider's own window, and every
-// redisplay is of that window.
+// Every redisplay is of the slider's own window, and each update that
+// tells a knob moved since the update before it (any first update) follows
+// one: the picture changed.
 void expectRedisplayBeforeEachUpdate(int window)
 {
-    std::vector<Call> seen = loggedNamed({"glutPostRedisplay", "update"});
+    std::vector<Call> seen =
+        loggedNamed({"glutPostRedisplay", "glutPostWindowRedisplay", "update"});
+    bool told = false;
+    double last = 0;
     for (size_t i = 0; i < seen.size(); i++) {
-        if (seen[i].name == "glutPostRedisplay")
+        if (seen[i].name == "glutPostRedisplay") {
             EXPECT_EQ(seen[i].window, window) << "redisplay " << i;
-        else
-            EXPECT_TRUE(i > 0 && seen[i - 1].name == "glutPostRedisplay")
-                << "update " << i << " without a redisplay before it";
+        } else if (seen[i].name == "glutPostWindowRedisplay") {
+            EXPECT_EQ(seen[i].args[0], window) << "redisplay " << i;
+        } else {
+            if (!told || seen[i].args[0] != last) {
+                EXPECT_TRUE(i > 0 && seen[i - 1].name != "update")
+                    << "update " << i << " without a redisplay before it";
+            }
+            told = true;
+            last = seen[i].args[0];
+        }
     }
 }
 
 // ---- event sequences ----
 
-enum Kind { kPress, kRelease, kMotion, kPassive, kLeave, kEnter, kWait };
+enum Kind { kPress, kRelease, kMotion, kPassive, kLeave, kEnter, kWait, kFrame };
 
 struct Event {
     Kind kind;
@@ -127,6 +140,7 @@ Event passive(int p) { return {kPassive, p, 0}; }
 Event leave() { return {kLeave, 0, 0}; }
 Event enter() { return {kEnter, 0, 0}; }
 Event wait(int ms) { return {kWait, ms, 0}; }
+Event frame() { return {kFrame, 0, 0}; }  // GLUT draws the slider
 
 struct SequenceCase {
     const char *name;
@@ -135,7 +149,7 @@ struct SequenceCase {
     std::vector<int> told;    // knob of each update, in order
     int knobAfter;
     int litAfter;
-    int redisplays;           // of the slider's window
+    int redisplays;           // of the slider's window, posted
     int pending;              // timers left
 };
 
@@ -148,6 +162,7 @@ class Sequence : public Pointer,
                  public ::testing::WithParamInterface<
                      std::tuple<SequenceCase, Shape>> {
 protected:
+    // After every event but a timer's the slider's parent is current.
     void run(const std::vector<Event> &events)
     {
         for (const Event &e : events) {
@@ -159,6 +174,10 @@ protected:
             case kLeave: fakeDeliverEntry(window, GLUT_LEFT); break;
             case kEnter: fakeDeliverEntry(window, GLUT_ENTERED); break;
             case kWait: fakeAdvance((unsigned)e.p); break;
+            case kFrame: fakeDeliverDisplay(window); break;
+            }
+            if (e.kind != kWait) {
+                EXPECT_EQ(fakeCurrentWindow(), parent) << "after event " << e.kind;
             }
         }
     }
@@ -172,7 +191,7 @@ TEST_P(Sequence, TellsTheClient)
     expectUpdates(c.told, 480, parent);
     EXPECT_EQ(s->knob, c.knobAfter);
     EXPECT_EQ(s->lit, c.litAfter);
-    EXPECT_EQ(countNamed("glutPostRedisplay"), c.redisplays);
+    EXPECT_EQ(redisplaysOf(window), c.redisplays);
     EXPECT_EQ(fakePendingTimers(), c.pending);
     expectRedisplayBeforeEachUpdate(window);
 }
@@ -212,12 +231,20 @@ const SequenceCase kSequences[] = {
      {press(200), press(200, GLUT_MIDDLE_BUTTON),
       release(200, GLUT_MIDDLE_BUTTON), motion(230)},
      {200, 200}, 200, 0, 2, 0},
-    // hover on the knob lights it and redraws each time
+    // hover on the knob lights it; until a frame shows it lit, each
+    // motion asks for one
     {"HoverOnKnob", 200, {passive(200), passive(201)}, {}, 200, 1, 2, 0},
-    // hover off the knob unlights it
-    {"HoverOffKnob", 200, {passive(200), passive(100)}, {}, 200, 0, 2, 0},
-    // hover over the trough redraws although nothing changes
-    {"HoverTrough", 200, {passive(300), passive(310)}, {}, 200, 0, 2, 0},
+    // ... once shown, no more
+    {"HoverOnShownKnob", 200, {passive(200), frame(), passive(201),
+                               passive(202)}, {}, 200, 1, 1, 0},
+    // hover off the knob shown lit unlights it
+    {"HoverOffKnob", 200, {passive(200), frame(), passive(100)}, {}, 200, 0, 2,
+     0},
+    // ... before the lit frame was drawn: the frame asked for draws it unlit
+    {"HoverOffBeforeTheFrame", 200, {passive(200), passive(100)}, {}, 200, 0,
+     1, 0},
+    // hover over the trough changes no highlight: no frame
+    {"HoverTrough", 200, {passive(300), passive(310)}, {}, 200, 0, 0, 0},
     // a lit knob stays lit through its drag
     {"LitThroughDrag", 200, {passive(200), press(200), motion(230)},
      {200, 230}, 230, 1, 3, 0},
@@ -228,21 +255,38 @@ const SequenceCase kSequences[] = {
     {"HoverRelights", 200,
      {passive(200), press(200), release(200), passive(200)}, {200}, 200, 1, 3,
      0},
-    // the pointer leaving unlights and redraws
-    {"LeaveUnlights", 200, {passive(200), leave()}, {}, 200, 0, 2, 0},
-    // freeglut reports it twice: still unlit
-    {"LeaveTwice", 200, {passive(200), leave(), leave()}, {}, 200, 0, 3, 0},
-    // leaving an unlit knob
-    {"LeaveUnlit", 200, {leave()}, {}, 200, 0, 1, 0},
+    // ... with the frames drawn: the last one drew it lit, no new frame
+    {"HoverAfterReleaseStillShownLit", 200,
+     {passive(200), frame(), press(200), frame(), release(200), passive(200)},
+     {200}, 200, 1, 2, 0},
+    // ... and moving off it then asks for the unlit frame
+    {"HoverOffAfterRelease", 200,
+     {passive(200), frame(), press(200), frame(), release(200), passive(100)},
+     {200}, 200, 0, 3, 0},
+    // ... as does leaving
+    {"LeaveAfterRelease", 200,
+     {passive(200), frame(), press(200), frame(), release(200), leave()},
+     {200}, 200, 0, 3, 0},
+    // the pointer leaving a knob shown lit unlights and redraws
+    {"LeaveUnlights", 200, {passive(200), frame(), leave()}, {}, 200, 0, 2, 0},
+    // freeglut reports it twice: still unlit; the frame is not drawn yet
+    {"LeaveTwice", 200, {passive(200), frame(), leave(), leave()}, {}, 200, 0,
+     3, 0},
+    // ... with the unlit frame between: once
+    {"LeaveTwiceAcrossAFrame", 200,
+     {passive(200), frame(), leave(), frame(), leave()}, {}, 200, 0, 2, 0},
+    // leaving an unlit knob: nothing to redraw
+    {"LeaveUnlit", 200, {leave()}, {}, 200, 0, 0, 0},
     // entering changes nothing and redraws nothing
     {"Enter", 200, {passive(200), enter()}, {}, 200, 1, 1, 0},
     // ... reported twice
     {"EnterTwice", 200, {passive(200), enter(), enter()}, {}, 200, 1, 1, 0},
     // ... and does not light a knob the leaving unlit
-    {"LeaveThenEnter", 200, {passive(200), leave(), enter()}, {}, 200, 0, 2, 0},
+    {"LeaveThenEnter", 200, {passive(200), frame(), leave(), enter()}, {}, 200,
+     0, 2, 0},
     // leaving does not end a drag
     {"DragOutside", 200, {press(200), leave(), motion(220)}, {200, 220}, 220,
-     0, 3, 0},
+     0, 2, 0},
     // paging back at the start: no move, still told, timer armed
     {"PressBeforeAtStart", 23, {press(1)}, {23}, 23, 0, 1, 1},
     // paging forward at the end
@@ -277,7 +321,7 @@ const SequenceCase kSequences[] = {
      {219}, 219, 1, 2, 0},
     // ... and do not light one under the pointer
     {"WheelKeepsUnlit", 200, {passive(100), press(180, 4), release(180, 4)},
-     {180}, 180, 0, 2, 0},
+     {180}, 180, 0, 1, 0},
     // the drag goes on from the last place it followed (230), not from the
     // wheel's (50)
     {"WheelKeepsDrag", 200,
@@ -452,9 +496,19 @@ TEST_P(DragWindow, FollowsInsideAndRestsOutside)
     ASSERT_EQ(_vexiHit, s) << "the press must land on the knob";
     std::vector<int> told = {c.knob};
     for (size_t i = 0; i < c.moves.size(); i++) {
+        int before = s->knob;
+        size_t calls = logged().size();
         motion(c.moves[i]);
         EXPECT_EQ(s->knob, c.knobs[i]) << "after moving to " << c.moves[i];
         told.push_back(c.knobs[i]);
+        // a frame only if the knob moved
+        int posted = 0;
+        std::vector<Call> all = logged();
+        for (size_t j = calls; j < all.size(); j++)
+            posted += all[j].name == "glutPostRedisplay";
+        EXPECT_EQ(posted, s->knob != before ? 1 : 0)
+            << "after moving to " << c.moves[i];
+        EXPECT_EQ(fakeCurrentWindow(), parent);
     }
     // Every motion tells the client, moved or not.
     expectUpdates(told, 480, parent);
@@ -523,40 +577,48 @@ TEST_F(Pointer, HorizontalDragIgnoresY)
     EXPECT_EQ(s->knob, 210);
 }
 
-// ---- pointer y from the parent's height ----
+// ---- pointer y from the laid-out height ----
 
-// A vertical slider sized from the parent's bottom edge asks the parent
-// for its height now, at every event, and returns to its own window.
-TEST_F(Pointer, NegativeHeightConvertsYWithTheParentsHeight)
+// A vertical slider sized from the parent's bottom edge converts GLUT's y
+// with the height of its last layout, asking GLUT nothing.
+TEST_F(Pointer, NegativeHeightConvertsYWithTheLaidOutHeight)
 {
     make(kVerticalFromBottom, 480, 200);
     passive(200);
     EXPECT_EQ(logged(), (std::vector<Call>{
-        call("glutSetWindow", {(double)parent}, window),
-        call("glutGet", {GLUT_WINDOW_HEIGHT}, parent),
-        call("glutSetWindow", {(double)window}, parent),
-        call("glutPostRedisplay", {}, window)}));
+        call("glutPostRedisplay", {}, window),
+        call("glutSetWindow", {(double)parent}, window)}));
     EXPECT_EQ(s->lit, 1);
-    EXPECT_EQ(fakeCurrentWindow(), window);
+    EXPECT_EQ(fakeCurrentWindow(), parent);
 
-    // The parent shrinks to 400 high before its reshape arrives: the
-    // window is now 360 high, GLUT y 160 is converted y 200.
+    // The parent shrinks to 400 high before its reshape arrives: still 480
+    // high, GLUT y 280 is converted y 200, on the knob (rows 180 to 222).
     fakeSetWindowSize(parent, 500, 400);
-    ASSERT_TRUE(fakeDeliverPassive(window, 10, 280));
+    ASSERT_TRUE(fakeDeliverPassive(window, 10, 160));  // converted 320
     EXPECT_EQ(s->lit, 0);
-    ASSERT_TRUE(fakeDeliverPassive(window, 10, 160));
+    ASSERT_TRUE(fakeDeliverPassive(window, 10, 280));
     EXPECT_EQ(s->lit, 1);
-    EXPECT_EQ(fakeCurrentWindow(), window);
 
-    // A drag motion posts the redisplay for the slider's window, then
-    // tells the client with the parent current.
-    ASSERT_TRUE(fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_DOWN, 10, 160));
+    // Laid out 400 - 10 - 30 = 360 high, the knob at 311 x 177/431 + 23 =
+    // 150.7: rows 130 to 172.
+    fakeSetCurrentWindow(parent);
+    vexiReshape(500, 400);
+    ASSERT_EQ(s->length, 360);
+    ASSERT_EQ(s->knob, 150);
+    ASSERT_TRUE(fakeDeliverPassive(window, 10, 160));  // converted 200
+    EXPECT_EQ(s->lit, 0);
+    ASSERT_TRUE(fakeDeliverPassive(window, 10, 210));  // converted 150
+    EXPECT_EQ(s->lit, 1);
+
+    // A drag motion up 10 px posts the redisplay for the slider's window,
+    // then tells the client with the parent current.
+    ASSERT_TRUE(fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_DOWN, 10, 210));
     fakeClearCalls();
-    ASSERT_TRUE(fakeDeliverMotion(window, 10, 150));
-    EXPECT_EQ(s->knob, 210);
+    ASSERT_TRUE(fakeDeliverMotion(window, 10, 200));
+    EXPECT_EQ(s->knob, 160);
     EXPECT_EQ(loggedNamed({"glutPostRedisplay", "update"}),
               (std::vector<Call>{call("glutPostRedisplay", {}, window),
-                                 call("update", {fractionOf(210, 480)}, parent)}));
+                                 call("update", {fractionOf(160, 360)}, parent)}));
 }
 
 // ---- auto-repeat on the fake clock ----
@@ -651,19 +713,20 @@ TEST_F(Repeat, ReleaseEndsTheChain)
     fakeClearCalls();
     release(300);
     EXPECT_EQ(s->lit, 0);
-    EXPECT_EQ(countNamed("glutPostRedisplay"), 0);
+    EXPECT_EQ(redisplaysOf(window), 0);
     EXPECT_EQ(fakePendingTimers(), 1);
     size_t told = updates.size();
     fakeAdvance(20);
     EXPECT_EQ(updates.size(), told);
     EXPECT_EQ(s->knob, 333);
     EXPECT_EQ(fakePendingTimers(), 0);
-    EXPECT_EQ(countNamed("glutPostRedisplay"), 0);
+    EXPECT_EQ(redisplaysOf(window), 0);
     EXPECT_EQ(countNamed("glutTimerFunc"), 0);
 }
 
-// Each firing draws in the slider's window and tells the client with the
-// parent current, although GLUT fires timers with no window current.
+// Each firing asks for a frame of the slider's window by its id and tells
+// the client with the parent current, although GLUT fires timers with no
+// window current.
 TEST_F(Repeat, StepsInTheRightWindows)
 {
     make(kVerticalFromBottom, 480, 200);
@@ -671,9 +734,10 @@ TEST_F(Repeat, StepsInTheRightWindows)
     fakeClearCalls();
     fakeAdvance(500);
     ASSERT_EQ(updates.size(), 2u);
-    EXPECT_EQ(loggedNamed({"glutPostRedisplay", "update", "glutTimerFunc"}),
+    EXPECT_EQ(loggedNamed({"glutPostRedisplay", "glutPostWindowRedisplay",
+                           "update", "glutTimerFunc"}),
               (std::vector<Call>{
-                  call("glutPostRedisplay", {}, window),
+                  call("glutPostWindowRedisplay", {(double)window}, 0),
                   call("update", {fractionOf(238, 480)}, parent),
                   call("glutTimerFunc", {20, loggedNamed({"glutTimerFunc"})[0].args[1]},
                        -1)}));

@@ -1,5 +1,6 @@
-// Slider creation and layout: which window is current, the calls made, the
-// negative-geometry rule and the knob kept at its fraction.
+// Slider creation and layout in one window: which window is current, the
+// calls made, the negative-geometry rule, the geometry GLUT is given and
+// the knob kept at its fraction.
 
 #include "rig.h"
 
@@ -31,9 +32,9 @@ struct CreateCase {
     int vertical;
     int x, y, width, height;
     double percent;
-    int parentCurrent;  // 1: the parent is current afterwards
     int length;
     int knob;
+    int gx, gy, gw, gh;  // the sub-window GLUT is asked for
 };
 
 void PrintTo(const CreateCase &c, std::ostream *os)
@@ -43,7 +44,7 @@ void PrintTo(const CreateCase &c, std::ostream *os)
 
 class Create : public Layout, public ::testing::WithParamInterface<CreateCase> {};
 
-TEST_P(Create, LeavesTheRightWindowCurrent)
+TEST_P(Create, LaysTheSliderOutAtOnceWithTheParentCurrent)
 {
     const CreateCase &c = GetParam();
     fakeClearCalls();
@@ -52,8 +53,9 @@ TEST_P(Create, LeavesTheRightWindowCurrent)
                              recordUpdate)
         : vexiHorizontalSlider(parent, c.x, c.y, c.width, c.height,
                                c.percent, recordUpdate);
+    ASSERT_NE(window, 0);
     ASSERT_NE(window, parent);
-    EXPECT_EQ(fakeCurrentWindow(), c.parentCurrent ? parent : window);
+    EXPECT_EQ(fakeCurrentWindow(), parent);
 
     ASSERT_NE(_vexiSliders, nullptr);
     const VEXIslider *s = _vexiSliders;
@@ -70,14 +72,16 @@ TEST_P(Create, LeavesTheRightWindowCurrent)
     EXPECT_EQ(s->lit, 0);
     EXPECT_EQ(s->update, recordUpdate);
 
-    // The sub-window is made with the request as passed, negatives too.
+    // The sub-window is made at the resolved geometry, within what X takes.
+    EXPECT_EQ(loggedNamed({"glutCreateSubWindow"}),
+              (std::vector<Call>{call("glutCreateSubWindow",
+                                      {(double)parent, (double)c.gx,
+                                       (double)c.gy, (double)c.gw,
+                                       (double)c.gh},
+                                      parent)}));
     const FakeWindow *w = fakeWindow(window);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->parent, parent);
-    EXPECT_EQ(w->x, c.x);
-    EXPECT_EQ(w->y, c.y);
-    EXPECT_EQ(w->w, c.width);
-    EXPECT_EQ(w->h, c.height);
 
     // Creation tells the client nothing and arms nothing.
     EXPECT_TRUE(updates.empty());
@@ -86,39 +90,69 @@ TEST_P(Create, LeavesTheRightWindowCurrent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sliders, Create, ::testing::Values(
-    // negative size along the axis: resolved against the parent, which
-    // stays current
-    CreateCase{"HorizontalNegativeWidth", 0, 10, 0, -10, 20, 0.0, 1, 480,
-               23},   // 500 - 10 - 10
-    CreateCase{"HorizontalHalfway", 0, 10, 0, -10, 20, 0.5, 1, 480,
-               238},  // 238.5 truncated
-    CreateCase{"VerticalNegativeHeight", 1, -1, 30, 20, -10, 0.5, 1, 480,
-               238},  // 520 - 10 - 30
-    // size along the axis as given: the new sub-window stays current
-    CreateCase{"HorizontalPositiveWidth", 0, 0, 0, 400, 20, 0.5, 0, 400,
-               198},  // 198.5
-    CreateCase{"VerticalPositiveHeight", 1, 0, 0, 20, 300, 0.0, 0, 300,
-               23},   // start
-    // a negative size across the axis is not resolved and switches nothing
-    CreateCase{"HorizontalNegativeHeight", 0, 0, 0, 400, -30, 1.0, 0, 400,
-               374},  // end
-    CreateCase{"VerticalNegativeWidth", 1, 0, 0, -480, 300, 1.0, 0, 300,
-               274},  // end
+    // negative size along the axis, resolved against the parent's 500 x 520
+    CreateCase{"HorizontalNegativeWidth", 0, 10, 0, -10, 20, 0.0, 480,
+               23, 10, 0, 480, 20},    // 500 - 10 - 10
+    CreateCase{"HorizontalHalfway", 0, 10, 0, -10, 20, 0.5, 480,
+               238, 10, 0, 480, 20},   // 238.5 truncated
+    CreateCase{"VerticalNegativeHeight", 1, -1, 30, 20, -10, 0.5, 480,
+               238, 480, 30, 20, 480},  // 520 - 10 - 30; x 500 - 20
+    // size along the axis as given
+    CreateCase{"HorizontalPositiveWidth", 0, 0, 0, 400, 20, 0.5, 400,
+               198, 0, 0, 400, 20},    // 198.5
+    CreateCase{"VerticalPositiveHeight", 1, 0, 0, 20, 300, 0.0, 300,
+               23, 0, 0, 20, 300},     // start
+    // a negative size across the axis: 520 - 30 - 0 and 500 - 480 - 0
+    CreateCase{"HorizontalNegativeHeight", 0, 0, 0, 400, -30, 1.0, 400,
+               374, 0, 0, 400, 490},   // end
+    CreateCase{"VerticalNegativeWidth", 1, 0, 0, -480, 300, 1.0, 300,
+               274, 0, 0, 20, 300},    // end
     // percent outside [0, 1] is clamped into the track
-    CreateCase{"BelowZero", 0, 10, 0, -10, 20, -0.5, 1, 480, 23},  // lifted
-    CreateCase{"AboveOne", 0, 10, 0, -10, 20, 1.5, 1, 480, 454},   // lowered
-    CreateCase{"NotANumber", 0, 10, 0, -10, 20, NAN, 1, 480, 23},  // to start
+    CreateCase{"BelowZero", 0, 10, 0, -10, 20, -0.5, 480, 23, 10, 0, 480,
+               20},  // lifted
+    CreateCase{"AboveOne", 0, 10, 0, -10, 20, 1.5, 480, 454, 10, 0, 480,
+               20},  // lowered
+    CreateCase{"NotANumber", 0, 10, 0, -10, 20, NAN, 480, 23, 10, 0, 480,
+               20},  // to start
     // margins leaving less than 49 px: the short-track clamp, 18 -> 14
-    CreateCase{"ShortTrack", 0, 10, 0, -450, 20, 0.5, 1, 40, 14},
-    // ... and no room at all: -1 -> length - 26
-    CreateCase{"NoRoom", 0, 10, 0, -490, 20, 0.5, 1, 0, -26}),
+    CreateCase{"ShortTrack", 0, 10, 0, -450, 20, 0.5, 40, 14, 10, 0, 40, 20},
+    // ... and no room at all: -1 -> length - 26; GLUT gets 1 px
+    CreateCase{"NoRoom", 0, 10, 0, -490, 20, 0.5, 0, -26, 10, 0, 1, 20},
+    // less than no room: 500 - 600 - 10 = -110 wide, knob at -110 - 26
+    CreateCase{"BelowNoRoom", 0, 10, 0, -600, 20, 0.0, -110, -136, 10, 0, 1,
+               20},
+    // zero height requested: 1 px high
+    CreateCase{"ZeroHeight", 0, 10, 0, -10, 0, 0.0, 480, 23, 10, 0, 480, 1},
+    // beyond X's 16 bits: 32767 wide; the track keeps its own length,
+    // 0.5 x 39951 + 23 = 19998.5
+    CreateCase{"WidthHuge", 0, 0, 0, 40000, 20, 0.5, 40000, 19998, 0, 0,
+               32767, 20},
+    // 65536 wide: a multiple of 2^16, not 0 px
+    CreateCase{"Width65536", 0, 0, 0, 65536, 20, 0.0, 65536, 23, 0, 0, 32767,
+               20},
+    // x = width < 0: 500 + 20 - 20 + 1 at x and 500 - 20 + 20 wide
+    CreateCase{"PositionEqualsSize", 0, -20, 0, -20, 20, 0.0, 500, 23, 501,
+               0, 500, 20},
+    // positions beyond X's range: x INT_MAX to 32767; x -40000 from the
+    // right edge, 500 - 20 - 40000 + 1 = -39519, to -32768
+    CreateCase{"XMax", 0, INT_MAX, 0, 100, 20, 0.0, 100, 23, 32767, 0, 100,
+               20},
+    CreateCase{"XFarLeft", 0, -40000, 0, 100, 20, 0.0, 100, 23, -32768, 0,
+               100, 20},
+    CreateCase{"YFarDown", 1, 0, 40000, 20, 100, 0.0, 100, 23, 0, 32767, 20,
+               100},
+    // a size of INT_MIN along the axis: 500 + INT_MIN - 10 saturates
+    // nothing and is far below 1
+    CreateCase{"WidthIntMin", 0, 10, 0, INT_MIN, 20, 0.0, INT_MIN + 490,
+               INT_MIN + 464, 10, 0, 1, 20}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct SequenceCase {
     const char *name;
     int vertical;
     int x, y, width, height;
-    GLenum query;  // glutGet asked of the parent, if any
+    int otherCurrent;      // 1: another window is current at the call
+    int gx, gy, gw, gh;    // resolved at 500 x 520
 };
 
 void PrintTo(const SequenceCase &c, std::ostream *os)
@@ -132,51 +166,106 @@ class CreateCalls : public Layout,
 TEST_P(CreateCalls, AreMadeInOrderInTheNewSubWindow)
 {
     const SequenceCase &c = GetParam();
+    int other = 0;
+    if (c.otherCurrent)
+        other = fakeCreateWindow(300, 200);  // current now
     fakeClearCalls();
     int window = c.vertical
         ? vexiVerticalSlider(parent, c.x, c.y, c.width, c.height, 0.25,
                              recordUpdate)
         : vexiHorizontalSlider(parent, c.x, c.y, c.width, c.height, 0.25,
                                recordUpdate);
-    std::vector<Call> want = {
-        call("glutCreateSubWindow",
-             {(double)parent, (double)c.x, (double)c.y, (double)c.width,
-              (double)c.height}, parent),
+    double w = c.gw, h = c.gh;
+    std::vector<Call> want;
+    if (other) {
+        // A parent the toolkit does not know yet is tried with a 1 x 1
+        // sub-window (GLUT fails that quietly for a dead one), destroyed
+        // at once.
+        want = {
+            call("glutCreateSubWindow", {(double)parent, 0, 0, 1, 1}, other),
+            call("glutDestroyWindow", {(double)window - 1}, window - 1),
+            call("glutSetWindow", {(double)parent}, 0),
+            call("glutGet", {GLUT_WINDOW_WIDTH}, parent),
+            call("glutGet", {GLUT_WINDOW_HEIGHT}, parent),
+            call("glutCreateSubWindow",
+                 {(double)parent, (double)c.gx, (double)c.gy, w, h}, parent),
+        };
+    } else {
+        want = {
+            call("glutGet", {GLUT_WINDOW_WIDTH}, parent),
+            call("glutGet", {GLUT_WINDOW_HEIGHT}, parent),
+            call("glutCreateSubWindow",
+                 {(double)parent, (double)c.gx, (double)c.gy, w, h}, parent),
+        };
+    }
+    std::vector<Call> rest = {
         call("glutDisplayFunc", {}, window),
+        call("glutReshapeFunc", {}, window),
         call("glutMouseFunc", {}, window),
         call("glutMotionFunc", {}, window),
         call("glutPassiveMotionFunc", {}, window),
         call("glutEntryFunc", {}, window),
+        call("glutCloseFunc", {}, window),
+        call("glutKeyboardFunc", {}, window),
+        call("glutSpecialFunc", {}, window),
+        call("glutKeyboardUpFunc", {}, window),
+        call("glutSpecialUpFunc", {}, window),
         call("glDisable", {GL_LIGHTING}, window),
         call("glDisable", {GL_DEPTH_TEST}, window),
+        // the pixel system, set in the slider's own context
+        call("glViewport", {0, 0, w, h}, window),
+        call("glMatrixMode", {GL_PROJECTION}, window),
+        call("glLoadIdentity", {}, window),
+        call("gluOrtho2D", {0, w, 0, h}, window),
+        call("glMatrixMode", {GL_MODELVIEW}, window),
+        call("glLoadIdentity", {}, window),
+        call("glTranslatef", {0.375, 0.375, 0}, window),
+        call("glutSetWindow", {(double)parent}, window),
     };
-    if (c.query) {
-        want.push_back(call("glutSetWindow", {(double)parent}, window));
-        want.push_back(call("glutGet", {(double)c.query}, parent));
-    }
+    want.insert(want.end(), rest.begin(), rest.end());
     EXPECT_EQ(logged(), want);
+    EXPECT_EQ(fakeCurrentWindow(), parent);
 
     // The toolkit's own callbacks, on the sub-window only.
-    const FakeWindow *w = fakeWindow(window);
-    EXPECT_EQ(w->display, _vexiDisplay);
-    EXPECT_EQ(w->mouse, _vexiMouse);
-    EXPECT_EQ(w->motion, _vexiMotion);
-    EXPECT_EQ(w->passive, _vexiPassive);
-    EXPECT_EQ(w->entry, _vexiEntry);
-    const FakeWindow *p = fakeWindow(parent);
-    EXPECT_EQ(p->display, nullptr);
-    EXPECT_EQ(p->mouse, nullptr);
+    const FakeWindow *sw = fakeWindow(window);
+    EXPECT_EQ(sw->display, _vexiDisplay);
+    EXPECT_EQ(sw->reshape, _vexiSubReshape);
+    EXPECT_EQ(sw->mouse, _vexiMouse);
+    EXPECT_EQ(sw->motion, _vexiMotion);
+    EXPECT_EQ(sw->passive, _vexiPassive);
+    EXPECT_EQ(sw->entry, _vexiEntry);
+    EXPECT_EQ(sw->close, _vexiClose);
+    EXPECT_EQ(sw->keyboard, _vexiKeyboard);
+    EXPECT_EQ(sw->special, _vexiSpecial);
+    EXPECT_EQ(sw->keyboardUp, _vexiKeyboardUp);
+    EXPECT_EQ(sw->specialUp, _vexiSpecialUp);
+    for (int id : {parent, other}) {
+        const FakeWindow *p = fakeWindow(id);
+        if (!p)
+            continue;
+        EXPECT_EQ(p->display, nullptr);
+        EXPECT_EQ(p->reshape, nullptr);
+        EXPECT_EQ(p->mouse, nullptr);
+        EXPECT_EQ(p->close, nullptr);
+        EXPECT_EQ(p->keyboard, nullptr);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sliders, CreateCalls, ::testing::Values(
-    // the parent's width resolves the length
-    SequenceCase{"HorizontalNegativeWidth", 0, 10, 0, -10, 20, GLUT_WINDOW_WIDTH},
-    // nothing to resolve: a negative height is across the axis
-    SequenceCase{"HorizontalPositiveWidth", 0, 10, 0, 480, -20, 0},
-    // the parent's height resolves the length
-    SequenceCase{"VerticalNegativeHeight", 1, -1, 30, 20, -10, GLUT_WINDOW_HEIGHT},
-    // nothing to resolve: a negative width is across the axis
-    SequenceCase{"VerticalPositiveHeight", 1, -1, 30, -20, 300, 0}),
+    // 500 - 10 - 10
+    SequenceCase{"HorizontalNegativeWidth", 0, 10, 0, -10, 20, 0,
+                 10, 0, 480, 20},
+    // as given along the axis; 520 - 20 - 0 high across it
+    SequenceCase{"HorizontalPositiveWidth", 0, 10, 0, 480, -20, 0,
+                 10, 0, 480, 500},
+    // 520 - 10 - 30 high, x 500 - 20
+    SequenceCase{"VerticalNegativeHeight", 1, -1, 30, 20, -10, 0,
+                 480, 30, 20, 480},
+    // x 500 - (-20) + (-1) + 1, 500 + (-20) - (-1) wide across the axis
+    SequenceCase{"VerticalPositiveHeight", 1, -1, 30, -20, 300, 0,
+                 520, 30, 481, 300},
+    // another window current: the parent is chosen first
+    SequenceCase{"FromAnotherWindow", 0, 10, 0, -10, 20, 1, 10, 0, 480, 20}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // ---- layout ----
@@ -187,13 +276,13 @@ TEST_F(Layout, EmptyRegistryChangesNothing)
     fakeClearCalls();
     vexiReshape(500, 520);
     EXPECT_EQ(fakeCurrentWindow(), other);
-    EXPECT_EQ(logged(true), std::vector<Call>{});
+    EXPECT_EQ(logged(), std::vector<Call>{});
 }
 
 // The three stacked sliders of a three-slider client: the registry holds
-// them newest first, layout visits them in that order and ends in the
-// oldest one's window.
-TEST_F(Layout, VisitsNewestFirstAndEndsInTheOldest)
+// them newest first, layout visits them in that order, swaps the parent's
+// buffers once and ends with the parent current.
+TEST_F(Layout, VisitsNewestFirstAndKeepsTheEntryWindow)
 {
     int first = vexiHorizontalSlider(parent, 10, 0, -10, 20, 0.5, recordUpdate);
     int second = vexiHorizontalSlider(parent, 10, 20, -10, 20, 0.5, recordUpdate);
@@ -206,28 +295,33 @@ TEST_F(Layout, VisitsNewestFirstAndEndsInTheOldest)
     EXPECT_EQ(_vexiSliders->next->next->window, first);
     EXPECT_EQ(_vexiSliders->next->next->next, nullptr);
 
+    fakeSetWindowSize(parent, 400, 520);
     fakeClearCalls();
-    vexiReshape(500, 520);
-    EXPECT_EQ(loggedNamed({"glutPositionWindow"}),
-              (std::vector<Call>{call("glutPositionWindow", {10, 40}, third),
-                                 call("glutPositionWindow", {10, 20}, second),
-                                 call("glutPositionWindow", {10, 0}, first)}));
-    EXPECT_EQ(fakeCurrentWindow(), first);
+    vexiReshape(400, 520);
+    // 400 - 10 - 10 wide, positions unchanged
+    EXPECT_EQ(loggedNamed({"glutPositionWindow", "glutReshapeWindow",
+                           "glutSwapBuffers"}),
+              (std::vector<Call>{call("glutReshapeWindow", {380, 20}, third),
+                                 call("glutReshapeWindow", {380, 20}, second),
+                                 call("glutReshapeWindow", {380, 20}, first),
+                                 call("glutSwapBuffers", {}, parent)}));
+    EXPECT_EQ(fakeCurrentWindow(), parent);
     for (int w : {first, second, third}) {
-        EXPECT_EQ(fakeWindow(w)->w, 480);
+        EXPECT_EQ(fakeWindow(w)->w, 380);
         EXPECT_EQ(fakeWindow(w)->h, 20);
-        EXPECT_EQ(sliderOf(w)->knob, 238);
+        EXPECT_EQ(sliderOf(w)->knob, 188);  // 0.5 x 331 + 23 = 188.5
     }
 }
 
-// The whole pass for one slider, in order, with the window current at
-// each call.
+// The whole pass for one slider after the parent went from 500 x 520 to
+// 400 x 300, in order, with the window current at each call: GLUT is told
+// only what changed.
 struct PassCase {
     const char *name;
     int vertical;
     int x, y, width, height;
-    std::vector<GLenum> queries;  // glutGet asked of the parent
-    int px, py, w, h;             // resolved at 500 x 520
+    int moved, sized;
+    int px, py, w, h;  // resolved at 400 x 300
 };
 
 void PrintTo(const PassCase &c, std::ostream *os)
@@ -238,7 +332,7 @@ void PrintTo(const PassCase &c, std::ostream *os)
 class ReshapePass : public Layout,
                     public ::testing::WithParamInterface<PassCase> {};
 
-TEST_P(ReshapePass, MakesEveryCallInOrder)
+TEST_P(ReshapePass, MakesOnlyTheCallsOfWhatChanged)
 {
     const PassCase &c = GetParam();
     int window = c.vertical
@@ -246,55 +340,64 @@ TEST_P(ReshapePass, MakesEveryCallInOrder)
                              recordUpdate)
         : vexiHorizontalSlider(parent, c.x, c.y, c.width, c.height, 0.0,
                                recordUpdate);
-    fakeSetCurrentWindow(window);
+    fakeSetWindowSize(parent, 400, 300);
     fakeClearCalls();
-    vexiReshape(500, 520);
+    vexiReshape(400, 300);
 
-    std::vector<Call> want = {call("glutSetWindow", {(double)parent}, window)};
-    for (GLenum q : c.queries)
-        want.push_back(call("glutGet", {(double)q}, parent));
     double w = c.w, h = c.h;
-    std::vector<Call> rest = {
-        call("glutSetWindow", {(double)window}, parent),
-        call("glutPositionWindow", {(double)c.px, (double)c.py}, window),
-        call("glutReshapeWindow", {w, h}, window),
-        call("glViewport", {0, 0, w, h}, window),
-        call("glMatrixMode", {GL_PROJECTION}, window),
-        call("glLoadIdentity", {}, window),
-        call("gluOrtho2D", {0, w, 0, h}, window),
-        call("glMatrixMode", {GL_MODELVIEW}, window),
-        call("glLoadIdentity", {}, window),
-        // lines through pixel centres
-        call("glTranslatef", {0.375, 0.375, 0}, window),
-    };
-    want.insert(want.end(), rest.begin(), rest.end());
+    std::vector<Call> want;
+    if (c.moved || c.sized)
+        want.push_back(call("glutSetWindow", {(double)window}, parent));
+    if (c.moved)
+        want.push_back(call("glutPositionWindow", {(double)c.px, (double)c.py},
+                            window));
+    if (c.sized) {
+        std::vector<Call> rest = {
+            call("glutReshapeWindow", {w, h}, window),
+            call("glViewport", {0, 0, w, h}, window),
+            call("glMatrixMode", {GL_PROJECTION}, window),
+            call("glLoadIdentity", {}, window),
+            call("gluOrtho2D", {0, w, 0, h}, window),
+            call("glMatrixMode", {GL_MODELVIEW}, window),
+            call("glLoadIdentity", {}, window),
+            call("glTranslatef", {0.375, 0.375, 0}, window),
+        };
+        want.insert(want.end(), rest.begin(), rest.end());
+    }
+    if (c.moved || c.sized)
+        want.push_back(call("glutSetWindow", {(double)parent}, window));
+    // the parent changed size and holds sliders: its buffers once
+    want.push_back(call("glutSwapBuffers", {}, parent));
     EXPECT_EQ(logged(), want);
-    EXPECT_EQ(fakeCurrentWindow(), window);
+    EXPECT_EQ(fakeCurrentWindow(), parent);
+    const FakeWindow *fw = fakeWindow(window);
+    EXPECT_EQ(fw->x, c.px);
+    EXPECT_EQ(fw->y, c.py);
+    EXPECT_EQ(fw->w, c.w);
+    EXPECT_EQ(fw->h, c.h);
     EXPECT_EQ(sliderOf(window)->length, c.vertical ? c.h : c.w);
     EXPECT_TRUE(updates.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sliders, ReshapePass, ::testing::Values(
-    // the parent's width asked, 500 - 10 - 10
-    PassCase{"NegativeWidth", 0, 10, 0, -10, 20, {GLUT_WINDOW_WIDTH},
-             10, 0, 480, 20},
-    // nothing asked, the parent made current all the same
-    PassCase{"NothingNegative", 0, 10, 30, 300, 20, {}, 10, 30, 300, 20},
-    // the height asked, 520 - 10 - 30; x -1 flush right, 500 - 20
-    PassCase{"NegativeHeight", 1, -1, 30, 20, -10, {GLUT_WINDOW_HEIGHT},
-             480, 30, 20, 480},
-    // width first, then height: 500 - 7 - 5 and 520 - 8 - 6
-    PassCase{"BothSizesNegative", 1, 5, 6, -7, -8,
-             {GLUT_WINDOW_WIDTH, GLUT_WINDOW_HEIGHT}, 5, 6, 488, 506}),
+    // 400 - 10 - 10 wide, in place
+    PassCase{"NegativeWidth", 0, 10, 0, -10, 20, 0, 1, 10, 0, 380, 20},
+    // nothing depends on the parent: not touched
+    PassCase{"NothingNegative", 0, 10, 30, 300, 20, 0, 0, 10, 30, 300, 20},
+    // x -1 flush right, 400 - 20; 300 - 10 - 30 high
+    PassCase{"NegativeHeight", 1, -1, 30, 20, -10, 1, 1, 380, 30, 20, 260},
+    // 400 - 7 - 5 and 300 - 8 - 6, in place
+    PassCase{"BothSizesNegative", 1, 5, 6, -7, -8, 0, 1, 5, 6, 388, 286},
+    // in the bottom-right corner: 400 - 20 and 300 - 20, same size
+    PassCase{"PositionOnly", 0, -1, -1, 100, 20, 1, 0, 300, 280, 100, 20}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// Negative positions are measured from the far edge of the size passed to
-// vexiReshape; negative sizes from the parent's own size.
+// The current window's sliders are resolved against vexiReshape's own
+// arguments, whatever size the parent reports meanwhile (500 x 520 here).
 struct PlaceCase {
     const char *name;
     int x, y, width, height;
-    int reshapeW, reshapeH;  // arguments of vexiReshape (parent: 500 x 520)
-    int px, py, w, h;
+    int px, py, w, h;  // at 400 x 300
 };
 
 void PrintTo(const PlaceCase &c, std::ostream *os)
@@ -304,37 +407,39 @@ void PrintTo(const PlaceCase &c, std::ostream *os)
 
 class Place : public Layout, public ::testing::WithParamInterface<PlaceCase> {};
 
-TEST_P(Place, ResolvesNegativeGeometry)
+TEST_P(Place, ResolvesNegativeGeometryAgainstTheArguments)
 {
     const PlaceCase &c = GetParam();
     int window =
         vexiHorizontalSlider(parent, c.x, c.y, c.width, c.height, 0.0, recordUpdate);
-    fakeClearCalls();
-    vexiReshape(c.reshapeW, c.reshapeH);
-    EXPECT_EQ(loggedNamed({"glutPositionWindow", "glutReshapeWindow"}),
-              (std::vector<Call>{
-                  call("glutPositionWindow", {(double)c.px, (double)c.py}, window),
-                  call("glutReshapeWindow", {(double)c.w, (double)c.h}, window)}));
+    vexiReshape(400, 300);
+    const FakeWindow *w = fakeWindow(window);
+    EXPECT_EQ(w->x, c.px);
+    EXPECT_EQ(w->y, c.py);
+    EXPECT_EQ(w->w, c.w);
+    EXPECT_EQ(w->h, c.h);
+    EXPECT_EQ(fakeCurrentWindow(), parent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sliders, Place, ::testing::Values(
-    PlaceCase{"RightFlush", -1, 0, 20, 20, 500, 520, 480, 0, 20, 20},    // x -1
-    PlaceCase{"RightGap10", -11, 0, 20, 20, 500, 520, 470, 0, 20, 20},   // x -11
-    PlaceCase{"BottomFlush", 10, -1, -10, 20, 500, 520, 10, 500, 480, 20},  // y -1
-    PlaceCase{"BottomGap10", 10, -11, -10, 20, 500, 520, 10, 490, 480,
-              20},  // y -11
-    PlaceCase{"Margins", 10, 0, -10, 20, 500, 520, 10, 0, 480, 20},  // 10 each side
+    PlaceCase{"RightFlush", -1, 0, 20, 20, 380, 0, 20, 20},      // 400 - 20
+    PlaceCase{"RightGap10", -11, 0, 20, 20, 370, 0, 20, 20},     // 400 - 20 - 10
+    PlaceCase{"BottomFlush", 10, -1, -10, 20, 10, 280, 380, 20},   // 300 - 20
+    PlaceCase{"BottomGap10", 10, -11, -10, 20, 10, 270, 380, 20},  // 300 - 30
+    PlaceCase{"Margins", 10, 0, -10, 20, 10, 0, 380, 20},  // 10 each side
     // position and size both negative: each formula takes the other
-    // request as stored, 500 - (-10) + (-1) + 1 and 500 + (-10) - (-1)
-    PlaceCase{"BothNegative", -1, 0, -10, 20, 500, 520, 510, 0, 491, 20},
-    // positions follow the arguments, sizes the parent's reported size
-    PlaceCase{"ArgumentsDiffer", -1, -1, -10, -20, 400, 300, 410, 320, 491, 501}),
+    // request as stored, 400 - (-10) + (-1) + 1 and 400 + (-10) - (-1)
+    PlaceCase{"BothNegative", -1, 0, -10, 20, 410, 0, 391, 20},
+    // ... on both axes: 300 - (-20) + (-1) + 1 and 300 + (-20) - (-1)
+    PlaceCase{"BothAxes", -1, -1, -10, -20, 410, 320, 391, 281}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// The knob keeps its fraction when the parent narrows: 500 -> 300 wide.
+// The knob goes to the fraction the client was given when the parent
+// narrows from 500 to 300 wide.
 struct ResizeCase {
-    int knob;   // at length 480
-    int want;   // at length 280
+    double percent;  // at creation
+    int knob;        // at length 480
+    int want;        // at length 280
 };
 
 void PrintTo(const ResizeCase &c, std::ostream *os)
@@ -346,10 +451,10 @@ class Resize : public Layout, public ::testing::WithParamInterface<ResizeCase> {
 
 TEST_P(Resize, KeepsTheFraction)
 {
-    int window = vexiHorizontalSlider(parent, 10, 0, -10, 20, 0.0, recordUpdate);
-    vexiReshape(500, 520);
+    int window = vexiHorizontalSlider(parent, 10, 0, -10, 20, GetParam().percent,
+                                      recordUpdate);
     VEXIslider *s = sliderOf(window);
-    s->knob = GetParam().knob;
+    ASSERT_EQ(s->knob, GetParam().knob);
     fakeSetWindowSize(parent, 300, 520);
     vexiReshape(300, 520);
     EXPECT_EQ(s->length, 280);
@@ -359,31 +464,32 @@ TEST_P(Resize, KeepsTheFraction)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sliders, Resize, ::testing::Values(
-    ResizeCase{238, 138},   // 215/431 of 231, + 23
-    ResizeCase{454, 254},   // end of travel stays at the end
-    ResizeCase{23, 23}));   // start stays at the start
+    ResizeCase{0.5, 238, 138},   // 0.5 x 231 + 23 = 138.5
+    ResizeCase{1.0, 454, 254},   // end of travel stays at the end
+    ResizeCase{0.0, 23, 23}));   // start stays at the start
 
 // A reshape that changes only the height leaves a horizontal slider's
-// length alone; each knob stays or drops by one, never rises.
-TEST_F(Layout, HeightOnlyReshapeKeepsEveryKnobOrDropsOne)
+// length, and so every knob, alone.
+TEST_F(Layout, HeightOnlyReshapeKeepsEveryKnob)
 {
     int window = vexiHorizontalSlider(parent, 10, 0, -10, 20, 0.0, recordUpdate);
-    vexiReshape(500, 520);
     VEXIslider *s = sliderOf(window);
     for (int k = 23; k <= 454; k++) {
         s->knob = k;
-        fakeSetWindowSize(parent, 500, 400);
-        vexiReshape(500, 400);
+        int h = k % 2 ? 400 : 520;
+        fakeSetWindowSize(parent, 500, h);
+        vexiReshape(500, h);
         ASSERT_EQ(s->length, 480);
-        ASSERT_TRUE(s->knob == k || s->knob == k - 1)
-            << "knob " << k << " became " << s->knob;
+        ASSERT_EQ(s->knob, k) << "knob " << k << " became " << s->knob;
     }
     EXPECT_EQ(fakeWindow(window)->w, 480);
     EXPECT_EQ(fakeWindow(window)->h, 20);
 }
 
-// Whatever the arithmetic gives, the sub-window gets a size GLUT can take;
-// the record keeps the arithmetic's value.
+// Whatever the arithmetic gives at a layout, the sub-window gets a size
+// GLUT can take; the record and the pixel system keep the arithmetic's
+// value. Each slider is made in a 500 x 520 parent and laid out again at
+// the size given.
 struct ClampSizeCase {
     const char *name;
     int vertical;
@@ -405,12 +511,13 @@ class WindowSize : public Rig,
 TEST_P(WindowSize, IsAtLeastOneAndAtMost32767)
 {
     const ClampSizeCase &c = GetParam();
-    int parent = fakeCreateWindow(c.parentW, c.parentH);
+    int parent = fakeCreateWindow(500, 520);
     int window = c.vertical
         ? vexiVerticalSlider(parent, c.x, c.y, c.width, c.height, 0.5,
                              recordUpdate)
         : vexiHorizontalSlider(parent, c.x, c.y, c.width, c.height, 0.5,
                                recordUpdate);
+    fakeSetWindowSize(parent, c.parentW, c.parentH);
     fakeClearCalls();
     vexiReshape(c.parentW, c.parentH);
     EXPECT_EQ(loggedNamed({"glutReshapeWindow", "glViewport"}),
@@ -429,13 +536,13 @@ INSTANTIATE_TEST_SUITE_P(Sliders, WindowSize, ::testing::Values(
     ClampSizeCase{"WidthNegative", 0, 15, 520, 10, 0, -10, 20, -5, 1, 20, -5, 20},
     // ... 21 wide: one pixel, passed as it is
     ClampSizeCase{"WidthOne", 0, 21, 520, 10, 0, -10, 20, 1, 1, 20, 1, 20},
-    // a vertical slider from y 30 in a parent 30 high
+    // a vertical slider from y 30 in a parent 30 high: 30 - 10 - 30
     ClampSizeCase{"HeightNegative", 1, 500, 30, -1, 30, 20, -10, -10, 20, 1, 20,
                   -10},
-    // zero requested across the axis
-    ClampSizeCase{"AcrossZero", 0, 500, 520, 10, 0, -10, 0, 480, 480, 1, 480, 0},
-    // wider than an X window can be
-    ClampSizeCase{"WidthHuge", 0, 500, 520, 0, 0, 40000, 20, 40000, 32767, 20,
+    // zero requested across the axis, the length 400 - 10 - 10
+    ClampSizeCase{"AcrossZero", 0, 400, 520, 10, 0, -10, 0, 380, 380, 1, 380, 0},
+    // wider than an X window can be: 40010 - 10
+    ClampSizeCase{"WidthHuge", 0, 40010, 520, 0, 0, -10, 20, 40000, 32767, 20,
                   40000, 20}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -530,10 +637,13 @@ TEST_F(Layout, TwoTranslationUnitsShareOneRegistry)
     EXPECT_EQ(otherUnitDisplay(), _vexiDisplay);
     EXPECT_EQ(fakeWindow(there)->display, _vexiDisplay);
 
-    vexiReshape(500, 520);
     EXPECT_EQ(fakeWindow(there)->y, 40);
     EXPECT_EQ(fakeWindow(there)->w, 480);
-    EXPECT_EQ(fakeCurrentWindow(), here);
+    fakeSetWindowSize(parent, 400, 520);
+    vexiReshape(400, 520);
+    EXPECT_EQ(fakeWindow(there)->w, 380);  // 400 - 10 - 10
+    EXPECT_EQ(fakeWindow(here)->w, 380);
+    EXPECT_EQ(fakeCurrentWindow(), parent);
 }
 
 }  // namespace

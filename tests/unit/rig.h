@@ -102,6 +102,36 @@ inline int countNamed(const std::string &name)
     return (int)loggedNamed({name}).size();
 }
 
+// Redisplays posted for a window: glutPostRedisplay with it current or
+// glutPostWindowRedisplay naming it.
+inline int redisplaysOf(int window)
+{
+    int n = 0;
+    for (const Call &c : loggedNamed({"glutPostRedisplay", "glutPostWindowRedisplay"}))
+        if (c.name == "glutPostRedisplay" ? c.window == window
+                                          : c.args[0] == window)
+            n++;
+    return n;
+}
+
+// Logged calls that act on a window: made with it current, or naming it
+// (glutSetWindow, glutPostWindowRedisplay, glutDestroyWindow,
+// glutCreateSubWindow's parent).
+inline int callsOn(int window)
+{
+    int n = 0;
+    for (const Call &c : logged()) {
+        bool names = !c.args.empty() && c.args[0] == window &&
+                     (c.name == "glutSetWindow" ||
+                      c.name == "glutPostWindowRedisplay" ||
+                      c.name == "glutDestroyWindow" ||
+                      c.name == "glutCreateSubWindow");
+        if (c.window == window || names)
+            n++;
+    }
+    return n;
+}
+
 // ---- the client's update callback ----
 
 struct Update {
@@ -125,7 +155,8 @@ inline double fractionOf(int knob, int length)
     return (double)(knob - 23) / (double)(length - 49);
 }
 
-// Fresh double, empty registry, no updates; no fault may be left behind.
+// Fresh double, empty registry, no updates; no fault may be left behind,
+// nor a warning the test did not take with fakeTakeWarnings.
 class Rig : public ::testing::Test {
 protected:
     void SetUp() override
@@ -137,6 +168,8 @@ protected:
     void TearDown() override
     {
         EXPECT_EQ(fakeFaultCount(), 0) << "last fault: " << fakeLastFault();
+        EXPECT_EQ(fakeWarningCount(), 0) << "glutSetWindow warned";
+        EXPECT_TRUE(registryConsistent());
         toolkitReset();
         fakeReset();
     }

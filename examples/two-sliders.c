@@ -1,0 +1,142 @@
+/* two-sliders.c - two vexi sliders anchored to the window's far edges, in C.
+
+   What it shows:
+   - the toolkit in a C99 program: this, its only file, defines
+     VEXI_IMPLEMENTATION before the include (in a program of several
+     files exactly one does);
+   - a horizontal slider along the bottom edge and a vertical one along
+     the right edge, placed with negative geometry so that they stay there
+     when the window is resized; a dark square in the rest of the window
+     sits at the two fractions, left to right and bottom to top;
+   - the program's own keys moving a knob (vexiSetFraction) and reading it
+     back (vexiGetFraction);
+   - vexiKeyboardFuncs, so that the keys work with the pointer over a
+     slider too.
+
+   Keys (anywhere in the window, sliders included):
+     +   the horizontal knob a tenth of its travel to the right
+     -   the horizontal knob a tenth of its travel to the left
+     r   both knobs back to where they started, 0.25 and 0.75
+   Mouse, on a slider, any button: drag the knob, press the trough to page
+   (held: auto-repeat), wheel to step; hover lights the knob.
+
+   Standard output has a line for each slider's fraction, "horizontal
+   0.250000" or "vertical 0.750000": both at the start and one every time
+   a knob moves, with the fraction update gives after the mouse, and the
+   one read back from the toolkit after a key. Build:
+     cc -std=c99 two-sliders.c $(pkg-config --cflags --libs vexi) */
+
+#define VEXI_IMPLEMENTATION
+#include <vexi/vexi.h>
+
+#include <stdio.h>
+
+// Where the knobs start, and where r puts them back.
+#define HORIZONTAL_START 0.25
+#define VERTICAL_START 0.75
+
+// State shared by the callbacks; display reads it, the others write it.
+static int horizontalSlider = 0;  // GLUT ids of the sliders
+static int verticalSlider = 0;
+static double horizontalValue = HORIZONTAL_START;  // fraction, 0 left, 1 right
+static double verticalValue = VERTICAL_START;      // fraction, 0 bottom, 1 top
+
+static void display(void)
+{
+    glClear(GL_COLOR_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, 1.0, 0.0, 1.0, -1.0, 1.0);  // the window as a unit square
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glColor3f(0.2f, 0.2f, 0.4f);
+    glRectd(horizontalValue - 0.05, verticalValue - 0.05,
+            horizontalValue + 0.05, verticalValue + 0.05);
+    glutSwapBuffers();
+}
+
+static void reshape(int width, int height)
+{
+    glViewport(0, 0, width, height);
+    vexiReshape(width, height);
+}
+
+// The toolkit calls these with this window current, so they may redraw it.
+static void horizontal(double value)
+{
+    horizontalValue = value;
+    printf("horizontal %f\n", value);
+    glutPostRedisplay();
+}
+
+static void vertical(double value)
+{
+    verticalValue = value;
+    printf("vertical %f\n", value);
+    glutPostRedisplay();
+}
+
+// Prints the knob's fraction as the toolkit has it, and returns it.
+static double report(int slider, const char *name)
+{
+    double value = vexiGetFraction(slider);
+    printf("%s %f\n", name, value);
+    return value;
+}
+
+/* Moves a knob; the toolkit clamps the fraction to [0, 1]. Setting calls
+   no update, so the line is printed here. */
+static double set(int slider, double fraction, const char *name)
+{
+    vexiSetFraction(slider, fraction);
+    return report(slider, name);
+}
+
+// With this window current, also for keys typed over a slider.
+static void keyboard(unsigned char key, int x, int y)
+{
+    (void)x;
+    (void)y;
+    switch (key) {
+    case '+':
+    case '-':
+        horizontalValue = set(horizontalSlider,
+                              vexiGetFraction(horizontalSlider) +
+                                  (key == '+' ? 0.1 : -0.1),
+                              "horizontal");
+        break;
+    case 'r':
+        horizontalValue = set(horizontalSlider, HORIZONTAL_START, "horizontal");
+        verticalValue = set(verticalSlider, VERTICAL_START, "vertical");
+        break;
+    default:
+        return;
+    }
+    glutPostRedisplay();
+}
+
+int main(int argc, char **argv)
+{
+    setvbuf(stdout, NULL, _IOLBF, 0);
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_DOUBLE);
+    glutInitWindowSize(400, 300);
+    int window = glutCreateWindow(argv[0]);
+    glutDisplayFunc(display);
+    glutReshapeFunc(reshape);
+
+    /* Bottom edge (y -1: flush), from x 10 to 30 px short of the right
+       edge; right edge (x -1: flush), from y 10 to 30 px short of the
+       bottom. Creation returns with the window current again. */
+    horizontalSlider = vexiHorizontalSlider(window, 10, -1, -30, 20,
+                                            HORIZONTAL_START, horizontal);
+    verticalSlider = vexiVerticalSlider(window, -1, 10, 20, -30,
+                                        VERTICAL_START, vertical);
+    vexiKeyboardFuncs(window, keyboard, NULL, NULL, NULL);
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    report(horizontalSlider, "horizontal");
+    report(verticalSlider, "vertical");
+
+    glutMainLoop();
+    return 0;
+}

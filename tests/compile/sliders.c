@@ -1,0 +1,30 @@
+/* Second file of the two-file program: it makes the sliders and moves
+   one from a key, with every function of the toolkit but vexiReshape,
+   which window.c calls. */
+#include <vexi/vexi.h>
+
+#include "two-files.h"
+
+static int horizontal = 0;  // GLUT id of the horizontal slider
+
+static void moved(double fraction)
+{
+    printf("%f\n", fraction);
+    glutPostRedisplay();
+}
+
+static void keyboard(unsigned char key, int x, int y)
+{
+    (void)x;
+    (void)y;
+    if (key == '+')
+        vexiSetFraction(horizontal, vexiGetFraction(horizontal) + 0.1);
+}
+
+int addSliders(int window)
+{
+    horizontal = vexiHorizontalSlider(window, 10, -1, -30, 20, 0.25, moved);
+    vexiVerticalSlider(window, -1, 10, 20, -30, 0.75, moved);
+    vexiKeyboardFuncs(window, keyboard, NULL, NULL, NULL);
+    return horizontal;
+}

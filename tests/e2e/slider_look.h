@@ -1,0 +1,236 @@
+/* slider_look.h - a slider's picture worked out from the drawing rules,
+   and checks of a grabbed picture against it.
+
+   A slider draws in its own system: pixels of its sub-window from the
+   bottom-left corner, y growing upward. Along the axis means a column
+   (horizontal slider) or a row from the bottom (vertical slider); the
+   knob and its length are counted there. Grabbed images are in X's
+   window coordinates, y down. */
+
+#ifndef VEXI_E2E_SLIDER_LOOK_H
+#define VEXI_E2E_SLIDER_LOOK_H
+
+#include "rig.h"
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// A slider's picture in its own system: pixel (x, y) from the bottom-left
+// corner, y upward. Each pixel keeps the name of what was drawn on it last.
+struct Look {
+    int width = 0, height = 0;
+    std::vector<e2e::Rgb> colour;    // row after row, bottom row first
+    std::vector<std::string> piece;  // "" where nothing was drawn
+
+    Look(int w, int h)
+        : width(w), height(h), colour((size_t)(w * h), e2e::Rgb{0, 0, 0}),
+          piece((size_t)(w * h))
+    {
+    }
+    // Pixels outside the window are clipped away.
+    void paint(int x, int y, const e2e::Rgb &c, const std::string &what)
+    {
+        if (x < 0 || y < 0 || x >= width || y >= height)
+            return;
+        colour[(size_t)(y * width + x)] = c;
+        piece[(size_t)(y * width + x)] = what;
+    }
+    e2e::Rgb at(int x, int y) const { return colour[(size_t)(y * width + x)]; }
+    const std::string &pieceAt(int x, int y) const
+    {
+        return piece[(size_t)(y * width + x)];
+    }
+};
+
+// The drawing's shades as the X server's 24-bit visual stores them:
+// (red, green, blue), 8 bits a channel. Each is a channel of GL's float
+// colour times 255, rounded half to even (0.3 gives 76, 0.9 gives 230).
+
+// Dark ramp, indexed by strip, outermost first.
+const e2e::Rgb kDark[3] = {
+    {70, 51, 51},    // 0.275, 0.2, 0.2: knob's outermost bottom-and-right
+                     // strip, trough's outermost top-and-left strip
+    {87, 68, 68},    // 0.3417, 0.2667, 0.2667: both middle strips
+    {104, 85, 85},   // 0.4083, 0.3333, 0.3333: both innermost strips
+};
+// The knob's bottom-and-right strips under the pointer, 0.15 lighter.
+const e2e::Rgb kDarkLit[3] = {
+    {108, 89, 89},   // 0.425, 0.35, 0.35: outermost strip, lit
+    {125, 106, 106}, // 0.4917, 0.4167, 0.4167: middle strip, lit
+    {142, 123, 123}, // 0.5583, 0.4833, 0.4833: innermost strip, lit
+};
+// Light ramp, indexed by strip, outermost first.
+const e2e::Rgb kLight[3] = {
+    {223, 204, 204}, // 0.875, 0.8, 0.8: knob's outermost top-and-left strip
+                     // (lit or not), trough's outermost bottom-and-right strip
+    {206, 187, 187}, // 0.8083, 0.7333, 0.7333: both middle strips
+    {189, 170, 170}, // 0.7417, 0.6667, 0.6667: both innermost strips
+};
+const e2e::Rgb kKnobFace = {147, 128, 128};     // 0.575, 0.5, 0.5: knob's face
+const e2e::Rgb kKnobFaceLit = {185, 166, 166};  // 0.725, 0.65, 0.65: lit
+const e2e::Rgb kTroughFace = {121, 76, 76};     // 0.475, 0.3, 0.3: trough's face
+const e2e::Rgb kGripLight = {249, 230, 230};    // 0.975, 0.9, 0.9: light grip
+                                                // lines, lit or not
+const e2e::Rgb kGripDark = {45, 26, 26};        // 0.175, 0.1, 0.1: dark grip
+                                                // lines, lit or not
+
+// A horizontal or vertical line with integer ends lights its start pixel
+// and every pixel after it up to, not including, its end pixel.
+inline void segment(Look *look, int x0, int y0, int x1, int y1, const e2e::Rgb &c,
+             const std::string &what)
+{
+    int dx = (x1 > x0) - (x1 < x0), dy = (y1 > y0) - (y1 < y0);
+    for (int x = x0, y = y0; x != x1 || y != y1; x += dx, y += dy)
+        look->paint(x, y, c, what);
+}
+
+// A rectangle with integer corners fills columns x0 to x1 - 1 and rows
+// y0 to y1 - 1 (corners in either order).
+inline void fill(Look *look, int x0, int y0, int x1, int y1, const e2e::Rgb &c,
+          const std::string &what)
+{
+    for (int y = std::min(y0, y1); y < std::max(y0, y1); y++)
+        for (int x = std::min(x0, x1); x < std::max(x0, x1); x++)
+            look->paint(x, y, c, what);
+}
+
+// A bevelled rectangle over x..x + w, y..y + h: three strips along the
+// bottom and right, outermost first, each a strip of two segments; three
+// along the left and top; the face inside them.
+inline void emboss(Look *look, const e2e::Rgb bottomRight[3], const e2e::Rgb topLeft[3],
+            const e2e::Rgb &face, int x, int y, int w, int h, const std::string &name)
+{
+    for (int i = 0; i < 3; i++) {
+        std::string what = name + " bottom-and-right strip " + std::to_string(i);
+        segment(look, x + i + 1, y + i, x + w - i - 1, y + i, bottomRight[i], what);
+        segment(look, x + w - i - 1, y + i, x + w - i - 1, y + h - i, bottomRight[i],
+                what);
+    }
+    for (int i = 0; i < 3; i++) {
+        std::string what = name + " top-and-left strip " + std::to_string(i);
+        segment(look, x + i, y + i, x + i, y + h - i - 1, topLeft[i], what);
+        segment(look, x + i, y + h - i - 1, x + w - i - 1, y + h - i - 1, topLeft[i],
+                what);
+    }
+    fill(look, x + 3, y + 3, x + w - 3, y + h - 3, face, name + " face");
+}
+
+// Three grip lines across the knob at knob + first, + 3, + 6, from 5 to
+// thickness - 5 across.
+inline void grip(Look *look, bool vertical, int knob, int first, int thickness,
+          const e2e::Rgb &c, const std::string &what)
+{
+    for (int i = 0; i < 3; i++) {
+        int along = knob + first + 3 * i;
+        if (vertical)
+            segment(look, 5, along, thickness - 5, along, c, what);
+        else
+            segment(look, along, 5, along, thickness - 5, c, what);
+    }
+}
+
+// The whole slider: trough, knob from knob - 20 over 43 px, then the grip
+// batches (horizontal: light first; vertical: dark first).
+inline Look sliderLook(bool vertical, int length, int thickness, int knob, bool lit)
+{
+    if (vertical) {
+        Look look(thickness, length);
+        emboss(&look, kLight, kDark, kTroughFace, 0, 0, thickness, length, "trough");
+        emboss(&look, lit ? kDarkLit : kDark, kLight, lit ? kKnobFaceLit : kKnobFace,
+               3, knob - 20, thickness - 6, 43, "knob");
+        grip(&look, true, knob, -2, thickness, kGripDark, "dark grip line");
+        grip(&look, true, knob, -3, thickness, kGripLight, "light grip line");
+        return look;
+    }
+    Look look(length, thickness);
+    emboss(&look, kLight, kDark, kTroughFace, 0, 0, length, thickness, "trough");
+    emboss(&look, lit ? kDarkLit : kDark, kLight, lit ? kKnobFaceLit : kKnobFace,
+           knob - 20, 3, 43, thickness - 6, "knob");
+    grip(&look, false, knob, -2, thickness, kGripLight, "light grip line");
+    grip(&look, false, knob, -3, thickness, kGripDark, "dark grip line");
+    return look;
+}
+
+// The look as an image placed at the sub-window, for a screenshot.
+inline e2e::Image imageOf(const Look &look, const e2e::Rect &sub)
+{
+    e2e::Image image;
+    image.left = sub.x;
+    image.top = sub.y;
+    image.width = look.width;
+    image.height = look.height;
+    image.source = "the expected slider";
+    for (int row = 0; row < look.height; row++) {
+        for (int x = 0; x < look.width; x++) {
+            e2e::Rgb c = look.at(x, look.height - 1 - row);
+            image.rgb.push_back((uint8_t)c.r);
+            image.rgb.push_back((uint8_t)c.g);
+            image.rgb.push_back((uint8_t)c.b);
+        }
+    }
+    return image;
+}
+
+// Every pixel of the sub-window sub (window coordinates) against the look;
+// the failure lists the first differences in both systems, with the piece
+// that should be there, and saves both pictures.
+inline ::testing::AssertionResult looksLike(const e2e::Image &image, const e2e::Rect &sub,
+                                     const Look &want)
+{
+    if (sub.width != want.width || sub.height != want.height)
+        return ::testing::AssertionFailure()
+               << "the slider's sub-window is " << e2e::describe(sub)
+               << ", the expected picture " << want.width << " x " << want.height;
+    int wrong = 0;
+    std::ostringstream first;
+    for (int y = 0; y < want.height; y++) {
+        for (int x = 0; x < want.width; x++) {
+            int wx = sub.x + x, wy = sub.y + want.height - 1 - y;
+            e2e::Rgb seen = image.at(wx, wy);
+            if (image.contains(wx, wy) && e2e::near(seen, want.at(x, y), 1))
+                continue;
+            if (wrong < 8)
+                first << "\n  window (" << wx << ", " << wy << ") = slider (" << x
+                      << ", " << y << "): saw "
+                      << (image.contains(wx, wy) ? e2e::describe(seen) : "nothing")
+                      << ", wanted " << e2e::describe(want.at(x, y)) << " ("
+                      << (want.pieceAt(x, y).empty() ? "clear colour"
+                                                     : want.pieceAt(x, y))
+                      << ")";
+            wrong++;
+        }
+    }
+    if (!wrong)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << wrong << " of " << want.width * want.height << " pixels of the slider "
+           << e2e::describe(sub) << " in " << image.source
+           << " differ from the drawing rules (+-1); first:" << first.str()
+           << (wrong > 8 ? "\n  ..." : "") << "\nscreenshot "
+           << e2e::saveArtifact(image, "seen") << ", expected "
+           << e2e::saveArtifact(imageOf(want, sub), "wanted");
+}
+
+// Neither the clear colour (black) nor white anywhere on the slider.
+inline ::testing::AssertionResult neitherBlackNorWhite(const e2e::Image &image,
+                                                const e2e::Rect &sub)
+{
+    const e2e::Rgb black = {0, 0, 0}, white = {255, 255, 255};
+    for (int y = sub.y; y < sub.y + sub.height; y++)
+        for (int x = sub.x; x < sub.x + sub.width; x++)
+            if (e2e::near(image.at(x, y), black, 10) ||
+                e2e::near(image.at(x, y), white, 10))
+                return ::testing::AssertionFailure()
+                       << "slider pixel (" << x << ", " << y << ") of "
+                       << image.source << " is " << e2e::describe(image.at(x, y))
+                       << "; screenshot " << e2e::saveArtifact(image, "black-white");
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace e2e
+
+#endif
