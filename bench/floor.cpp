@@ -1,12 +1,22 @@
-/* floor - the least a GLUT program can do for the cube viewer's job.
+/* floor - the least a GLUT program can do for the job of one of ours.
 
-   The same 500 x 520 window at (100, 150) and the same blue wire cube on
-   white in the same perspective as cube-near-fixed, below a 480 x 20
-   sub-window at (10, 0). A drag with any button in the strip moves a
-   flat knob along it; each motion redraws the strip (clear, one filled
-   rectangle) and the scene, and prints one slider line. Nothing else: no
-   bevels, no hover, no paging, no layout on resize. It is the yardstick
-   the toolkit's programs are measured against.
+   Built twice:
+
+     bench-floor       the cube viewer's job: the same 500 x 520 window
+                       at (100, 150) and the same blue wire cube on white
+                       in the same perspective as cube-near-fixed, below
+                       one 480 x 20 sub-window at (10, 0), its knob at
+                       fraction 0
+     bench-floor-grid  BENCH_FLOOR_GRID: box-grid's job: its window and
+                       its five green boxes, below three 480 x 20
+                       sub-windows at (10, 0), (10, 20) and (10, 40), each
+                       knob at fraction 0.5
+
+   A drag with any button in a strip moves a flat knob along it; each
+   motion redraws the strip (clear, one filled rectangle) and the scene,
+   and prints one slider line. Nothing else: no bevels, no hover, no
+   paging, no layout on resize. It is the yardstick the toolkit's
+   programs are measured against.
 
    Knob numbers match the toolkit's slider of 480 px: the knob's place
    runs from 23 to 454, it is drawn from place - 20 over 43 px, and the
@@ -18,19 +28,34 @@
 
 #include <stdio.h>
 
+#if defined(BENCH_FLOOR_GRID)
+#include "grid_scene.h"
+enum { STRIPS = 3 };
+static const int startKnob = 238;  // 0.5 of the travel, truncated
+static const double startValue = 0.5;  // what box-grid starts from
+#else
 #include "cube_scene.h"
+enum { STRIPS = 1 };
+static const int startKnob = 23;
+static const double startValue = 0.0;
+#endif
 
 // State shared by the callbacks.
 static int windowWidth = 0;    // px, as last reported to reshape
 static int windowHeight = 0;
-static double sliderValue = 0.0;  // fraction, [0, 1]
 static int window = 0;         // GLUT id of the top-level window
-static int knob = 23;          // knob place, px from the strip's left edge
+static int strips[STRIPS];     // GLUT ids of the strips, top first
+static int knobs[STRIPS];      // knob places, px from a strip's left edge
+static double values[STRIPS];  // fractions, [0, 1]
 static int dragX = -1;         // pointer x the knob last followed; -1 idle
 
 static void display(void)
 {
-    cubeScene(sliderValue, windowWidth, windowHeight);
+#if defined(BENCH_FLOOR_GRID)
+    gridScene(values, windowWidth, windowHeight);
+#else
+    cubeScene(values[0], windowWidth, windowHeight);
+#endif
     glutSwapBuffers();
 }
 
@@ -41,9 +66,20 @@ static void reshape(int width, int height)
     printf("We got a \"reshape(%d, %d)\" event\n", width, height);
 }
 
-// The strip keeps GL's default projection: x from -1 to 1 over 480 px.
+// The strip of the current window; three at most, so a walk is enough.
+static int currentStrip(void)
+{
+    int id = glutGetWindow();
+    for (int i = 0; i < STRIPS; i++)
+        if (strips[i] == id)
+            return i;
+    return 0;
+}
+
+// A strip keeps GL's default projection: x from -1 to 1 over 480 px.
 static void stripDisplay(void)
 {
+    int knob = knobs[currentStrip()];
     glClear(GL_COLOR_BUFFER_BIT);
     glRectf((knob - 20) / 240.0f - 1.0f, -1.0f, (knob + 23) / 240.0f - 1.0f,
             1.0f);
@@ -62,16 +98,21 @@ static void stripMotion(int x, int y)
     (void)y;
     if (dragX < 0)
         return;
-    knob += x - dragX;
+    int i = currentStrip();
+    knobs[i] += x - dragX;
     dragX = x;
-    if (knob < 23)
-        knob = 23;
-    if (knob > 454)
-        knob = 454;
-    sliderValue = (knob - 23) / 431.0;
+    if (knobs[i] < 23)
+        knobs[i] = 23;
+    if (knobs[i] > 454)
+        knobs[i] = 454;
+    values[i] = (knobs[i] - 23) / 431.0;
     glutPostRedisplay();
     glutSetWindow(window);
-    printf("We got a \"slider(%f)\" event\n", sliderValue);
+#if defined(BENCH_FLOOR_GRID)
+    printf("We got a \"slider%d(%f)\" event\n", i + 1, values[i]);
+#else
+    printf("We got a \"slider(%f)\" event\n", values[i]);
+#endif
     glutPostRedisplay();
 }
 
@@ -90,12 +131,16 @@ int main(int argc, char **argv)
     glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
 
-    glutCreateSubWindow(window, 10, 0, 480, 20);
-    glutDisplayFunc(stripDisplay);
-    glutMouseFunc(stripMouse);
-    glutMotionFunc(stripMotion);
-    glClearColor(0.8f, 0.8f, 0.8f, 1.0f);
-    glColor3f(0.5f, 0.5f, 0.5f);
+    for (int i = 0; i < STRIPS; i++) {
+        knobs[i] = startKnob;
+        values[i] = startValue;
+        strips[i] = glutCreateSubWindow(window, 10, 20 * i, 480, 20);
+        glutDisplayFunc(stripDisplay);
+        glutMouseFunc(stripMouse);
+        glutMotionFunc(stripMotion);
+        glClearColor(0.8f, 0.8f, 0.8f, 1.0f);
+        glColor3f(0.5f, 0.5f, 0.5f);
+    }
 
     glutMainLoop();
     return 0;

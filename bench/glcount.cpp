@@ -111,6 +111,9 @@ static void bracket(void)
     int window = realGetWindow();
     if (window <= 0 || window >= MAX_WINDOWS || !displays[window])
         return;
+    // Asked first: a callback may return with another window current (the
+    // toolkit's hands its parent back).
+    int parent = realGet(GLUT_WINDOW_PARENT);
     memcpy(before, benchGlCounts, (size_t)benchGlNameCount * sizeof *before);
     marked = -1;
     double start = microseconds(CLOCK_MONOTONIC);
@@ -121,8 +124,8 @@ static void bracket(void)
     if (!out)
         return;
     unsigned long long calls = total(benchGlCounts) - total(before);
-    fprintf(out, "display %d %d %llu %lld %.0f %.0f %.0f", window,
-            realGet(GLUT_WINDOW_PARENT), calls, marked, start, took, cpu);
+    fprintf(out, "display %d %d %llu %lld %.0f %.0f %.0f", window, parent,
+            calls, marked, start, took, cpu);
     if (marked < 0) {
         detail(before, benchGlCounts);
     } else {

@@ -1,9 +1,11 @@
 #!/bin/sh
-# Builds the benchmark, runs it and writes docs/PERFORMANCE.md.
+# Builds the benchmark, runs it and writes docs/PERFORMANCE.md and its
+# plot, docs/images/bench-scale.png.
 #
-#   bench/run.sh            the full run, about 20 minutes
-#   bench/run.sh --short    a few hundred motions, two rounds; writes
-#                           build-bench/bench/PERFORMANCE.md instead
+#   bench/run.sh            the full run, about 40 minutes
+#   bench/run.sh --short    a few hundred motions, two rounds, 1 and 10
+#                           sliders; writes build-bench/bench/PERFORMANCE.md
+#                           and its plot there instead
 #   bench/run.sh --compose  writes docs/PERFORMANCE.md again from the last
 #                           run's tables (after editing bench/findings.md)
 #
@@ -14,9 +16,13 @@ cd "$(dirname "$0")/.."
 
 build=${VEXI_BENCH_BUILD:-build-bench}
 doc=docs/PERFORMANCE.md
+plot=docs/images/bench-scale.png
 compose=no
 for a in "$@"; do
-    [ "$a" = --short ] && doc=$build/bench/PERFORMANCE.md
+    if [ "$a" = --short ]; then
+        doc=$build/bench/PERFORMANCE.md
+        plot=$build/bench/images/bench-scale.png
+    fi
     [ "$a" = --compose ] && compose=yes
 done
 b=$build/bench
@@ -29,11 +35,13 @@ scripts/deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXI_WERROR=ON \
     -DVEXI_BUILD_BENCH=ON -DVEXI_BUILD_TESTS=ON -DVEXI_BUILD_DEMOS=ON >/dev/null
 cmake --build "$build" --parallel --target bench-driver
-"$b/bench-driver" --floor "$b/bench-floor" --cube "$build/cube-near-fixed" \
-    --grid "$build/box-grid" --imgui-continuous "$b/bench-imgui-continuous" \
+"$b/bench-driver" --floor "$b/bench-floor" --floor-grid "$b/bench-floor-grid" \
+    --cube "$build/cube-near-fixed" --grid "$build/box-grid" \
+    --imgui-continuous "$b/bench-imgui-continuous" \
     --imgui-on-input "$b/bench-imgui-on-input" \
+    --sliders "$b/bench-sliders" --subwindows "$b/bench-subwindows" \
     --glcount "$b/libbench_glcount.so" \
-    --out "$b/tables.md" --raw "$b/runs.tsv" "$@"
+    --out "$b/tables.md" --raw "$b/runs.tsv" --plot "$b/scale.dat" "$@"
 # The machine and the versions of this run, for the page.
 {
     echo "- Date: $(date -u '+%Y-%m-%d %H:%M UTC')"
@@ -44,10 +52,12 @@ cmake --build "$build" --parallel --target bench-driver
     echo "  Mesa $(version libgl1-mesa-dri) (llvmpipe, $(dpkg-query -W \
         -f='${Package} ${Version}\n' 'libllvm*' 2>/dev/null | sort |
         tail -n 1)); Xvfb $(version xvfb); Dear ImGui"
-    echo "  $(version libimgui-dev); g++ $(version g++)"
+    echo "  $(version libimgui-dev); g++ $(version g++); gnuplot $(version gnuplot-nox)"
     echo "- Commit: $commit"
 } >"$b/machine.md"
 fi
+mkdir -p "$(dirname "$plot")"
+gnuplot -e "data='$b/scale.dat'; out='$plot'" bench/scale.gp
 
 {
     echo "# Performance"
@@ -73,24 +83,43 @@ fi
     echo "  and printed line with a bare 480 × 20 GLUT sub-window for the"
     echo "  slider: each drag motion clears it, fills one rectangle where the"
     echo "  knob is and swaps, and redraws the scene."
-    echo "- **cube-near-fixed**, **box-grid**: ours, unchanged. box-grid has"
-    echo "  three sliders and five boxes: its scene is not the floor's, so"
-    echo "  its ratios to the floor show what its heavier scene adds."
+    echo "- **floor-grid** (the same source): box-grid's window and five boxes"
+    echo "  with three such bare sub-windows where box-grid's sliders are."
+    echo "- **cube-near-fixed**, **box-grid**: ours, unchanged; each is held"
+    echo "  against its own floor, cube-near-fixed against floor, box-grid"
+    echo "  against floor-grid."
     echo "- **imgui continuous**, **imgui on input** (\`bench/imgui-peer.cpp\`):"
     echo "  the same scene with its distance on one Dear ImGui slider drawn"
     echo "  into the same window; a new frame after every frame, as the"
     echo "  library's GLUT example does, or only after input."
+    echo "- **sliders N**, **sub-windows N** (\`bench/sliders.cpp\`): N small"
+    echo "  horizontal sliders (96 × 8 px, twelve to a row) in one white"
+    echo "  1200 × 770 window, for N = 1, 10, 100 and 1000; and the same"
+    echo "  program with N bare GLUT sub-windows in their place, each drawn"
+    echo "  as the floor's strip. A drag motion prints its line; the window"
+    echo "  itself is not redrawn, so the figures are the sliders' own. Every"
+    echo "  slider is placed from the window's bottom edge, so that a change"
+    echo "  of the window's height moves all of them; the program times its"
+    echo "  own layout call (\`vexiReshape\`, or the bare program's loop of"
+    echo "  \`glutSetWindow\` and \`glutPositionWindow\`) with"
+    echo "  \`clock_gettime\` and prints it."
     echo
     echo "## How it is measured"
     echo
     echo "\`bench-driver\` starts one Xvfb and runs every program afresh in"
     echo "each round, programs interleaved and a different one first each"
     echo "time. CPU is the sum over all threads of"
-    echo "\`/proc/PID/task/*/schedstat\` (nanoseconds on a CPU). Motions are"
-    echo "XTest pointer motions with the button held on the knob. Latency is"
+    echo "\`/proc/PID/task/*/schedstat\` (nanoseconds on a CPU). Drag motions"
+    echo "are XTest pointer motions with the button held on the knob; hover"
+    echo "motions go, 1 px apart and 1 ms apart, along the slider's trough"
+    echo "right of its knob, where the knob's highlight never changes, and"
+    echo "then as many along the scene's centre row. Latency is"
     echo "from sending a motion to its printed line and to the first change"
     echo "of a pixel row through the scene, read back with XGetImage."
-    echo "Start-up is from exec to the first scene frame on the screen."
+    echo "Start-up is from exec to the first scene frame on the screen; with"
+    echo "N sliders, to every slider's trough on the screen. With N sliders"
+    echo "hover and drag are on the first slider made, which a toolkit that"
+    echo "searched its sliders in order of making would find last."
     echo
     echo "Mesa's software renderer, llvmpipe, rasterizes on a pool of threads"
     echo "(one per CPU) that every frame wakes; even a trivial frame costs"
@@ -100,6 +129,12 @@ fi
     echo "the programs' drawing show more plainly."
     echo
     echo "## Figures"
+    echo
+    echo "![The figures with N sliders against N, ours and bare GLUT"
+    echo "sub-windows](images/bench-scale.png)"
+    echo
+    echo "The plot (\`bench/scale.gp\`, drawn by gnuplot from this run's"
+    echo "figures) shows the tables \"N sliders in one window\" below."
     echo
     cat "$b/tables.md"
     echo

@@ -12,11 +12,13 @@ x="xvfb libgl1-mesa-dri libx11-dev libxtst-dev libxi-dev"
 # The screenshot and pictures tools: PNG and GIF files, the labels' font.
 tools="libpng-dev libgif-dev libfreetype-dev fonts-dejavu-core"
 # The tests: GoogleTest, the fuzzer (clang's libFuzzer), memcheck, the
-# fuzzer's seed scripts, the benchmark's peer, the package and manual
-# page checks, Debian's package checker.
-tests="libgtest-dev clang libclang-rt-14-dev valgrind python3 libimgui-dev
-dpkg-dev file groff-base lintian"
-packages="$build $x $tools $tests"
+# fuzzer's seed scripts, the package and manual page checks, Debian's
+# package checker.
+tests="libgtest-dev clang libclang-rt-14-dev valgrind python3 dpkg-dev file
+groff-base lintian"
+# The benchmark: its peer and its plot (the font is the tools').
+bench="libimgui-dev gnuplot-nox"
+packages="$build $x $tools $tests $bench"
 
 missing=""
 for p in $packages; do
