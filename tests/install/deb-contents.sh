@@ -18,8 +18,8 @@ mkdir -p "$out"
     fail "cpack -G DEB in $build"
 }
 made=$(cd "$out" && ls ./*.deb | sed 's|^\./||' | LC_ALL=C sort)
-wanted=$(for spec in "$@"; do
-    echo "$spec" | awk -F: -v v="$version" '{ print $1 "_" v "_" $2 ".deb" }'
+wanted=$(for package in "$@"; do
+    echo "$package" | awk -F: -v v="$version" '{ print $1 "_" v "_" $2 ".deb" }'
 done | LC_ALL=C sort)
 [ "$made" = "$wanted" ] || fail "cpack made $(echo $made), not $(echo $wanted)"
 
@@ -34,8 +34,8 @@ owner_of() { # path
     return 1
 }
 
-for spec in "$@"; do
-    name=${spec%%:*} rest=${spec#*:}
+for package in "$@"; do
+    name=${package%%:*} rest=${package#*:}
     arch=${rest%%:*} expected=${rest#*:}
     deb="$out/${name}_${version}_${arch}.deb"
     work="$out/$name"
