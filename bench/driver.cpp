@@ -398,13 +398,20 @@ static void motion(Stage *stage, int x, int y)
                          CurrentTime);
 }
 
+// Step phase (0 or more) of a triangle between low and high, 1 px a
+// step: low at 0, high at high - low, low again at 2 x (high - low).
+static int zigzag(int low, int high, int phase)
+{
+    int span = high - low;
+    phase %= 2 * span;
+    return phase <= span ? low + phase : high - (phase - span);
+}
+
 // Pointer offset of the k-th motion of a drag: a triangle from 0 up to
 // high, down to low, up again...
 static int travel(const Subject &s, int k)
 {
-    int span = s.high - s.low;
-    int phase = (k - s.low) % (2 * span);  // 0 at low on a rising slope
-    return phase <= span ? s.low + phase : s.high - (phase - span);
+    return zigzag(s.low, s.high, k - s.low);  // k = 0 at 0 on a rising slope
 }
 
 // Reads every line that has come; the slider lines' count, the last one's
@@ -556,11 +563,9 @@ static double hover(Stage *stage, const Subject &s, int y, int low, int high,
     drainLines(stage, 0);
     double cpu0 = cpuSeconds(pid);
     double t0 = e2e::now();
-    int span = high - low;
     for (int k = 1; k <= n; k++) {
         sleepUntil(t0 + pace * k);
-        int phase = k % (2 * span);
-        motion(stage, phase <= span ? low + phase : high - (phase - span), y);
+        motion(stage, zigzag(low, high, k), y);
         XFlush(stage->app.dpy);
     }
     XSync(stage->app.dpy, False);

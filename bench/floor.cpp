@@ -28,6 +28,10 @@
 
 #include <stdio.h>
 
+#include "strip.h"
+
+enum { LENGTH = 480 };  // px, each strip; 20 px thick
+
 #if defined(BENCH_FLOOR_GRID)
 #include "grid_scene.h"
 enum { STRIPS = 3 };
@@ -47,7 +51,6 @@ static int window = 0;         // GLUT id of the top-level window
 static int strips[STRIPS];     // GLUT ids of the strips, top first
 static int knobs[STRIPS];      // knob places, px from a strip's left edge
 static double values[STRIPS];  // fractions, [0, 1]
-static int dragX = -1;         // pointer x the knob last followed; -1 idle
 
 static void display(void)
 {
@@ -76,35 +79,14 @@ static int currentStrip(void)
     return 0;
 }
 
-// A strip keeps GL's default projection: x from -1 to 1 over 480 px.
-static void stripDisplay(void)
-{
-    int knob = knobs[currentStrip()];
-    glClear(GL_COLOR_BUFFER_BIT);
-    glRectf((knob - 20) / 240.0f - 1.0f, -1.0f, (knob + 23) / 240.0f - 1.0f,
-            1.0f);
-    glutSwapBuffers();
-}
-
-static void stripMouse(int button, int state, int x, int y)
-{
-    (void)button;
-    (void)y;
-    dragX = state == GLUT_DOWN ? x : -1;
-}
+static void stripDisplay(void) { stripDraw(knobs[currentStrip()], LENGTH); }
 
 static void stripMotion(int x, int y)
 {
     (void)y;
-    if (dragX < 0)
-        return;
     int i = currentStrip();
-    knobs[i] += x - dragX;
-    dragX = x;
-    if (knobs[i] < 23)
-        knobs[i] = 23;
-    if (knobs[i] > 454)
-        knobs[i] = 454;
+    if (!stripFollow(&knobs[i], x, LENGTH))
+        return;
     values[i] = (knobs[i] - 23) / 431.0;
     glutPostRedisplay();
     glutSetWindow(window);
@@ -134,12 +116,8 @@ int main(int argc, char **argv)
     for (int i = 0; i < STRIPS; i++) {
         knobs[i] = startKnob;
         values[i] = startValue;
-        strips[i] = glutCreateSubWindow(window, 10, 20 * i, 480, 20);
-        glutDisplayFunc(stripDisplay);
-        glutMouseFunc(stripMouse);
-        glutMotionFunc(stripMotion);
-        glClearColor(0.8f, 0.8f, 0.8f, 1.0f);
-        glColor3f(0.5f, 0.5f, 0.5f);
+        strips[i] = stripCreate(window, 10, 20 * i, LENGTH, 20, stripDisplay,
+                                stripMotion);
     }
 
     glutMainLoop();

@@ -33,6 +33,8 @@
 #include <vexi/vexi.h>
 #else
 #include <GL/glut.h>
+
+#include "strip.h"
 #endif
 
 #include <stdio.h>
@@ -95,38 +97,18 @@ static int window = 0;         // GLUT id of the top-level window
 static int strips[MOST];       // GLUT ids of the sub-windows, k order
 static int stripOf[MOST + 2];  // k of each GLUT id; ids are 1 to N + 1
 static int knobs[MOST];        // knob places, px from a strip's left edge
-static int dragX = -1;         // pointer x the knob last followed; -1 idle
 
-// GL's default projection: x from -1 to 1 over the strip's 96 px.
 static void stripDisplay(void)
 {
-    int knob = knobs[stripOf[glutGetWindow()]];
-    glClear(GL_COLOR_BUFFER_BIT);
-    glRectf((knob - 20) / 48.0f - 1.0f, -1.0f, (knob + 23) / 48.0f - 1.0f,
-            1.0f);
-    glutSwapBuffers();
+    stripDraw(knobs[stripOf[glutGetWindow()]], LENGTH);
 }
 
-static void stripMouse(int button, int state, int x, int y)
-{
-    (void)button;
-    (void)y;
-    dragX = state == GLUT_DOWN ? x : -1;
-}
-
-// Knob places as the toolkit's: 23 to length - 26.
 static void stripMotion(int x, int y)
 {
     (void)y;
-    if (dragX < 0)
-        return;
     int k = stripOf[glutGetWindow()];
-    knobs[k] += x - dragX;
-    dragX = x;
-    if (knobs[k] < 23)
-        knobs[k] = 23;
-    if (knobs[k] > LENGTH - 26)
-        knobs[k] = LENGTH - 26;
+    if (!stripFollow(&knobs[k], x, LENGTH))
+        return;
     glutPostRedisplay();
     glutSetWindow(window);
     printf("We got a \"slider(%f)\" event\n", (knobs[k] - 23) / 47.0);
@@ -147,15 +129,10 @@ static void makeSliders(int parent)
 {
     window = parent;
     for (int k = 0; k < count; k++) {
-        strips[k] = glutCreateSubWindow(parent, leftOf(k), topOf(k), LENGTH,
-                                        THICKNESS);
+        strips[k] = stripCreate(parent, leftOf(k), topOf(k), LENGTH,
+                                THICKNESS, stripDisplay, stripMotion);
         stripOf[strips[k]] = k;
         knobs[k] = 23;
-        glutDisplayFunc(stripDisplay);
-        glutMouseFunc(stripMouse);
-        glutMotionFunc(stripMotion);
-        glClearColor(0.8f, 0.8f, 0.8f, 1.0f);
-        glColor3f(0.5f, 0.5f, 0.5f);
     }
     glutSetWindow(parent);
 }
