@@ -102,6 +102,22 @@ inline int countNamed(const std::string &name)
     return (int)loggedNamed({name}).size();
 }
 
+// The pixel system a slider sets in its own window for a w x h sub-window:
+// GL units are pixels from the bottom-left corner, lines through pixel
+// centres.
+inline std::vector<Call> pixelSystem(double w, double h, int window)
+{
+    return {
+        call("glViewport", {0, 0, w, h}, window),
+        call("glMatrixMode", {GL_PROJECTION}, window),
+        call("glLoadIdentity", {}, window),
+        call("gluOrtho2D", {0, w, 0, h}, window),
+        call("glMatrixMode", {GL_MODELVIEW}, window),
+        call("glLoadIdentity", {}, window),
+        call("glTranslatef", {0.375, 0.375, 0}, window),
+    };
+}
+
 // Redisplays posted for a window: glutPostRedisplay with it current or
 // glutPostWindowRedisplay naming it.
 inline int redisplaysOf(int window)
