@@ -148,6 +148,29 @@ inline int callsOn(int window)
     return n;
 }
 
+// The toolkit's line on standard error for a call on an id that names no
+// window, or no slider.
+inline std::string noWindowLine(const char *caller, int id)
+{
+    return std::string("vexi: ") + caller + "(" + std::to_string(id) +
+           "): no such window\n";
+}
+
+inline std::string noSliderLine(const char *caller, int id)
+{
+    return std::string("vexi: ") + caller + "(" + std::to_string(id) +
+           "): no such slider\n";
+}
+
+// A window's reshape callback as the README asks for: vexiReshape with the
+// window current, as GLUT delivers it.
+inline void reshapeFrom(int window, int width, int height)
+{
+    fakeSetWindowSize(window, width, height);
+    fakeSetCurrentWindow(window);
+    vexiReshape(width, height);
+}
+
 // ---- the client's update callback ----
 
 struct Update {
