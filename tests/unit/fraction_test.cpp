@@ -459,25 +459,24 @@ TEST_F(Knob, ALayoutThatChangesNothingCallsNothing)
     vexiVerticalSlider(parent, -1, 30, 20, -10, 0.5, recordUpdate);
     vexiHorizontalSlider(other, 10, -1, -10, 20, 0.5, recordUpdate);
     vexiHorizontalSlider(parent, 0, 100, 100, 20, 0.5, recordUpdate);
+    // only the other window's size is asked
+    auto expectOnlySizesAsked = [&] {
+        for (const Call &c : logged())
+            EXPECT_TRUE(c.name == "glutGet" ||
+                        (c.name == "glutSetWindow" &&
+                         (c.args[0] == other || c.args[0] == parent)))
+                << c;
+    };
     for (int i = 0; i < 3; i++) {
         fakeSetCurrentWindow(parent);
         fakeClearCalls();
         vexiReshape(500, 520);
-        // only the other window's size is asked
-        for (const Call &c : logged())
-            EXPECT_TRUE(c.name == "glutGet" ||
-                        (c.name == "glutSetWindow" &&
-                         (c.args[0] == other || c.args[0] == parent)))
-                << c;
+        expectOnlySizesAsked();
         EXPECT_EQ(countNamed("glutSwapBuffers"), 0);
         fakeSetCurrentWindow(other);
         fakeClearCalls();
         vexiReshape(300, 200);
-        for (const Call &c : logged())
-            EXPECT_TRUE(c.name == "glutGet" ||
-                        (c.name == "glutSetWindow" &&
-                         (c.args[0] == other || c.args[0] == parent)))
-                << c;
+        expectOnlySizesAsked();
     }
 }
 
