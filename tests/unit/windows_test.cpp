@@ -721,7 +721,6 @@ TEST_P(DeadParent, OneLineResultZeroNothingTouched)
     // freeglut prints a line of its own for glutSetWindow on an id it
     // does not know: the diagnostic would be two lines.
     EXPECT_EQ(fakeTakeWarnings(), 0) << "glutSetWindow(" << dead << ") was called";
-    fakeTakeWarnings();
 }
 
 const char *const kCallNames[] = {"Horizontal", "Vertical", "KeyboardFuncs"};
