@@ -2,8 +2,9 @@
 """Proves that the slider fuzzer's checks catch real faults.
 
 Each mutant below is vexi/vexi.h with one fault planted in it: arithmetic
-or behaviour that the toolkit must not have. For each, the script builds the fuzzer against a patched copy of the header
-(the header in the tree is never touched) and
+or behaviour that the toolkit must not have. For each, the script builds
+the fuzzer against a patched copy of the header (the header in the tree
+is never touched) and
 
   - replays the saved input regressions/fault-NAME, which must fail;
   - with --fuzz SECONDS, also fuzzes from an empty corpus and reports how

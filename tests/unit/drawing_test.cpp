@@ -473,16 +473,10 @@ TEST_F(ExtraFrame, SubWindowReshapeSetsThePixelSystemAndHandsBack)
     vexiReshape(300, 520);
     fakeClearCalls();
     ASSERT_TRUE(fakeDeliverReshape(window, 280, 20));
-    EXPECT_EQ(logged(), (std::vector<Call>{
-        call("glViewport", {0, 0, 280, 20}, window),
-        call("glMatrixMode", {GL_PROJECTION}, window),
-        call("glLoadIdentity", {}, window),
-        call("gluOrtho2D", {0, 280, 0, 20}, window),
-        call("glMatrixMode", {GL_MODELVIEW}, window),
-        call("glLoadIdentity", {}, window),
-        call("glTranslatef", {0.375, 0.375, 0}, window),
-        call("glutPostRedisplay", {}, window),
-        call("glutSetWindow", {(double)parent}, window)}));
+    std::vector<Call> want = pixelSystem(280, 20, window);
+    want.push_back(call("glutPostRedisplay", {}, window));
+    want.push_back(call("glutSetWindow", {(double)parent}, window));
+    EXPECT_EQ(logged(), want);
     EXPECT_EQ(fakeCurrentWindow(), parent);
 }
 

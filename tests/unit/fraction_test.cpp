@@ -28,12 +28,7 @@ protected:
         s = sliderOf(window);
         fakeClearCalls();
     }
-    void relayout(int width)
-    {
-        fakeSetWindowSize(parent, width, 520);
-        fakeSetCurrentWindow(parent);
-        vexiReshape(width, 520);
-    }
+    void relayout(int width) { reshapeFrom(parent, width, 520); }
     // The user drags the knob from where it is to knob k, 1 px at a time.
     void dragTo(int k)
     {
@@ -365,16 +360,15 @@ TEST_P(NotASlider, SetGivesZeroAndGetMinusOne)
     fakeSetCurrentWindow(parent);
     int ids[] = {0, -1, 900, gone, parent, INT_MAX, INT_MIN};
     int id = ids[GetParam().which];
-    std::string n = std::to_string(id);
     fakeClearCalls();
     testing::internal::CaptureStderr();
     EXPECT_EQ(vexiSetFraction(id, 0.5), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "vexi: vexiSetFraction(" + n + "): no such slider\n");
+              noSliderLine("vexiSetFraction", id));
     testing::internal::CaptureStderr();
     EXPECT_EQ(vexiGetFraction(id), -1.0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "vexi: vexiGetFraction(" + n + "): no such slider\n");
+              noSliderLine("vexiGetFraction", id));
     EXPECT_EQ(logged(true), std::vector<Call>{});
     EXPECT_EQ(fakeCurrentWindow(), parent);
     EXPECT_EQ(s->knob, 23);  // the real slider untouched
@@ -465,25 +459,24 @@ TEST_F(Knob, ALayoutThatChangesNothingCallsNothing)
     vexiVerticalSlider(parent, -1, 30, 20, -10, 0.5, recordUpdate);
     vexiHorizontalSlider(other, 10, -1, -10, 20, 0.5, recordUpdate);
     vexiHorizontalSlider(parent, 0, 100, 100, 20, 0.5, recordUpdate);
+    // only the other window's size is asked
+    auto expectOnlySizesAsked = [&] {
+        for (const Call &c : logged())
+            EXPECT_TRUE(c.name == "glutGet" ||
+                        (c.name == "glutSetWindow" &&
+                         (c.args[0] == other || c.args[0] == parent)))
+                << c;
+    };
     for (int i = 0; i < 3; i++) {
         fakeSetCurrentWindow(parent);
         fakeClearCalls();
         vexiReshape(500, 520);
-        // only the other window's size is asked
-        for (const Call &c : logged())
-            EXPECT_TRUE(c.name == "glutGet" ||
-                        (c.name == "glutSetWindow" &&
-                         (c.args[0] == other || c.args[0] == parent)))
-                << c;
+        expectOnlySizesAsked();
         EXPECT_EQ(countNamed("glutSwapBuffers"), 0);
         fakeSetCurrentWindow(other);
         fakeClearCalls();
         vexiReshape(300, 200);
-        for (const Call &c : logged())
-            EXPECT_TRUE(c.name == "glutGet" ||
-                        (c.name == "glutSetWindow" &&
-                         (c.args[0] == other || c.args[0] == parent)))
-                << c;
+        expectOnlySizesAsked();
     }
 }
 

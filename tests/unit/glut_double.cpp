@@ -71,6 +71,32 @@ static FakeWindow *fakeNeedCurrent(const char *name)
     return fakeNeedWindow(name, fakeCurrent);
 }
 
+// X keeps a window's size and position in 16-bit fields; freeglut ends the
+// program on a size below 1.
+static int fakeSizeFits(int size)
+{
+    return size >= 1 && size <= 32767;
+}
+
+static int fakePositionFits(int position)
+{
+    return position >= -32768 && position <= 32767;
+}
+
+// A fault naming the first of width and height that does not fit.
+static void fakeCheckSize(const char *what, int width, int height)
+{
+    if (!fakeSizeFits(width) || !fakeSizeFits(height))
+        fakeFault(what, fakeSizeFits(width) ? height : width);
+}
+
+// A fault naming the first of x and y that does not fit.
+static void fakeCheckPosition(const char *what, int x, int y)
+{
+    if (!fakePositionFits(x) || !fakePositionFits(y))
+        fakeFault(what, fakePositionFits(x) ? y : x);
+}
+
 static void fakeLogCall(const char *name, int argc, const double *args)
 {
     if (!fakeLogging)
@@ -506,13 +532,8 @@ int glutCreateSubWindow(int window, int x, int y, int width, int height)
     // freeglut refuses a parent it does not know, quietly.
     if (!fakeFind(window))
         return 0;
-    // freeglut ends the program on a zero size; X's fields are 16-bit.
-    if (width < 1 || height < 1 || width > 32767 || height > 32767)
-        fakeFault("glutCreateSubWindow: size out of range",
-                  width < 1 || width > 32767 ? width : height);
-    if (x < -32768 || x > 32767 || y < -32768 || y > 32767)
-        fakeFault("glutCreateSubWindow: position out of range",
-                  x < -32768 || x > 32767 ? x : y);
+    fakeCheckSize("glutCreateSubWindow: size out of range", width, height);
+    fakeCheckPosition("glutCreateSubWindow: position out of range", x, y);
     return fakeNewWindow(window, x, y, width, height);
 }
 
@@ -607,9 +628,7 @@ void glutSpecialUpFunc(void (*callback)(int, int, int))
 void glutPositionWindow(int x, int y)
 {
     fakeLog2("glutPositionWindow", x, y);
-    if (x < -32768 || x > 32767 || y < -32768 || y > 32767)
-        fakeFault("glutPositionWindow: position out of range",
-                  x < -32768 || x > 32767 ? x : y);
+    fakeCheckPosition("glutPositionWindow: position out of range", x, y);
     FakeWindow *w = fakeNeedCurrent("glutPositionWindow without a window");
     if (w) {
         w->x = x;
@@ -621,9 +640,7 @@ void glutReshapeWindow(int width, int height)
 {
     fakeLog2("glutReshapeWindow", width, height);
     // freeglut 3.4 ends the program on 0 and crashes on less.
-    if (width < 1 || height < 1 || width > 32767 || height > 32767)
-        fakeFault("glutReshapeWindow: size out of range",
-                  width < 1 || width > 32767 ? width : height);
+    fakeCheckSize("glutReshapeWindow: size out of range", width, height);
     FakeWindow *w = fakeNeedCurrent("glutReshapeWindow without a window");
     if (w) {
         w->w = width;

@@ -9,12 +9,12 @@
 
    The double keeps a small window tree (id, parent, position, size, the
    callbacks registered on it, whether it is being destroyed), the current
-   window, a log of every call
-   (name, arguments, window current at the call) and a timer queue on a
-   fake millisecond clock. A test makes top-level windows, delivers
-   pointer and display events the way freeglut does (the receiving window
-   is made current first) and advances the clock; due timers fire in
-   order with no window current, as GLUT promises nothing else.
+   window, a log of every call (name, arguments, window current at the
+   call) and a timer queue on a fake millisecond clock. A test makes
+   top-level windows, delivers pointer and display events the way freeglut
+   does (the receiving window is made current first) and advances the
+   clock; due timers fire in order with no window current, as GLUT
+   promises nothing else.
 
    Misuse that real GLUT punishes (no current window where one is needed,
    a call on a destroyed window, a window size below 1 or beyond X's

@@ -212,17 +212,12 @@ TEST_P(CreateCalls, AreMadeInOrderInTheNewSubWindow)
         call("glutSpecialUpFunc", {}, window),
         call("glDisable", {GL_LIGHTING}, window),
         call("glDisable", {GL_DEPTH_TEST}, window),
-        // the pixel system, set in the slider's own context
-        call("glViewport", {0, 0, w, h}, window),
-        call("glMatrixMode", {GL_PROJECTION}, window),
-        call("glLoadIdentity", {}, window),
-        call("gluOrtho2D", {0, w, 0, h}, window),
-        call("glMatrixMode", {GL_MODELVIEW}, window),
-        call("glLoadIdentity", {}, window),
-        call("glTranslatef", {0.375, 0.375, 0}, window),
-        call("glutSetWindow", {(double)parent}, window),
     };
     want.insert(want.end(), rest.begin(), rest.end());
+    // the pixel system, set in the slider's own context
+    std::vector<Call> pixels = pixelSystem(w, h, window);
+    want.insert(want.end(), pixels.begin(), pixels.end());
+    want.push_back(call("glutSetWindow", {(double)parent}, window));
     EXPECT_EQ(logged(), want);
     EXPECT_EQ(fakeCurrentWindow(), parent);
 
@@ -352,17 +347,9 @@ TEST_P(ReshapePass, MakesOnlyTheCallsOfWhatChanged)
         want.push_back(call("glutPositionWindow", {(double)c.px, (double)c.py},
                             window));
     if (c.sized) {
-        std::vector<Call> rest = {
-            call("glutReshapeWindow", {w, h}, window),
-            call("glViewport", {0, 0, w, h}, window),
-            call("glMatrixMode", {GL_PROJECTION}, window),
-            call("glLoadIdentity", {}, window),
-            call("gluOrtho2D", {0, w, 0, h}, window),
-            call("glMatrixMode", {GL_MODELVIEW}, window),
-            call("glLoadIdentity", {}, window),
-            call("glTranslatef", {0.375, 0.375, 0}, window),
-        };
-        want.insert(want.end(), rest.begin(), rest.end());
+        want.push_back(call("glutReshapeWindow", {w, h}, window));
+        std::vector<Call> pixels = pixelSystem(w, h, window);
+        want.insert(want.end(), pixels.begin(), pixels.end());
     }
     if (c.moved || c.sized)
         want.push_back(call("glutSetWindow", {(double)parent}, window));

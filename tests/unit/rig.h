@@ -102,6 +102,22 @@ inline int countNamed(const std::string &name)
     return (int)loggedNamed({name}).size();
 }
 
+// The pixel system a slider sets in its own window for a w x h sub-window:
+// GL units are pixels from the bottom-left corner, lines through pixel
+// centres.
+inline std::vector<Call> pixelSystem(double w, double h, int window)
+{
+    return {
+        call("glViewport", {0, 0, w, h}, window),
+        call("glMatrixMode", {GL_PROJECTION}, window),
+        call("glLoadIdentity", {}, window),
+        call("gluOrtho2D", {0, w, 0, h}, window),
+        call("glMatrixMode", {GL_MODELVIEW}, window),
+        call("glLoadIdentity", {}, window),
+        call("glTranslatef", {0.375, 0.375, 0}, window),
+    };
+}
+
 // Redisplays posted for a window: glutPostRedisplay with it current or
 // glutPostWindowRedisplay naming it.
 inline int redisplaysOf(int window)
@@ -130,6 +146,29 @@ inline int callsOn(int window)
             n++;
     }
     return n;
+}
+
+// The toolkit's line on standard error for a call on an id that names no
+// window, or no slider.
+inline std::string noWindowLine(const char *caller, int id)
+{
+    return std::string("vexi: ") + caller + "(" + std::to_string(id) +
+           "): no such window\n";
+}
+
+inline std::string noSliderLine(const char *caller, int id)
+{
+    return std::string("vexi: ") + caller + "(" + std::to_string(id) +
+           "): no such slider\n";
+}
+
+// A window's reshape callback as the README asks for: vexiReshape with the
+// window current, as GLUT delivers it.
+inline void reshapeFrom(int window, int width, int height)
+{
+    fakeSetWindowSize(window, width, height);
+    fakeSetCurrentWindow(window);
+    vexiReshape(width, height);
 }
 
 // ---- the client's update callback ----

@@ -10,13 +10,6 @@
 
 namespace {
 
-// The toolkit's stderr line for a call on an id that names no window.
-std::string noWindowLine(const char *caller, int id)
-{
-    return std::string("vexi: ") + caller + "(" + std::to_string(id) +
-           "): no such window\n";
-}
-
 struct Geometry {
     int x, y, w, h;
 };
@@ -37,15 +30,6 @@ Geometry geometryOf(int window)
     if (!w)
         return {INT_MIN, INT_MIN, INT_MIN, INT_MIN};
     return {w->x, w->y, w->w, w->h};
-}
-
-// A window's reshape callback as the README asks for: vexiReshape with the
-// window current, as GLUT delivers it.
-void reshapeFrom(int window, int width, int height)
-{
-    fakeSetWindowSize(window, width, height);
-    fakeSetCurrentWindow(window);
-    vexiReshape(width, height);
 }
 
 // ---- each slider against its own parent ----
@@ -268,10 +252,8 @@ protected:
             EXPECT_EQ(vexiSetFraction(w, 0.5), 0);
             EXPECT_EQ(vexiGetFraction(w), -1.0);
             EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                      "vexi: vexiSetFraction(" + std::to_string(w) +
-                          "): no such slider\n"
-                          "vexi: vexiGetFraction(" + std::to_string(w) +
-                          "): no such slider\n");
+                      noSliderLine("vexiSetFraction", w) +
+                          noSliderLine("vexiGetFraction", w));
         }
         EXPECT_TRUE(registryConsistent());
     }
@@ -739,7 +721,6 @@ TEST_P(DeadParent, OneLineResultZeroNothingTouched)
     // freeglut prints a line of its own for glutSetWindow on an id it
     // does not know: the diagnostic would be two lines.
     EXPECT_EQ(fakeTakeWarnings(), 0) << "glutSetWindow(" << dead << ") was called";
-    fakeTakeWarnings();
 }
 
 const char *const kCallNames[] = {"Horizontal", "Vertical", "KeyboardFuncs"};
