@@ -62,26 +62,11 @@ struct Client {
 
     ::testing::AssertionResult nextLineIs(const std::string &want)
     {
-        e2e::Line line;
-        if (!app.program.nextLine(&line, e2e::kTimeout))
-            return ::testing::AssertionFailure()
-                   << "no line within " << e2e::kTimeout << " s, wanted " << want
-                   << "; the program " << app.program.describeExit() << "\n"
-                   << app.program.transcript();
-        if (line.text != want)
-            return ::testing::AssertionFailure() << "printed " << line.text
-                                                 << "\nwanted  " << want << "\n"
-                                                 << app.program.transcript();
-        return ::testing::AssertionSuccess();
+        return e2e::nextLineIs(app.program, want);
     }
-
     ::testing::AssertionResult quiet(double seconds)
     {
-        if (app.program.quietFor(seconds))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "printed more within " << seconds
-                                             << " s:\n"
-                                             << app.program.transcript();
+        return e2e::staysQuiet(app.program, seconds);
     }
 
     // The sub-windows, in order of creation, are at the rectangles.

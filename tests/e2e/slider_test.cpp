@@ -111,28 +111,14 @@ struct Session {
     // The next printed line is want.
     ::testing::AssertionResult nextLineIs(const std::string &want)
     {
-        e2e::Line line;
-        if (!app.program.nextLine(&line, e2e::kTimeout))
-            return ::testing::AssertionFailure()
-                   << "no line within " << e2e::kTimeout << " s, wanted " << want
-                   << "; the program " << app.program.describeExit() << "\n"
-                   << app.program.transcript();
-        if (line.text != want)
-            return ::testing::AssertionFailure()
-                   << "printed " << line.text << "\nwanted  " << want << "\n"
-                   << app.program.transcript();
-        return ::testing::AssertionSuccess();
+        return e2e::nextLineIs(app.program, want);
     }
     ::testing::AssertionResult reports(int knob) { return nextLineIs(lineOf(knob)); }
 
     // Nothing printed for the given time.
     ::testing::AssertionResult quiet(double seconds)
     {
-        if (app.program.quietFor(seconds))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure()
-               << "printed more within " << seconds << " s:\n"
-               << app.program.transcript();
+        return e2e::staysQuiet(app.program, seconds);
     }
 
     // Waits until the slider shows the knob at knob, lit or not, then
