@@ -22,12 +22,6 @@
 
 namespace {
 
-// The look, from the drawing rules (slider_look.h).
-using e2e::Look;
-using e2e::looksLike;
-using e2e::neitherBlackNorWhite;
-using e2e::sliderLook;
-
 // ---- a program with one slider ----
 
 // Where the pointer goes to rest: in the scene, off every slider.
@@ -125,15 +119,7 @@ struct Session {
     // checks every pixel of it.
     ::testing::AssertionResult showsKnob(int knob, bool lit)
     {
-        Look want = sliderLook(vertical, length(), thickness(), knob, lit);
-        e2e::Image image;
-        e2e::waitImage(app.dpy, app.window, sub,
-                       [&](const e2e::Image &i) { return (bool)looksLike(i, sub, want); },
-                       &image, e2e::kTimeout);
-        ::testing::AssertionResult result = looksLike(image, sub, want);
-        if (result)
-            result = neitherBlackNorWhite(image, sub);
-        return result << " (knob " << knob << (lit ? ", lit" : ", not lit") << ")";
+        return e2e::showsKnob(app.dpy, app.window, sub, vertical, knob, lit);
     }
 
     // A press and release of an X button (1 left, 2 middle, 3 right) at
