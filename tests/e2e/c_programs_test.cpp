@@ -9,6 +9,7 @@
 // (length - 49) * f + 23, truncated.
 
 #include "rig.h"
+#include "slider_look.h"
 
 #include <stdio.h>
 
@@ -32,12 +33,10 @@ struct Slider {
     }
 };
 
-// The knob's face, unlit, as GL stores (0.575, 0.5, 0.5).
-const e2e::Rgb kFace = e2e::rgb(0.575f, 0.5f, 0.5f);
-
-/* The knob as drawn: on the middle line its face runs from knob - 17 to
-   knob + 19 along the slider, grip lines in between. The knob position,
-   or -1 (with what was seen) if no face of that extent is there. */
+/* The knob as drawn: on the middle line its face (kKnobFace, unlit) runs
+   from knob - 17 to knob + 19 along the slider, grip lines in between.
+   The knob position, or -1 (with what was seen) if no face of that extent
+   is there. */
 int knobSeen(const e2e::Image &image, const Slider &slider, std::string *seen)
 {
     int first = -1, last = -1;
@@ -45,7 +44,7 @@ int knobSeen(const e2e::Image &image, const Slider &slider, std::string *seen)
     for (int along = 0; along < length; along++) {
         int x, y;
         slider.windowPoint(along, &x, &y);
-        if (!image.contains(x, y) || !e2e::near(image.at(x, y), kFace, 1))
+        if (!image.contains(x, y) || !e2e::near(image.at(x, y), e2e::kKnobFace, 1))
             continue;
         if (first < 0)
             first = along;
@@ -62,26 +61,11 @@ struct Client {
 
     ::testing::AssertionResult nextLineIs(const std::string &want)
     {
-        e2e::Line line;
-        if (!app.program.nextLine(&line, e2e::kTimeout))
-            return ::testing::AssertionFailure()
-                   << "no line within " << e2e::kTimeout << " s, wanted " << want
-                   << "; the program " << app.program.describeExit() << "\n"
-                   << app.program.transcript();
-        if (line.text != want)
-            return ::testing::AssertionFailure() << "printed " << line.text
-                                                 << "\nwanted  " << want << "\n"
-                                                 << app.program.transcript();
-        return ::testing::AssertionSuccess();
+        return e2e::nextLineIs(app.program, want);
     }
-
     ::testing::AssertionResult quiet(double seconds)
     {
-        if (app.program.quietFor(seconds))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "printed more within " << seconds
-                                             << " s:\n"
-                                             << app.program.transcript();
+        return e2e::staysQuiet(app.program, seconds);
     }
 
     // The sub-windows, in order of creation, are at the rectangles.

@@ -152,17 +152,7 @@ Window child(Display *dpy, Window window, size_t index)
     e2e::Rect r;
     if (!slider || !e2e::windowRect(dpy, slider, &r))
         return ::testing::AssertionFailure() << "no slider window";
-    e2e::Rect sub = {0, 0, r.width, r.height};
-    e2e::Look want = e2e::sliderLook(vertical, vertical ? r.height : r.width,
-                                     vertical ? r.width : r.height, knob, lit);
-    e2e::Image image;
-    e2e::waitImage(dpy, slider, sub,
-                   [&](const e2e::Image &i) { return (bool)e2e::looksLike(i, sub, want); },
-                   &image, e2e::kTimeout);
-    ::testing::AssertionResult result = e2e::looksLike(image, sub, want);
-    if (result)
-        result = e2e::neitherBlackNorWhite(image, sub);
-    return result << " (knob " << knob << (lit ? ", lit" : ", not lit") << ")";
+    return e2e::showsKnob(dpy, slider, {0, 0, r.width, r.height}, vertical, knob, lit);
 }
 
 // The pixel of a slider window at along its axis, in the middle across.

@@ -47,6 +47,30 @@ std::string saveArtifact(const Image &image, const std::string &what)
 
 // ---- assertions ----
 
+::testing::AssertionResult nextLineIs(Program &program, const std::string &want)
+{
+    Line line;
+    if (!program.nextLine(&line, kTimeout))
+        return ::testing::AssertionFailure()
+               << "no line within " << kTimeout << " s, wanted " << want
+               << "; the program " << program.describeExit() << "\n"
+               << program.transcript();
+    if (line.text != want)
+        return ::testing::AssertionFailure()
+               << "printed " << line.text << "\nwanted  " << want << "\n"
+               << program.transcript();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult staysQuiet(Program &program, double seconds)
+{
+    if (program.quietFor(seconds))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "printed more within " << seconds << " s:\n"
+           << program.transcript();
+}
+
 ::testing::AssertionResult pixelIs(const Image &image, int x, int y, const Rgb &want,
                                    int tolerance)
 {

@@ -64,6 +64,14 @@ inline int pagedKnob(int knob, int side, int length)
 }
 
 // ---- assertions ----
+
+// The program's next unread line is want (Program::nextLine within
+// kTimeout); on failure what it printed instead and its transcript.
+::testing::AssertionResult nextLineIs(Program &program, const std::string &want);
+// No line arrives within seconds (Program::quietFor); on failure the
+// transcript.
+::testing::AssertionResult staysQuiet(Program &program, double seconds);
+
 // On failure each names the place in window coordinates, the colour seen,
 // the colour wanted with its tolerance, and the path of a PNG of the image.
 // Mesa writes a float colour c as round(c * 255); tolerance 1 allows for a

@@ -231,6 +231,25 @@ inline ::testing::AssertionResult neitherBlackNorWhite(const e2e::Image &image,
     return ::testing::AssertionSuccess();
 }
 
+// Waits until the slider whose sub-window lies at sub in window's
+// coordinates shows its knob at knob, lit or not, then checks every pixel
+// of it against the drawing rules and for neither black nor white.
+inline ::testing::AssertionResult showsKnob(Display *dpy, Window window,
+                                            const e2e::Rect &sub, bool vertical,
+                                            int knob, bool lit)
+{
+    Look want = sliderLook(vertical, vertical ? sub.height : sub.width,
+                           vertical ? sub.width : sub.height, knob, lit);
+    e2e::Image image;
+    e2e::waitImage(dpy, window, sub,
+                   [&](const e2e::Image &i) { return (bool)looksLike(i, sub, want); },
+                   &image, e2e::kTimeout);
+    ::testing::AssertionResult result = looksLike(image, sub, want);
+    if (result)
+        result = neitherBlackNorWhite(image, sub);
+    return result << " (knob " << knob << (lit ? ", lit" : ", not lit") << ")";
+}
+
 }  // namespace e2e
 
 #endif

@@ -22,12 +22,6 @@
 
 namespace {
 
-// The look, from the drawing rules (slider_look.h).
-using e2e::Look;
-using e2e::looksLike;
-using e2e::neitherBlackNorWhite;
-using e2e::sliderLook;
-
 // ---- a program with one slider ----
 
 // Where the pointer goes to rest: in the scene, off every slider.
@@ -111,43 +105,21 @@ struct Session {
     // The next printed line is want.
     ::testing::AssertionResult nextLineIs(const std::string &want)
     {
-        e2e::Line line;
-        if (!app.program.nextLine(&line, e2e::kTimeout))
-            return ::testing::AssertionFailure()
-                   << "no line within " << e2e::kTimeout << " s, wanted " << want
-                   << "; the program " << app.program.describeExit() << "\n"
-                   << app.program.transcript();
-        if (line.text != want)
-            return ::testing::AssertionFailure()
-                   << "printed " << line.text << "\nwanted  " << want << "\n"
-                   << app.program.transcript();
-        return ::testing::AssertionSuccess();
+        return e2e::nextLineIs(app.program, want);
     }
     ::testing::AssertionResult reports(int knob) { return nextLineIs(lineOf(knob)); }
 
     // Nothing printed for the given time.
     ::testing::AssertionResult quiet(double seconds)
     {
-        if (app.program.quietFor(seconds))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure()
-               << "printed more within " << seconds << " s:\n"
-               << app.program.transcript();
+        return e2e::staysQuiet(app.program, seconds);
     }
 
     // Waits until the slider shows the knob at knob, lit or not, then
     // checks every pixel of it.
     ::testing::AssertionResult showsKnob(int knob, bool lit)
     {
-        Look want = sliderLook(vertical, length(), thickness(), knob, lit);
-        e2e::Image image;
-        e2e::waitImage(app.dpy, app.window, sub,
-                       [&](const e2e::Image &i) { return (bool)looksLike(i, sub, want); },
-                       &image, e2e::kTimeout);
-        ::testing::AssertionResult result = looksLike(image, sub, want);
-        if (result)
-            result = neitherBlackNorWhite(image, sub);
-        return result << " (knob " << knob << (lit ? ", lit" : ", not lit") << ")";
+        return e2e::showsKnob(app.dpy, app.window, sub, vertical, knob, lit);
     }
 
     // A press and release of an X button (1 left, 2 middle, 3 right) at
