@@ -1,9 +1,11 @@
-/* vexi-screenshot - a PNG of a GLUT program's window, without a display.
+/* vexi-screenshot - a PNG of one of the four programs' windows, without a
+   display.
 
      vexi-screenshot OUT.png PROGRAM [ARGS...]
 
    Starts a private Xvfb, runs PROGRAM on it, waits for its first reshape
-   line and for its picture to settle, writes the top-level window (titled
+   line (We got a "reshape(W, H)" event, as the programs print it) and for
+   its picture to settle, writes the top-level window (titled
    with the program path, as GLUT does) to OUT.png, stops both and prints
    the path. On failure: one line on stderr and exit status 1. */
 
