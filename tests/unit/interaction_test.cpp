@@ -362,15 +362,19 @@ TEST_P(Buttons, AllDoTheSame)
     int b = GetParam();
     make(kHorizontal, 480, 200);
     passive(200);
+    ASSERT_EQ(s->lit, 1) << "the hover must be on the knob";
     press(200, b);
     motion(230);
     release(230, b);
     EXPECT_EQ(s->lit, 0);
+    ASSERT_EQ(sideOfKnob(400, 230), 1) << "the press must be on the trough";
     press(400, b);
     fakeAdvance(500);
     release(400, b);
     fakeAdvance(500);
-    expectUpdates({200, 230, 249, 268}, 480, parent);
+    int paged = pagedKnob(230, +1, 480), repeated = pagedKnob(paged, +1, 480);
+    ASSERT_LT(paged, repeated) << "the repeat must have room to step";
+    expectUpdates({200, 230, paged, repeated}, 480, parent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Mouse, Buttons,
@@ -399,7 +403,7 @@ TEST_P(HitZone, IsTheKnobAsDrawn)
     passive(c.p);
     EXPECT_EQ(s->lit, c.side == 0);
     press(c.p);
-    EXPECT_EQ(s->knob, c.side < 0 ? 180 : c.side > 0 ? 219 : 200);
+    EXPECT_EQ(s->knob, c.side ? pagedKnob(200, c.side, 480) : 200);
     EXPECT_EQ(_vexiHit == s, c.side == 0);
     EXPECT_EQ(_vexiMouseDown, c.side);
     EXPECT_EQ(fakePendingTimers(), c.side != 0);
@@ -708,7 +712,12 @@ TEST_F(Repeat, ReleaseEndsTheChain)
     passive(300);
     press(300);
     fakeAdvance(600);
-    ASSERT_EQ(s->knob, 333);
+    // The premise: the chain still runs, its next step due, with room to
+    // make it.
+    ASSERT_EQ(updates.size(), 7u) << "steps at 0, 500, 520, ... 600 ms";
+    ASSERT_EQ(fakePendingTimers(), 1);
+    ASSERT_LT(s->knob, 454) << "the knob must not be at the end of travel";
+    int knob = s->knob;
     s->lit = 1;
     fakeClearCalls();
     release(300);
@@ -718,7 +727,7 @@ TEST_F(Repeat, ReleaseEndsTheChain)
     size_t told = updates.size();
     fakeAdvance(20);
     EXPECT_EQ(updates.size(), told);
-    EXPECT_EQ(s->knob, 333);
+    EXPECT_EQ(s->knob, knob);
     EXPECT_EQ(fakePendingTimers(), 0);
     EXPECT_EQ(redisplaysOf(window), 0);
     EXPECT_EQ(countNamed("glutTimerFunc"), 0);
@@ -734,11 +743,12 @@ TEST_F(Repeat, StepsInTheRightWindows)
     fakeClearCalls();
     fakeAdvance(500);
     ASSERT_EQ(updates.size(), 2u);
+    int repeated = pagedKnob(pagedKnob(200, +1, 480), +1, 480);
     EXPECT_EQ(loggedNamed({"glutPostRedisplay", "glutPostWindowRedisplay",
                            "update", "glutTimerFunc"}),
               (std::vector<Call>{
                   call("glutPostWindowRedisplay", {(double)window}, 0),
-                  call("update", {fractionOf(238, 480)}, parent),
+                  call("update", {fractionOf(repeated, 480)}, parent),
                   call("glutTimerFunc", {20, loggedNamed({"glutTimerFunc"})[0].args[1]},
                        -1)}));
 }
@@ -814,7 +824,7 @@ TEST_F(TwoSliders, APressOnAnotherSliderRetiresTheChain)
     at(b);
     press(100);
     fakeAdvance(10000);
-    EXPECT_EQ(sa->knob, 219);
+    EXPECT_EQ(sa->knob, pagedKnob(200, +1, 480));
     EXPECT_EQ(sb->knob, 23);
     ASSERT_GE(updates.size(), 3u);
     // Nothing at 500 ms, when A's chain would have fired.
@@ -830,13 +840,14 @@ TEST_F(TwoSliders, APressOnAnotherSliderEndsTheDrag)
     at(a);
     press(200);
     motion(210);
+    ASSERT_EQ(_vexiHit, sa) << "the press must be on A's knob";
     at(b);
     press(400);
     at(a);
     motion(250);
     EXPECT_EQ(sa->knob, 210);
-    EXPECT_EQ(sb->knob, 219);
-    expectUpdates({200, 210, 219}, 480, parent);
+    EXPECT_EQ(sb->knob, pagedKnob(200, +1, 480));
+    expectUpdates({200, 210, pagedKnob(200, +1, 480)}, 480, parent);
 }
 
 // ... and ends its paging: the chain stops at its next firing.
@@ -845,11 +856,16 @@ TEST_F(TwoSliders, APressOnAnotherSliderEndsThePaging)
     at(a);
     press(300);
     fakeAdvance(520);
-    ASSERT_EQ(sa->knob, 257);
+    // The premise: A's chain still runs, with room for its next step.
+    ASSERT_EQ(updates.size(), 3u) << "steps at 0, 500 and 520 ms";
+    ASSERT_EQ(fakePendingTimers(), 1);
+    ASSERT_LT(sa->knob, 454) << "A's knob must not be at the end of travel";
+    int paged = sa->knob;
     at(b);
     press(200);
+    ASSERT_EQ(_vexiHit, sb) << "the press must be on B's knob";
     fakeAdvance(1000);
-    EXPECT_EQ(sa->knob, 257);
+    EXPECT_EQ(sa->knob, paged);
     EXPECT_EQ(sb->knob, 200);
     EXPECT_EQ(fakePendingTimers(), 0);
 }
