@@ -226,9 +226,12 @@ TEST_F(Knob, ReadEqualsTheLastUpdate)
     fakeDeliverMotion(window, 123, 10);
     check("drag");
     fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_UP, 123, 10);
+    ASSERT_EQ(sideOfKnob(400, 123), 1) << "the press must be on the trough";
     fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_DOWN, 400, 10);
     check("trough press");
     fakeAdvance(560);
+    // The premise: the auto-repeat stepped, at 500 to 560 ms.
+    ASSERT_EQ(updates.back().time, 560u) << "no step at 560 ms";
     check("auto-repeat");
     fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_UP, 400, 10);
     fakeDeliverMouse(window, 4, GLUT_DOWN, 400, 10);
@@ -291,10 +294,12 @@ TEST_P(SetWhilePaging, GoesOnSteppingFromTheNewPlace)
     ASSERT_EQ(s->knob, c.set_knob);
     ASSERT_EQ(updates.size(), 2u);
     fakeAdvance(20 * (unsigned)c.after.size());
-    std::vector<int> told;
+    std::vector<double> told, want;
     for (size_t i = 2; i < updates.size(); i++)
-        told.push_back((int)std::lround(updates[i].fraction * 431) + 23);
-    EXPECT_EQ(told, c.after);
+        told.push_back(updates[i].fraction);
+    for (int k : c.after)
+        want.push_back(fractionOf(k, 480));
+    EXPECT_EQ(told, want);
     EXPECT_EQ(s->knob, c.after.back());
 }
 
