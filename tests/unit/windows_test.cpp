@@ -236,8 +236,11 @@ protected:
         ASSERT_TRUE(fakeDeliverMotion(three, k + 10, 10));
         EXPECT_EQ(s->knob, k + 10);
         ASSERT_TRUE(fakeDeliverMouse(three, GLUT_LEFT_BUTTON, GLUT_UP, k + 10, 10));
+        ASSERT_EQ(sideOfKnob(5, s->knob), -1) << "the press must be on the trough";
         ASSERT_TRUE(fakeDeliverMouse(three, GLUT_LEFT_BUTTON, GLUT_DOWN, 5, 10));
+        size_t pressed = updates.size();
         fakeAdvance(540);
+        ASSERT_GT(updates.size(), pressed) << "the held paging must step";
         ASSERT_TRUE(fakeDeliverMouse(three, GLUT_LEFT_BUTTON, GLUT_UP, 5, 10));
         ASSERT_TRUE(fakeDeliverMouse(three, 3, GLUT_DOWN, 5, 10));
         EXPECT_EQ(vexiGetFraction(three), updates.back().fraction);
@@ -298,6 +301,7 @@ TEST_P(Destroy, ForgetsTheSliderAndTheProgramGoesOn)
         break;
     case kHovering:
         ASSERT_TRUE(fakeDeliverPassive(one, k, 10));
+        ASSERT_EQ(s->lit, 1);
         break;
     }
     fakeSetCurrentWindow(b);
@@ -349,9 +353,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Destruction, AnAncestorTakesTheSliderOfASubWindow)
 {
     VEXIslider *s = sliderOf(four);
+    ASSERT_EQ(sideOfKnob(200, s->knob), 1) << "the press must be on the trough";
     ASSERT_TRUE(fakeDeliverMouse(four, GLUT_LEFT_BUTTON, GLUT_DOWN, 200, 10));
     fakeAdvance(500);
     ASSERT_EQ(_vexiPaged, s);
+    ASSERT_EQ(fakePendingTimers(), 1) << "its next repeat must be pending";
+    ASSERT_LT(s->knob, s->length - 26) << "with room to step";
     size_t told = updates.size();
     glutDestroyWindow(a);
     fakeEndLoopIteration();
@@ -413,6 +420,8 @@ TEST_P(DestroyInside, EndsEverythingOfThatSlider)
     int k = s->knob;
     endInside = ic.end;
     int target = ic.parent ? b : w;
+    // The premise: 270 lies on the trough after the knob.
+    ASSERT_EQ(sideOfKnob(270, k), 1);
     switch (ic.action) {
     case 0:
         destroyTarget = target;
@@ -512,7 +521,9 @@ TEST_P(CurrentAfter, EveryCallbackIsTheParent)
     EXPECT_EQ(fakeCurrentWindow(), c);
 }
 
-// The knob is at 0.5 x 231 + 23 = 138 (columns 118 to 160).
+// The knob is at 0.5 x 231 + 23 = 138 (columns 118 to 160). Each event
+// that must take a path (a press on the knob, on the trough, a drag at
+// the end) checks that it took it.
 const CurrentCase kCurrents[] = {
     {"Display", [](int s) { fakeDeliverDisplay(s); }},
     {"DisplayAfterResize",
@@ -522,8 +533,16 @@ const CurrentCase kCurrents[] = {
          fakeDeliverDisplay(s);
      }},
     {"OwnReshape", [](int s) { fakeDeliverReshape(s, 280, 20); }},
-    {"PressKnob", [](int s) { fakeDeliverMouse(s, GLUT_LEFT_BUTTON, GLUT_DOWN, 138, 10); }},
-    {"PressTrough", [](int s) { fakeDeliverMouse(s, GLUT_LEFT_BUTTON, GLUT_DOWN, 250, 10); }},
+    {"PressKnob",
+     [](int s) {
+         fakeDeliverMouse(s, GLUT_LEFT_BUTTON, GLUT_DOWN, 138, 10);
+         EXPECT_EQ(_vexiHit, sliderOf(s)) << "the press must be on the knob";
+     }},
+    {"PressTrough",
+     [](int s) {
+         fakeDeliverMouse(s, GLUT_LEFT_BUTTON, GLUT_DOWN, 250, 10);
+         EXPECT_EQ(_vexiMouseDown, 1) << "the press must be on the trough";
+     }},
     {"Release", [](int s) { fakeDeliverMouse(s, GLUT_LEFT_BUTTON, GLUT_UP, 250, 10); }},
     {"WheelUp", [](int s) { fakeDeliverMouse(s, 3, GLUT_DOWN, 250, 10); }},
     {"WheelDownRelease", [](int s) { fakeDeliverMouse(s, 4, GLUT_UP, 250, 10); }},
@@ -532,12 +551,14 @@ const CurrentCase kCurrents[] = {
      [](int s) {
          fakeDeliverMouse(s, GLUT_LEFT_BUTTON, GLUT_DOWN, 138, 10);
          fakeDeliverMotion(s, 150, 10);
+         EXPECT_EQ(sliderOf(s)->knob, 150) << "the knob must follow";
      }},
     {"DragMotionAtTheEnd",
      [](int s) {
          fakeDeliverMouse(s, GLUT_LEFT_BUTTON, GLUT_DOWN, 138, 10);
          fakeDeliverMotion(s, 270, 10);
          fakeDeliverMotion(s, 271, 10);
+         EXPECT_EQ(sliderOf(s)->knob, 280 - 26) << "the knob must be at the end";
      }},
     {"MotionWithoutDrag", [](int s) { fakeDeliverMotion(s, 150, 10); }},
     {"TimerStep",
@@ -545,9 +566,18 @@ const CurrentCase kCurrents[] = {
          fakeDeliverMouse(s, GLUT_LEFT_BUTTON, GLUT_DOWN, 250, 10);
          fakeSetCurrentWindow(0);
          fakeAdvance(500);
+         EXPECT_EQ(updates.size(), 2u) << "the repeat must step";
      }},
-    {"PassiveOnKnob", [](int s) { fakeDeliverPassive(s, 138, 10); }},
-    {"PassiveOffKnob", [](int s) { fakeDeliverPassive(s, 20, 10); }},
+    {"PassiveOnKnob",
+     [](int s) {
+         fakeDeliverPassive(s, 138, 10);
+         EXPECT_EQ(sliderOf(s)->lit, 1) << "the pointer must be on the knob";
+     }},
+    {"PassiveOffKnob",
+     [](int s) {
+         EXPECT_NE(sideOfKnob(20, sliderOf(s)->knob), 0) << "the pointer must be off the knob";
+         fakeDeliverPassive(s, 20, 10);
+     }},
     {"Leave", [](int s) { fakeDeliverEntry(s, GLUT_LEFT); }},
     {"Enter", [](int s) { fakeDeliverEntry(s, GLUT_ENTERED); }},
     {"Key", [](int s) { fakeDeliverKeyboard(s, 'o', 5, 5); }},
