@@ -505,6 +505,8 @@ TEST_P(SmallTrough, PaintsTheFaceOverTheBevels)
     int window = c.vertical
         ? vexiVerticalSlider(parent, 10, 10, c.width, c.height, 0.0, recordUpdate)
         : vexiHorizontalSlider(parent, 10, 10, c.width, c.height, 0.0, recordUpdate);
+    ASSERT_NE(sideOfKnob(c.vertical ? c.y : c.x, sliderOf(window)->knob), 0)
+        << "the knob must leave the spot alone";
     EXPECT_TRUE(framePaints(window, {
         {c.x, c.y, kTroughFace, kTroughFace, "trough's face over its bevels"},
     }, false));
