@@ -330,6 +330,8 @@ TEST_P(Slider, HoverLightsTheKnobWhereItIsDrawn)
     EXPECT_TRUE(session.showsKnob(knob, false)) << "at rest in the scene";
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
+        ASSERT_TRUE(knob + step.along >= 0 && knob + step.along < session.length())
+            << "the pixel must lie along the slider";
         ASSERT_TRUE(session.pointAt(knob + step.along, step.across));
         EXPECT_TRUE(session.showsKnob(knob, step.lit));
     }
@@ -359,6 +361,8 @@ TEST_P(Slider, PressesOnTheKnobAndBesideIt)
     for (const Step &step : steps) {
         SCOPED_TRACE("button " + std::to_string(step.button) + " at knob " +
                      std::to_string(knob) + " + " + std::to_string(step.along));
+        ASSERT_TRUE(knob + step.along >= 0 && knob + step.along < length)
+            << "the pixel must lie along the slider";
         int after = step.side ? e2e::pagedKnob(knob, step.side, length) : knob;
         ASSERT_TRUE(session.click(knob + step.along, step.button, after));
         knob = after;
@@ -378,6 +382,9 @@ TEST_P(Slider, EachTroughPressRestartsTheRepeatDelay)
     const int along = start + 100;  // after the knob for both presses
     const int first = e2e::pagedKnob(start, +1, length);
     const int second = e2e::pagedKnob(first, +1, length);
+    ASSERT_EQ(e2e::knobSide(along, start), 1) << "the first press on the trough";
+    ASSERT_EQ(e2e::knobSide(along, first), 1) << "the second press on the trough";
+    ASSERT_LT(second, length - e2e::kTrackEnd) << "room for the repeat to step";
     ASSERT_TRUE(session.click(along, 1, first));
     EXPECT_TRUE(session.quiet(0.25)) << "the released press does not repeat";
 
@@ -486,8 +493,12 @@ TEST_P(CubeSlider, TroughPressPagesOneStepAndTheCubeFollows)
         {10, 41},   // 61 - 19.2
         {10, 23},   // 41 - 19.2 = 21.8, clamped
     };
+    int knob = 23;
     for (const Step &step : steps) {
         SCOPED_TRACE("press at slider x " + std::to_string(step.along));
+        ASSERT_EQ(e2e::knobSide(step.along, knob), step.knob > knob ? 1 : -1)
+            << "the press must be on the trough, on the side the knob goes";
+        knob = step.knob;
         ASSERT_TRUE(session.click(step.along, 1, step.knob));
         EXPECT_TRUE(showsCubeAt(session.fraction(step.knob)));
         EXPECT_TRUE(session.quiet(0.1));
@@ -523,6 +534,9 @@ TEST_P(CubeSlider, HeldPressRepeatsToTheEndOfTravelThenStops)
             k = e2e::pagedKnob(k, run.side, 480);
             knobs.push_back(k);
         }
+        ASSERT_EQ(e2e::knobSide(run.along, run.from), run.side)
+            << "the press must be on the trough, on the side of the run";
+        ASSERT_GE(knobs.size(), 3u) << "a press and at least two repeats to time";
         ASSERT_TRUE(session.pointAt(run.along));
         e2e::pressButton(session.app.dpy, 1);
         std::vector<double> at;
@@ -568,7 +582,9 @@ TEST_P(CubeSlider, WheelPagesOneStepPerNotch)
         {5, 23},  // at the start already: reported again
         {4, 42},  // forward again
     };
-    ASSERT_TRUE(session.pointAt(40));  // on the knob at 23 and at 42
+    ASSERT_EQ(e2e::knobSide(40, 23), 0) << "the pointer must be on the knob at 23";
+    ASSERT_EQ(e2e::knobSide(40, 42), 0) << "... and at 42";
+    ASSERT_TRUE(session.pointAt(40));
     EXPECT_TRUE(session.showsKnob(23, true));
     for (const Step &step : steps) {
         SCOPED_TRACE("button " + std::to_string(step.button) + " to knob " +
@@ -683,18 +699,22 @@ TEST_F(VerticalSlider, PagesAboveAndBelowAndTheSceneFollows)
         const char *what;
         Action action;
         int row;   // pointer, slider row from the bottom
+        int side;  // where that is: -1 below the knob, 0 on it, +1 above
         int knob;  // after the step
     } steps[] = {
-        {"press above", Press, 400, 257},     // 238 + 19.2
-        {"press below", Press, 100, 237},     // 257 - 19.2 = 237.8
-        {"wheel up", WheelUp, 400, 256},      // 237 + 19.2
-        {"wheel down", WheelDown, 240, 236},  // on the knob: 256 - 19.2
-        {"press below", Press, 30, 216},      // near the bottom: 236 - 19.2
-        {"press above", Press, 470, 235},     // near the top: 216 + 19.2
+        {"press above", Press, 400, +1, 257},     // 238 + 19.2
+        {"press below", Press, 100, -1, 237},     // 257 - 19.2 = 237.8
+        {"wheel up", WheelUp, 400, +1, 256},      // 237 + 19.2
+        {"wheel down", WheelDown, 240, 0, 236},   // 256 - 19.2
+        {"press below", Press, 30, -1, 216},      // near the bottom: 236 - 19.2
+        {"press above", Press, 470, +1, 235},     // near the top: 216 + 19.2
     };
     EXPECT_TRUE(sceneShows(238)) << "at the start";
+    int knob = 238;
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
+        ASSERT_EQ(e2e::knobSide(step.row, knob), step.side) << "knob " << knob;
+        knob = step.knob;
         if (step.action == Press) {
             ASSERT_TRUE(session.click(step.row, 1, step.knob));
         } else {
@@ -735,13 +755,16 @@ TEST_F(VerticalSlider, ResizeMakesItsLengthFollow)
         EXPECT_TRUE(session.showsKnob(size.knob, true));
         ASSERT_TRUE(session.rest());
     }
-    // At length 560: the end of travel is 534, the page step 22.4.
+    // At length 560: the end of travel is 534, the page step 22.4. Row 550
+    // is converted y 551, inside the drag window (below 560 - 6).
+    ASSERT_LT(550 + 1, 560 - 6);
     ASSERT_TRUE(session.pointAt(278));
     e2e::pressButton(session.app.dpy, 1);
     ASSERT_TRUE(session.reports(278));
-    ASSERT_TRUE(session.pointAt(550));  // converted 551 < 554
+    ASSERT_TRUE(session.pointAt(550));
     ASSERT_TRUE(session.reports(534));
     e2e::releaseButton(session.app.dpy, 1);
+    ASSERT_EQ(e2e::knobSide(100, 534), -1) << "the press must be below the knob";
     ASSERT_TRUE(session.click(100, 1, 511));  // 534 - 22.4 = 511.6
     EXPECT_TRUE(session.quiet(0.7));
     ASSERT_TRUE(session.pointAt(300));
