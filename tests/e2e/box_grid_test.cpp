@@ -697,7 +697,8 @@ TEST_P(BoxGridSlider, PrintsItsOwnLineAndMovesItsOwnKnob)
     *value[slider] = fractionOf(dragged);
     expectBoxes(v, Reach::Unjudged, "dragged");
 
-    // X button 4 is the wheel turned up.
+    // X button 4 is the wheel turned up; the knob has room to go.
+    ASSERT_GT(pagedForward(dragged), dragged) << "the notch must move the knob";
     ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, 10 + 400, sliderRow(slider)));
     e2e::clickButton(app.dpy, 4);
     knob[slider] = pagedForward(dragged);
@@ -757,6 +758,8 @@ TEST_F(BoxGrid, AHeldPagingMovesOnlyItsOwnSlider)
 {
     const int troughX = 400;  // after the knob at 238, slider px
     const int paged = pagedForward(kKnobAtHalf);  // 257
+    ASSERT_EQ(e2e::knobSide(troughX, kKnobAtHalf), 1) << "the presses must be on the trough";
+    ASSERT_LT(paged, kKnobEnd) << "the held paging must have a repeat to make";
 
     ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, 10 + troughX, sliderRow(0)));
     e2e::clickButton(app.dpy, 1);
