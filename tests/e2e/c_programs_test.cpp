@@ -127,6 +127,14 @@ const int kRestX = 150, kRestY = 200;
 // On the vertical slider's trough below its starting knob (row 29).
 const int kOverVerticalX = 390, kOverVerticalY = 240;
 
+// The example's line for a slider's fraction: "horizontal 0.250000".
+std::string exampleLine(const char *name, double fraction)
+{
+    char line[80];
+    snprintf(line, sizeof line, "%s %f", name, fraction);
+    return line;
+}
+
 class CExample : public ::testing::Test {
 protected:
     void SetUp() override
@@ -205,28 +213,38 @@ TEST_F(CExample, KeysGoOnFromWhereTheMouseLeftTheKnob)
     ASSERT_TRUE(run.pointWindow(kRestX, kRestY));
     EXPECT_TRUE(run.showsKnob(kHorizontal, 250));
 
-    // One page back, 360 / 25 = 14.4 px: 235.6, truncated.
+    // One page back.
+    const int across = kHorizontal.sub.width, up = kVertical.sub.height;
+    ASSERT_EQ(e2e::knobSide(50, 250), -1) << "the press must be before the knob";
+    const int paged = e2e::pagedKnob(250, -1, across);
     ASSERT_TRUE(run.pointAt(kHorizontal, 50));
     e2e::pressButton(run.app.dpy, 1);
-    ASSERT_TRUE(run.nextLineIs("horizontal 0.681672"));  // 212 / 311
+    ASSERT_TRUE(run.nextLineIs(exampleLine("horizontal", e2e::knobFraction(paged, across))));
     e2e::releaseButton(run.app.dpy, 1);
     ASSERT_TRUE(run.pointWindow(kRestX, kRestY));
-    EXPECT_TRUE(run.showsKnob(kHorizontal, 235));
+    EXPECT_TRUE(run.showsKnob(kHorizontal, paged));
 
+    // + sets the fraction read back plus 0.1.
+    const double plus = e2e::knobFraction(paged, across) + 0.1;
     ASSERT_TRUE(e2e::typeKey(run.app.dpy, "plus"));
-    ASSERT_TRUE(run.nextLineIs("horizontal 0.781672"));
-    EXPECT_TRUE(run.showsKnob(kHorizontal, 266));  // 212 + 31.1 + 23
+    ASSERT_TRUE(run.nextLineIs(exampleLine("horizontal", plus)));
+    EXPECT_TRUE(run.showsKnob(kHorizontal, e2e::knobAt(plus, across)));
 
-    // The vertical knob: a wheel notch up, 260 / 25 = 10.4 px, then a
-    // press on the trough below it.
+    // The vertical knob: a wheel notch up from 181, then a press on the
+    // trough below it.
+    const int notched = e2e::pagedKnob(181, +1, up);
+    const int below = e2e::pagedKnob(notched, -1, up);
+    const int row = kVertical.sub.y + kVertical.sub.height - 1 - kOverVerticalY;
+    ASSERT_GT(notched, 181) << "the notch must move the knob";
+    ASSERT_EQ(e2e::knobSide(row, notched), -1) << "the press must be below the knob";
     ASSERT_TRUE(run.pointWindow(kOverVerticalX, kOverVerticalY));
     e2e::clickButton(run.app.dpy, 4);
-    ASSERT_TRUE(run.nextLineIs("vertical 0.796209"));  // 191: 168 / 211
+    ASSERT_TRUE(run.nextLineIs(exampleLine("vertical", e2e::knobFraction(notched, up))));
     e2e::pressButton(run.app.dpy, 1);
-    ASSERT_TRUE(run.nextLineIs("vertical 0.744076"));  // 180: 157 / 211
+    ASSERT_TRUE(run.nextLineIs(exampleLine("vertical", e2e::knobFraction(below, up))));
     e2e::releaseButton(run.app.dpy, 1);
     ASSERT_TRUE(run.pointWindow(kRestX, kRestY));
-    EXPECT_TRUE(run.showsKnob(kVertical, 180));
+    EXPECT_TRUE(run.showsKnob(kVertical, below));
 
     ASSERT_TRUE(e2e::typeKey(run.app.dpy, "r"));
     ASSERT_TRUE(run.nextLineIs("horizontal 0.250000"));
