@@ -22,6 +22,14 @@ namespace {
 
 // ---- lines ----
 
+// "We got a "keep(0.542373)" event": a named slider's update.
+std::string updateOf(const std::string &slider, double fraction)
+{
+    char value[40];
+    snprintf(value, sizeof value, "%f", fraction);
+    return "We got a \"" + slider + "(" + value + ")\" event";
+}
+
 // "We got a "reshape(first, 500, 400)" event": a named window's reshape.
 std::string reshapeOf(const std::string &window, int width, int height)
 {
@@ -472,16 +480,12 @@ TEST_F(Runtime, SliderCreatedWhileRunningIsRightFromTheStart)
         const char *key;
         Slider slider;
         const char *knobLine;   // a press on the knob
-        int trough;             // along: a press on the trough there...
-        int paged;              // ...moves the knob here
-        const char *troughLine;
+        int trough;             // along: a press on the trough there pages
     } cases[] = {
         {"h", {"added", false, {20, 40, 560, 24}, 23},
-         "We got a \"added(0.000000)\" event",
-         300, 45, "We got a \"added(0.043053)\" event"},  // 23 + 22.4; 22 / 511
+         "We got a \"added(0.000000)\" event", 300},
         {"v", {"addedV", true, {580, 80, 20, 310}, 153},  // 261 x 0.5 + 23
-         "We got a \"addedV(0.498084)\" event",           // 130 / 261
-         250, 165, "We got a \"addedV(0.544061)\" event"},  // + 12.4; 142 / 261
+         "We got a \"addedV(0.498084)\" event", 250},     // 130 / 261
     };
     size_t children = 2;
     for (const Case &c : cases) {
@@ -504,12 +508,18 @@ TEST_F(Runtime, SliderCreatedWhileRunningIsRightFromTheStart)
         size_t from = app.program.lines().size();
         e2e::clickButton(app.dpy, 1);
         EXPECT_TRUE(printed(app.program, c.knobLine, from));
+        // The trough after the knob: one page of the slider's length.
+        int length = c.slider.vertical ? c.slider.rect.height : c.slider.rect.width;
+        ASSERT_EQ(e2e::knobSide(c.trough, c.slider.knob), 1) << "on the trough";
+        int paged = e2e::pagedKnob(c.slider.knob, +1, length);
         from = app.program.lines().size();
         ASSERT_TRUE(pointAt(app.dpy, sub, c.slider.vertical, c.trough));
         e2e::clickButton(app.dpy, 1);
-        EXPECT_TRUE(printed(app.program, c.troughLine, from));
+        EXPECT_TRUE(printed(app.program,
+                            updateOf(c.slider.name, e2e::knobFraction(paged, length)),
+                            from));
         ASSERT_TRUE(rest());
-        EXPECT_TRUE(showsKnob(app.dpy, sub, c.slider.vertical, c.paged));
+        EXPECT_TRUE(showsKnob(app.dpy, sub, c.slider.vertical, paged));
         EXPECT_TRUE(isAt(app.dpy, keep, kKeep.rect));
         EXPECT_TRUE(showsKnob(app.dpy, keep, false, kKeep.knob));
     }
@@ -583,19 +593,32 @@ TEST_F(Runtime, DestroyedWhileItsPressIsHeld)
         long at = indexOf(app.program, c.destroyed, from);
         EXPECT_TRUE(linesMatching(app.program, repeating, (size_t)at).empty())
             << "lines of the slider after its destruction\n" << app.program.transcript();
+        // The premise: the paging still ran when the key came, its knob
+        // short of the end of travel it moves toward.
+        std::vector<e2e::Line> lines = app.program.lines();
+        std::string last;
+        for (long i = (long)from; i < at; i++)
+            if (std::regex_match(lines[(size_t)i].text, std::regex(repeating)))
+                last = lines[(size_t)i].text;
+        EXPECT_NE(updateOf(c.slider, 1.0), last)
+            << "the paging had ended before the destruction\n" << app.program.transcript();
         ASSERT_TRUE(healthy(app.program));
         for (size_t i = 0; i < others.size(); i++)
             EXPECT_TRUE(isAt(app.dpy, others[i], before[i])) << "window " << i;
         EXPECT_TRUE(sized(app.dpy, app.window, 600, 400));
     }
 
-    // What is left still works: keep pages (580 / 25 = 23.2 from 288).
+    // What is left still works: keep pages.
+    const int keepLength = kKeep.rect.width;
+    ASSERT_EQ(e2e::knobSide(500, kKeep.knob), 1) << "on keep's trough";
+    const int paged = e2e::pagedKnob(kKeep.knob, +1, keepLength);
+    const double pagedFraction = e2e::knobFraction(paged, keepLength);
     size_t from = app.program.lines().size();
     ASSERT_TRUE(pointAt(app.dpy, keep, false, 500));
     e2e::clickButton(app.dpy, 1);
-    EXPECT_TRUE(printed(app.program, "We got a \"keep(0.542373)\" event", from));  // 288 / 531
+    EXPECT_TRUE(printed(app.program, updateOf("keep", pagedFraction), from));
     ASSERT_TRUE(rest());
-    EXPECT_TRUE(showsKnob(app.dpy, keep, false, 311));
+    EXPECT_TRUE(showsKnob(app.dpy, keep, false, paged));
 
     // A resize lays out keep, and moves or sizes nothing else.
     int x, y;
@@ -609,7 +632,7 @@ TEST_F(Runtime, DestroyedWhileItsPressIsHeld)
     EXPECT_EQ(x, nowX);
     EXPECT_EQ(y, nowY);
     EXPECT_TRUE(isAt(app.dpy, keep, {10, 0, 620, 20}));
-    EXPECT_TRUE(showsKnob(app.dpy, keep, false, 332));  // 571 x 288 / 531 + 23
+    EXPECT_TRUE(showsKnob(app.dpy, keep, false, e2e::knobAt(pagedFraction, 620)));
     EXPECT_EQ(1u, e2e::subWindows(app.dpy, app.window).size()) << "only keep is left";
     ASSERT_TRUE(type("q", ".*keyboard\\(q, 450, 300\\).*"));
     EXPECT_TRUE(quiet(app.program, 0.5));
@@ -733,15 +756,25 @@ protected:
 
 // The idle callback's glutPostRedisplay chooses no window, so it keeps
 // the scene going only while the top-level window is current: from the
-// first frame, over the slider, through a press, a drag and a paging, and
-// after.
+// first frame, over the slider, through a press, a drag and a paging
+// held into its auto-repeat, and after.
 TEST_F(Idle, TheSceneKeepsGoingWhateverThePointerDoes)
 {
-    enum Act { Nothing, Move, Press, Release, Resize };
+    // The slider is 380 px long; the drag leaves its knob at 258, and the
+    // trough press after it pages once at the press and, held until its
+    // first repeat, again 500 ms later (Hold).
+    const int length = 380, dragged = 258, trough = 360;  // slider px
+    ASSERT_EQ(e2e::knobSide(trough, dragged), 1) << "the press must be on the trough";
+    const int paged = e2e::pagedKnob(dragged, +1, length);
+    const int repeated = e2e::pagedKnob(paged, +1, length);
+    ASSERT_GT(repeated, paged) << "the held press must have room to repeat";
+    const std::string pagedLine = updateOf("slider", e2e::knobFraction(paged, length));
+    const std::string repeatLine = updateOf("slider", e2e::knobFraction(repeated, length));
+    enum Act { Nothing, Move, Press, Hold, Release, Resize };
     struct Step {
         const char *what;
         Act act;
-        int x, y;          // pointer, window pixels (Move, Press); size (Resize)
+        int x, y;          // pointer, window pixels (Move, Press, Hold); size (Resize)
         const char *line;  // printed by the step, or null
     } steps[] = {
         {"from the first frame", Nothing, 0, 0, nullptr},
@@ -751,7 +784,7 @@ TEST_F(Idle, TheSceneKeepsGoingWhateverThePointerDoes)
         {"dragging it", Move, 248, 12, "We got a \"slider(0.649547)\" event"},  // 215 / 331
         {"dragging into the scene", Move, 268, 200, "We got a \"slider(0.709970)\" event"},
         {"after the release", Release, 0, 0, nullptr},
-        {"holding a trough press", Press, 370, 10, "We got a \"slider(0.755287)\" event"},  // + 15.2
+        {"holding a trough press", Hold, 10 + trough, 10, pagedLine.c_str()},
         {"after that release", Release, 0, 0, nullptr},
         {"back in the scene", Move, 200, 200, nullptr},
         // The window's reshape resizes the slider, whose own reshape follows.
@@ -761,10 +794,10 @@ TEST_F(Idle, TheSceneKeepsGoingWhateverThePointerDoes)
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
         size_t from = app.program.lines().size();
-        if (step.act == Move || step.act == Press) {
+        if (step.act == Move || step.act == Press || step.act == Hold) {
             ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, step.x, step.y));
         }
-        if (step.act == Press)
+        if (step.act == Press || step.act == Hold)
             e2e::pressButton(app.dpy, 1);
         if (step.act == Release)
             e2e::releaseButton(app.dpy, 1);
@@ -772,6 +805,9 @@ TEST_F(Idle, TheSceneKeepsGoingWhateverThePointerDoes)
             e2e::resizeWindow(app.dpy, app.window, step.x, step.y);
         if (step.line) {
             EXPECT_TRUE(printed(app.program, step.line, from));
+        }
+        if (step.act == Hold) {
+            EXPECT_TRUE(printed(app.program, repeatLine, from)) << "the auto-repeat";
         }
         if (step.act == Resize) {
             EXPECT_TRUE(isAt(app.dpy, slider, {10, 0, step.x - 20, 20}));
