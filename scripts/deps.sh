@@ -13,9 +13,9 @@ x="xvfb libgl1-mesa-dri libx11-dev libxtst-dev libxi-dev"
 tools="libpng-dev libgif-dev libfreetype-dev fonts-dejavu-core"
 # The tests: GoogleTest, the fuzzer (clang's libFuzzer), memcheck, the
 # fuzzer's seed scripts, the package and manual page checks, Debian's
-# package checker.
+# package checker, the layout check (scripts/format.sh).
 tests="libgtest-dev clang libclang-rt-14-dev valgrind python3 dpkg-dev file
-groff-base lintian"
+groff-base lintian clang-format-14"
 # The benchmark: its peer and its plot (the font is the tools').
 bench="libimgui-dev gnuplot-nox"
 packages="$build $x $tools $tests $bench"
