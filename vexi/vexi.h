@@ -141,28 +141,28 @@ int vexiKeyboardFuncs(int window, void (*keyboard)(unsigned char, int, int),
    its bottom edge (vertical). */
 typedef struct VEXIslider VEXIslider;
 struct VEXIslider {
-    int type;             // 1 vertical (knob moves along y), 0 horizontal
-    int parent;           // GLUT id of the client window holding it
-    int window;           // GLUT id of its own sub-window; lookup key
-    int win_x, win_y;     // requested position, as passed (may be < 0)
-    int win_w, win_h;     // requested size, as passed (may be < 0)
-    int length;           // resolved size along the axis
-    int knob;             // knob position along the axis
-    int lit;              // 1 while the pointer hovers over the knob
-    int drawn_lit;        // lit as the last frame drew it
+    int type;          // 1 vertical (knob moves along y), 0 horizontal
+    int parent;        // GLUT id of the client window holding it
+    int window;        // GLUT id of its own sub-window; lookup key
+    int win_x, win_y;  // requested position, as passed (may be < 0)
+    int win_w, win_h;  // requested size, as passed (may be < 0)
+    int length;        // resolved size along the axis
+    int knob;          // knob position along the axis
+    int lit;           // 1 while the pointer hovers over the knob
+    int drawn_lit;     // lit as the last frame drew it
     void (*update)(double);
-    VEXIslider *next;     // registry, toward older sliders
-    VEXIslider *prev;     // registry, toward newer sliders
-    int x, y, w, h;       // geometry resolved at the last layout, in the
-                          // parent's pixels, y down (w, h may be < 1)
-    int parent_w;         // the parent's size it was resolved against
+    VEXIslider *next;  // registry, toward older sliders
+    VEXIslider *prev;  // registry, toward newer sliders
+    int x, y, w, h;    // geometry resolved at the last layout, in the
+                       // parent's pixels, y down (w, h may be < 1)
+    int parent_w;      // the parent's size it was resolved against
     int parent_h;
-    int children;         // live sliders whose parent is this one
-    double fraction;      // what the client was last told, or set
-    int told_knob;        // knob and length that fraction was read from;
-    int told_length;      // told_length -1: fraction was set, not read
-    int relaid;           // 1 after a resize until the first frame, which
-                          // asks for one more (_vexiDisplay)
+    int children;     // live sliders whose parent is this one
+    double fraction;  // what the client was last told, or set
+    int told_knob;    // knob and length that fraction was read from;
+    int told_length;  // told_length -1: fraction was set, not read
+    int relaid;       // 1 after a resize until the first frame, which
+                      // asks for one more (_vexiDisplay)
 };
 
 #ifdef __cplusplus
@@ -212,8 +212,8 @@ enum {
     _vexiPagesPerLength = 25,  // page step = length / 25
     _vexiDragLow = 3,          // a drag follows p in (3, length - 6)
     _vexiDragHigh = 6,
-    _vexiRepeatDelay = 500,    // ms, press to the first auto-repeat step
-    _vexiRepeatInterval = 20   // ms between auto-repeat steps
+    _vexiRepeatDelay = 500,   // ms, press to the first auto-repeat step
+    _vexiRepeatInterval = 20  // ms between auto-repeat steps
 };
 
 /* Saturating conversion of an exact integer result to int. The client's
@@ -221,8 +221,10 @@ enum {
    64 bits and never wrap. */
 VEXI_PRIVATE int _vexiInt(long long v)
 {
-    if (v > 2147483647LL) return 2147483647;
-    if (v < -2147483647LL - 1) return -2147483647 - 1;
+    if (v > 2147483647LL)
+        return 2147483647;
+    if (v < -2147483647LL - 1)
+        return -2147483647 - 1;
     return VEXI_CAST(int, v);
 }
 
@@ -231,17 +233,22 @@ VEXI_PRIVATE int _vexiInt(long long v)
    largest. */
 VEXI_PRIVATE int _vexiTruncate(double v)
 {
-    if (v != v) return -2147483647 - 1;
-    if (v >= 2147483648.0) return 2147483647;
-    if (v < -2147483648.0) return -2147483647 - 1;
+    if (v != v)
+        return -2147483647 - 1;
+    if (v >= 2147483648.0)
+        return 2147483647;
+    if (v < -2147483648.0)
+        return -2147483647 - 1;
     return VEXI_CAST(int, v);
 }
 
 // A client's fraction: [0, 1], not-a-number gives 0.
 VEXI_PRIVATE double _vexiClampFraction(double f)
 {
-    if (!(f > 0.0)) return 0.0;
-    if (f > 1.0) return 1.0;
+    if (!(f > 0.0))
+        return 0.0;
+    if (f > 1.0)
+        return 1.0;
     return f;
 }
 
@@ -315,16 +322,16 @@ VEXI_PRIVATE double _vexiKnobPercent(const VEXIslider *slider)
     long long travel = VEXI_CAST(long long, slider->length) - _vexiTrackSpare;
     if (travel <= 0)
         return 0.0;
-    return VEXI_CAST(double, VEXI_CAST(long long, slider->knob) -
-                                 _vexiTrackStart) /
+    return VEXI_CAST(double,
+                     VEXI_CAST(long long, slider->knob) - _vexiTrackStart) /
            VEXI_CAST(double, travel);
 }
 
 // Knob position of a fraction, truncated; the caller constrains it.
 VEXI_PRIVATE int _vexiKnobPosition(const VEXIslider *slider, double percent)
 {
-    double travel = VEXI_CAST(
-        double, VEXI_CAST(long long, slider->length) - _vexiTrackSpare);
+    double travel = VEXI_CAST(double, VEXI_CAST(long long, slider->length) -
+                                          _vexiTrackSpare);
     return _vexiTruncate(travel * percent + VEXI_CAST(int, _vexiTrackStart));
 }
 
@@ -354,8 +361,8 @@ VEXI_PRIVATE void _vexiTake(VEXIslider *slider)
    pixel when length is no multiple of 25: 200 goes to 180 or 219 at 480. */
 VEXI_PRIVATE void _vexiPage(VEXIslider *slider, int side)
 {
-    double step =
-        VEXI_CAST(double, slider->length) / VEXI_CAST(int, _vexiPagesPerLength);
+    double step = VEXI_CAST(double, slider->length) /
+                  VEXI_CAST(int, _vexiPagesPerLength);
     slider->knob = _vexiTruncate(side < 0 ? slider->knob - step
                                           : slider->knob + step);
     _vexiConstrainKnob(slider);
@@ -380,8 +387,8 @@ VEXI_PRIVATE int _vexiResolveSize(int pos, int size, int extent)
 }
 
 // The slider's requested geometry in a parent of pw x ph px.
-VEXI_PRIVATE void _vexiResolve(const VEXIslider *slider, int pw, int ph,
-                               int *x, int *y, int *w, int *h)
+VEXI_PRIVATE void _vexiResolve(const VEXIslider *slider, int pw, int ph, int *x,
+                               int *y, int *w, int *h)
 {
     *x = _vexiResolvePosition(slider->win_x, slider->win_w, pw);
     *y = _vexiResolvePosition(slider->win_y, slider->win_h, ph);
@@ -400,15 +407,19 @@ VEXI_PRIVATE int _vexiAnchored(const VEXIslider *slider)
    zero size), positions are 16-bit signed: what GLUT is given. */
 VEXI_PRIVATE int _vexiWindowSize(int size)
 {
-    if (size < 1) return 1;
-    if (size > 32767) return 32767;
+    if (size < 1)
+        return 1;
+    if (size > 32767)
+        return 32767;
     return size;
 }
 
 VEXI_PRIVATE int _vexiWindowPosition(int pos)
 {
-    if (pos < -32768) return -32768;
-    if (pos > 32767) return 32767;
+    if (pos < -32768)
+        return -32768;
+    if (pos > 32767)
+        return 32767;
     return pos;
 }
 
@@ -577,9 +588,8 @@ VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
     return slider->window;
 }
 
-VEXI_API int vexiVerticalSlider(int parent, int x, int y, int width,
-                                int height, double percent,
-                                void (*update)(double))
+VEXI_API int vexiVerticalSlider(int parent, int x, int y, int width, int height,
+                                double percent, void (*update)(double))
 {
     return _vexiCreate("vexiVerticalSlider", 1, parent, x, y, width, height,
                        percent, update);
@@ -729,8 +739,7 @@ VEXI_PRIVATE const double _vexiShade[_vexiShadeCount][2] = {
     {0.175, 0.1},  // grip, dark
 };
 #define VEXI_RAMP (1.0 / 15.0)  // shade step from one bevel strip to the next
-#define VEXI_LIT 0.15           // added by the highlight to the knob's face
-                                // and its bottom-right strips
+#define VEXI_LIT 0.15           // added to a lit knob's face and dark strips
 
 VEXI_PRIVATE void _vexiColour(int shade, double lift)
 {
@@ -781,8 +790,9 @@ VEXI_PRIVATE void _vexiEmboss(int raised, int lit, int x, int y, int width,
     if (!face)
         return;
     _vexiColour(raised ? _vexiRaisedFace : _vexiSunkenFace, lift);
-    glRectf(VEXI_CAST(float, x0 + _vexiBevel), VEXI_CAST(float, y0 + _vexiBevel),
-            VEXI_CAST(float, x1 - _vexiBevel), VEXI_CAST(float, y1 - _vexiBevel));
+    glRectf(
+        VEXI_CAST(float, x0 + _vexiBevel), VEXI_CAST(float, y0 + _vexiBevel),
+        VEXI_CAST(float, x1 - _vexiBevel), VEXI_CAST(float, y1 - _vexiBevel));
 }
 
 /* Three grip lines across the knob at knob + first, + first + 3,
@@ -812,8 +822,10 @@ VEXI_PRIVATE void _vexiDisplay(void)
     if (!slider)
         return;
     int thickness = slider->type ? slider->w : slider->h;
-    int knobStart = _vexiInt(VEXI_CAST(long long, slider->knob) - _vexiKnobBefore);
-    int knobThickness = _vexiInt(VEXI_CAST(long long, thickness) - 2 * _vexiBevel);
+    int knobStart = _vexiInt(VEXI_CAST(long long, slider->knob) -
+                             _vexiKnobBefore);
+    int knobThickness = _vexiInt(VEXI_CAST(long long, thickness) -
+                                 2 * _vexiBevel);
 
     /* From 6 px each way the trough's three bevel rings and its face tile
        the window, so clearing in the face's colour paints the face, and a

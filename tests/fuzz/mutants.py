@@ -51,7 +51,7 @@ MUTANTS = {
     # Sizes below 1 handed to glutReshapeWindow.
     "window-size-below-1": (
         "_vexiWindowSize",
-        "    if (size < 1) return 1;\n", ""),
+        "    if (size < 1)\n        return 1;\n", ""),
     # A retired auto-repeat chain that keeps firing.
     "retired-chain-fires": (
         "_vexiTimer",
