@@ -21,11 +21,11 @@
 #include <stdio.h>
 
 // State shared by the callbacks; display reads it, the others write it.
-static int windowWidth = 0;       // px, as last reported to reshape
+static int windowWidth = 0;  // px, as last reported to reshape
 static int windowHeight = 0;
-static double slider1Value = 0.5; // depth: 2000 x value units
-static double slider2Value = 0.5; // turn about Y: (0.5 - value) x 180 deg
-static double slider3Value = 0.5; // turn about X: (0.5 - value) x 180 deg
+static double slider1Value = 0.5;  // depth: 2000 x value units
+static double slider2Value = 0.5;  // turn about Y: (0.5 - value) x 180 deg
+static double slider3Value = 0.5;  // turn about X: (0.5 - value) x 180 deg
 
 // One box, its front face centred on the current origin.
 static void model(void)
