@@ -130,8 +130,8 @@ int main(int argc, char **argv)
        bottom. Creation returns with the window current again. */
     horizontalSlider = vexiHorizontalSlider(window, 10, -1, -30, 20,
                                             HORIZONTAL_START, horizontal);
-    verticalSlider = vexiVerticalSlider(window, -1, 10, 20, -30,
-                                        VERTICAL_START, vertical);
+    verticalSlider = vexiVerticalSlider(window, -1, 10, 20, -30, VERTICAL_START,
+                                        vertical);
     vexiKeyboardFuncs(window, keyboard, NULL, NULL, NULL);
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
     report(horizontalSlider, "horizontal");
