@@ -582,9 +582,10 @@ TEST_P(CubeSlider, WheelPagesOneStepPerNotch)
         {5, 23},  // at the start already: reported again
         {4, 42},  // forward again
     };
-    ASSERT_EQ(e2e::knobSide(40, 23), 0) << "the pointer must be on the knob at 23";
-    ASSERT_EQ(e2e::knobSide(40, 42), 0) << "... and at 42";
-    ASSERT_TRUE(session.pointAt(40));
+    const int pointer = 40, last = steps[sizeof steps / sizeof *steps - 1].knob;
+    ASSERT_EQ(e2e::knobSide(pointer, 23), 0) << "the pointer must be on the knob";
+    ASSERT_EQ(e2e::knobSide(pointer, last), 0) << "... and on it after the last notch";
+    ASSERT_TRUE(session.pointAt(pointer));
     EXPECT_TRUE(session.showsKnob(23, true));
     for (const Step &step : steps) {
         SCOPED_TRACE("button " + std::to_string(step.button) + " to knob " +
@@ -594,7 +595,7 @@ TEST_P(CubeSlider, WheelPagesOneStepPerNotch)
         EXPECT_TRUE(showsCubeAt(session.fraction(step.knob)));
     }
     EXPECT_TRUE(session.quiet(0.8)) << "no repeat";
-    EXPECT_TRUE(session.showsKnob(42, true));
+    EXPECT_TRUE(session.showsKnob(last, true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, CubeSlider, ::testing::ValuesIn(builds),
