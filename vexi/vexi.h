@@ -26,6 +26,8 @@
      vexiGetFraction     read a knob
      vexiKeyboardFuncs   keyboard callbacks of a window, also for keys
                          typed over its sliders
+     vexiSliderKeys      arrows, Page Up/Down, Home and End over a
+                         slider move it
    To remove a slider, destroy its sub-window with glutDestroyWindow; a
    slider whose parent (or any ancestor) is destroyed goes with it.
 
@@ -135,6 +137,20 @@ int vexiKeyboardFuncs(int window, void (*keyboard)(unsigned char, int, int),
                       void (*keyboardUp)(unsigned char, int, int),
                       void (*specialUp)(int, int, int));
 
+/* With on non-zero, the slider takes its keys, typed with the pointer
+   over it: Right and Up move the knob one pixel toward 1, Left and Down
+   one toward 0 (on either orientation), Page Up and Page Down one page
+   (a trough press's step) toward 1 and 0, Home and End to 0 and 1. Each
+   such press calls update, with the parent current, also when the knob
+   is at the end it moves toward; GLUT's key repeat repeats it. The knob
+   is lit afterwards exactly when the pointer, where the key found it, is
+   on it. The slider takes those keys' releases too, and ignores both
+   during a drag or a held paging. Every other key, and every key while
+   on is zero (the start), goes to the callbacks of vexiKeyboardFuncs.
+   Calls no GLUT function. Returns 1, or 0 with a line on standard error
+   if slider is no slider. */
+int vexiSliderKeys(int slider, int on);
+
 /* The slider record. The toolkit owns every record; a program needs none
    of its fields. Distances in px; along the axis they count in the
    sub-window's own system, from its left edge (horizontal) or up from
@@ -163,6 +179,7 @@ struct VEXIslider {
     int told_length;      // told_length -1: fraction was set, not read
     int relaid;           // 1 after a resize until the first frame, which
                           // asks for one more (_vexiDisplay)
+    int keys;             // 1: the slider takes its keys (vexiSliderKeys)
 };
 
 #ifdef __cplusplus
@@ -533,6 +550,7 @@ VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
     slider->lit = 0;
     slider->drawn_lit = 0;
     slider->relaid = 0;
+    slider->keys = 0;
 
     slider->children = 0;
     /* A slider's size is what the toolkit last gave GLUT, which applies
@@ -705,6 +723,17 @@ VEXI_API int vexiKeyboardFuncs(int window,
     glutSpecialUpFunc(specialUp);
     if (entry && entry != window)
         glutSetWindow(entry);
+    return 1;
+}
+
+VEXI_API int vexiSliderKeys(int slider, int on)
+{
+    VEXIslider *s = _vexiIndexed(slider);
+    if (!s) {
+        fprintf(stderr, "vexi: vexiSliderKeys(%d): no such slider\n", slider);
+        return 0;
+    }
+    s->keys = on != 0;
     return 1;
 }
 
@@ -1120,32 +1149,135 @@ VEXI_PRIVATE VEXIkeys *_vexiKeysHere(int *x, int *y)
     return _vexiKeysOf(slider->parent);
 }
 
+// What a slider's own key does (vexiSliderKeys), on either orientation.
+enum {
+    _vexiNoMove,     // not one of the slider's keys
+    _vexiPixelUp,    // Right, Up: one pixel toward 1
+    _vexiPixelDown,  // Left, Down: one pixel toward 0
+    _vexiPageUp,     // Page Up: one page toward 1
+    _vexiPageDown,   // Page Down: one page toward 0
+    _vexiToStart,    // Home: fraction 0
+    _vexiToEnd       // End: fraction 1
+};
+
+// The move of GLUT's special key number key.
+VEXI_PRIVATE int _vexiKeyMove(int key)
+{
+    switch (key) {
+    case GLUT_KEY_RIGHT:
+    case GLUT_KEY_UP: return _vexiPixelUp;
+    case GLUT_KEY_LEFT:
+    case GLUT_KEY_DOWN: return _vexiPixelDown;
+    case GLUT_KEY_PAGE_UP: return _vexiPageUp;
+    case GLUT_KEY_PAGE_DOWN: return _vexiPageDown;
+    case GLUT_KEY_HOME: return _vexiToStart;
+    case GLUT_KEY_END: return _vexiToEnd;
+    default: return _vexiNoMove;
+    }
+}
+
+/* Moves the knob, constrained. A slider with no travel keeps its knob:
+   its fraction is 0 wherever the clamp of an empty track would put it. */
+VEXI_PRIVATE void _vexiMoveKnob(VEXIslider *slider, int move)
+{
+    if (slider->length <= _vexiTrackSpare)
+        return;
+    long long knob = slider->knob;
+    switch (move) {
+    case _vexiPageUp: _vexiPage(slider, 1); return;
+    case _vexiPageDown: _vexiPage(slider, -1); return;
+    case _vexiPixelUp: knob++; break;
+    case _vexiPixelDown: knob--; break;
+    case _vexiToStart: knob = _vexiTrackStart; break;
+    default: knob = VEXI_CAST(long long, slider->length) - _vexiTrackEnd; break;
+    }
+    slider->knob = _vexiInt(knob);
+    _vexiConstrainKnob(slider);
+}
+
+/* A special key typed over the current window, x, y in GLUT's pixels of
+   it (y down). 1 if its slider takes the key: one of its own, pressed or
+   released, while it takes its keys. A press moves the knob, unless a
+   drag or a held paging runs, lights it exactly when the pointer is on
+   it, and tells the program, as a wheel notch does; a release does
+   nothing. 0, and nothing done, for every other key. */
+VEXI_PRIVATE int _vexiSliderKey(int key, int down, int x, int y)
+{
+    VEXIslider *slider = _vexiIndexed(glutGetWindow());
+    int move = _vexiKeyMove(key);
+    if (!slider || !slider->keys || move == _vexiNoMove)
+        return 0;
+    if (!down || _vexiHit || _vexiMouseDown) {
+        glutSetWindow(slider->parent);
+        return 1;
+    }
+    int knob = slider->knob;
+    _vexiMoveKnob(slider, move);
+    _vexiConvertY(slider, &y);
+    slider->lit = _vexiHitKnob(slider, x, y) == 0;
+    if (slider->knob != knob || slider->lit != slider->drawn_lit)
+        glutPostRedisplay();
+    _vexiTell(slider);
+    return 1;
+}
+
+// The four keyboard callbacks of a slider, in vexiKeyboardFuncs' order.
+enum {
+    _vexiKeyPress,
+    _vexiSpecialPress,
+    _vexiKeyRelease,
+    _vexiSpecialRelease
+};
+
+/* Every key typed over a slider: the slider's own keys to it, all others
+   to the callback of that kind its parent was given. */
+VEXI_PRIVATE void _vexiKey(int kind, int key, int x, int y)
+{
+    if ((kind == _vexiSpecialPress || kind == _vexiSpecialRelease) &&
+        _vexiSliderKey(key, kind == _vexiSpecialPress, x, y))
+        return;
+    VEXIkeys *k = _vexiKeysHere(&x, &y);
+    if (!k)
+        return;
+    unsigned char c = VEXI_CAST(unsigned char, key);
+    switch (kind) {
+    case _vexiKeyPress:
+        if (k->keyboard)
+            k->keyboard(c, x, y);
+        break;
+    case _vexiSpecialPress:
+        if (k->special)
+            k->special(key, x, y);
+        break;
+    case _vexiKeyRelease:
+        if (k->keyboardUp)
+            k->keyboardUp(c, x, y);
+        break;
+    default:
+        if (k->specialUp)
+            k->specialUp(key, x, y);
+        break;
+    }
+}
+
 VEXI_PRIVATE void _vexiKeyboard(unsigned char key, int x, int y)
 {
-    VEXIkeys *k = _vexiKeysHere(&x, &y);
-    if (k && k->keyboard)
-        k->keyboard(key, x, y);
+    _vexiKey(_vexiKeyPress, key, x, y);
 }
 
 VEXI_PRIVATE void _vexiSpecial(int key, int x, int y)
 {
-    VEXIkeys *k = _vexiKeysHere(&x, &y);
-    if (k && k->special)
-        k->special(key, x, y);
+    _vexiKey(_vexiSpecialPress, key, x, y);
 }
 
 VEXI_PRIVATE void _vexiKeyboardUp(unsigned char key, int x, int y)
 {
-    VEXIkeys *k = _vexiKeysHere(&x, &y);
-    if (k && k->keyboardUp)
-        k->keyboardUp(key, x, y);
+    _vexiKey(_vexiKeyRelease, key, x, y);
 }
 
 VEXI_PRIVATE void _vexiSpecialUp(int key, int x, int y)
 {
-    VEXIkeys *k = _vexiKeysHere(&x, &y);
-    if (k && k->specialUp)
-        k->specialUp(key, x, y);
+    _vexiKey(_vexiSpecialRelease, key, x, y);
 }
 
 #ifdef __cplusplus
