@@ -28,6 +28,7 @@
                          typed over its sliders
      vexiSliderKeys      arrows, Page Up/Down, Home and End over a
                          slider move it
+     vexiSetLabel        a line of text shown in the slider
    To remove a slider, destroy its sub-window with glutDestroyWindow; a
    slider whose parent (or any ancestor) is destroyed goes with it.
 
@@ -151,6 +152,16 @@ int vexiKeyboardFuncs(int window, void (*keyboard)(unsigned char, int, int),
    if slider is no slider. */
 int vexiSliderKeys(int slider, int on);
 
+/* Shows text in the slider, in GLUT's 10-pixel Helvetica: along a
+   horizontal slider, one character under another down a vertical one,
+   centred, or from the start when it does not fit, cut at the bevels.
+   Light on the trough, dark where the knob covers it, never hidden by the
+   knob. The text is copied, up to 63 bytes kept; NULL or "" removes the
+   label. The same text again draws nothing; another redraws the slider.
+   Leaves the current window as it was. Returns 1, or 0 with a line on
+   standard error if slider is no slider. */
+int vexiSetLabel(int slider, const char *text);
+
 /* The slider record. The toolkit owns every record; a program needs none
    of its fields. Distances in px; along the axis they count in the
    sub-window's own system, from its left edge (horizontal) or up from
@@ -180,6 +191,8 @@ struct VEXIslider {
     int relaid;           // 1 after a resize until the first frame, which
                           // asks for one more (_vexiDisplay)
     int keys;             // 1: the slider takes its keys (vexiSliderKeys)
+    char label[64];       // text shown in it, "" none: up to 63 bytes and
+                          // the terminating 0 (vexiSetLabel)
 };
 
 #ifdef __cplusplus
@@ -551,6 +564,7 @@ VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
     slider->drawn_lit = 0;
     slider->relaid = 0;
     slider->keys = 0;
+    slider->label[0] = '\0';
 
     slider->children = 0;
     /* A slider's size is what the toolkit last gave GLUT, which applies
@@ -737,6 +751,30 @@ VEXI_API int vexiSliderKeys(int slider, int on)
     return 1;
 }
 
+VEXI_API int vexiSetLabel(int slider, const char *text)
+{
+    VEXIslider *s = _vexiIndexed(slider);
+    if (!s) {
+        fprintf(stderr, "vexi: vexiSetLabel(%d): no such slider\n", slider);
+        return 0;
+    }
+    if (!text)
+        text = "";
+    /* Copies the bytes kept, comparing each with the one it replaces: the
+       old text differs if a byte or its end does. */
+    int same = 1;
+    size_t n = 0;
+    for (; n < sizeof s->label - 1 && text[n]; n++) {
+        same &= s->label[n] == text[n];
+        s->label[n] = text[n];
+    }
+    same &= s->label[n] == '\0';
+    s->label[n] = '\0';
+    if (!same)
+        glutPostWindowRedisplay(s->window);
+    return 1;
+}
+
 // ---- drawing ----
 
 /* The shades, as (red, green); blue equals green in every one. */
@@ -747,6 +785,8 @@ enum {
     _vexiSunkenFace,  // the trough's face
     _vexiGripLight,   // light line of a groove
     _vexiGripDark,    // dark line of a groove
+    _vexiLabelDark,   // the label where the knob covers it (on the trough
+                      // it takes the light grip shade)
     _vexiShadeCount
 };
 VEXI_PRIVATE const double _vexiShade[_vexiShadeCount][2] = {
@@ -756,6 +796,7 @@ VEXI_PRIVATE const double _vexiShade[_vexiShadeCount][2] = {
     {0.475, 0.3},  // trough face
     {0.975, 0.9},  // grip, light
     {0.175, 0.1},  // grip, dark
+    {0.075, 0.0},  // label on the knob
 };
 #define VEXI_RAMP (1.0 / 15.0)  // shade step from one bevel strip to the next
 #define VEXI_LIT 0.15           // added by the highlight to the knob's face
@@ -832,6 +873,122 @@ VEXI_PRIVATE void _vexiGrip(const VEXIslider *slider, int first, int thickness)
     }
 }
 
+// The label's font and place, px.
+enum {
+    _vexiLabelCap = 8,     // height of the font's capitals and digits
+    _vexiLabelLine = 11,   // baseline to baseline down a vertical slider
+    _vexiLabelInset = 2    // into the face, for a label that does not fit
+};
+
+/* Where a label extent px long starts along a slider length px long:
+   centred, or 2 px into the face when it does not fit, so that its start
+   shows and its end is cut. */
+VEXI_PRIVATE long long _vexiLabelStart(long long length, long long extent)
+{
+    long long centred = (length - extent) / 2;
+    long long first = _vexiBevel + _vexiLabelInset;
+    return centred < first ? first : centred;
+}
+
+/* The label's glyphs in the current colour, shifted by dx, dy px, from
+   the raster position at the window's first pixel (valid wherever the
+   text starts: glBitmap moves it on, inside the scissor box or not).
+   Horizontal: one line, start px along, its baseline centring the
+   capitals across. Vertical: one character a line, each centred across,
+   the first line's capitals start px below the top. */
+VEXI_PRIVATE void _vexiLabelGlyphs(const VEXIslider *slider, void *font,
+                                   long long start, long long thickness,
+                                   int dx, int dy)
+{
+    glRasterPos2i(0, 0);
+    if (!slider->type) {
+        glBitmap(0, 0, 0.0f, 0.0f, VEXI_CAST(float, start + dx),
+                 VEXI_CAST(float, (thickness - _vexiLabelCap) / 2 + dy), NULL);
+        for (const char *c = slider->label; *c; c++)
+            glutBitmapCharacter(font, VEXI_CAST(unsigned char, *c));
+        return;
+    }
+    long long x = 0, y = 0;  // the raster position
+    long long baseline =
+        VEXI_CAST(long long, slider->length) - start - _vexiLabelCap + dy;
+    for (const char *c = slider->label; *c; c++) {
+        int glyph = VEXI_CAST(unsigned char, *c);
+        long long width = glutBitmapWidth(font, glyph);
+        long long left = (thickness - width) / 2 + dx;
+        glBitmap(0, 0, 0.0f, 0.0f, VEXI_CAST(float, left - x),
+                 VEXI_CAST(float, baseline - y), NULL);
+        glutBitmapCharacter(font, glyph);
+        x = left + width;
+        y = baseline;
+        baseline -= _vexiLabelLine;
+    }
+}
+
+/* The label over the finished slider. Over the trough's face it is light;
+   within the knob dark, on a one-pixel rim of the knob's face that keeps
+   the grip lines off its strokes, so that it reads on both faces, lit or
+   not, and the knob never hides it. Each part is clipped to its box
+   inside the trough's bevels, so a label too long is cut there.
+   glPushAttrib and glPopAttrib put back the scissor test and box, the
+   raster position and the colour; glutBitmapCharacter puts back the
+   pixel-store state it sets. A slider without a label draws nothing
+   here. */
+VEXI_PRIVATE void _vexiLabel(const VEXIslider *slider, int thickness)
+{
+    if (!slider->label[0])
+        return;
+    long long length = slider->length, t = thickness;
+    long long face = length - 2 * _vexiBevel;  // along, from 3
+    long long across = t - 2 * _vexiBevel;     // across, from 3
+    if (face < 1 || across < 1)
+        return;
+    void *font = GLUT_BITMAP_HELVETICA_10;
+    long long start;
+    if (slider->type) {
+        long long lines = 0;
+        for (const char *c = slider->label; *c; c++)
+            lines++;
+        start = _vexiLabelStart(
+            length, (lines - 1) * _vexiLabelLine + _vexiLabelCap);
+    } else {
+        long long width = 0;
+        for (const char *c = slider->label; *c; c++)
+            width += glutBitmapWidth(font, VEXI_CAST(unsigned char, *c));
+        start = _vexiLabelStart(length, width);
+    }
+    // The knob's 43 px along, within the face.
+    long long from = VEXI_CAST(long long, slider->knob) - _vexiKnobBefore;
+    long long to = from + _vexiKnobLength;
+    if (from < _vexiBevel)
+        from = _vexiBevel;
+    if (to > length - _vexiBevel)
+        to = length - _vexiBevel;
+
+    glPushAttrib(GL_SCISSOR_BIT | GL_CURRENT_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    if (slider->type)
+        glScissor(_vexiBevel, _vexiBevel, _vexiInt(across), _vexiInt(face));
+    else
+        glScissor(_vexiBevel, _vexiBevel, _vexiInt(face), _vexiInt(across));
+    _vexiColour(_vexiGripLight, 0.0);
+    _vexiLabelGlyphs(slider, font, start, t, 0, 0);
+    if (from < to) {
+        if (slider->type)
+            glScissor(_vexiBevel, _vexiInt(from), _vexiInt(across),
+                      _vexiInt(to - from));
+        else
+            glScissor(_vexiInt(from), _vexiBevel, _vexiInt(to - from),
+                      _vexiInt(across));
+        _vexiColour(_vexiRaisedFace, slider->lit ? VEXI_LIT : 0.0);
+        for (int side = 0; side < 4; side++)  // right, left, up, down
+            _vexiLabelGlyphs(slider, font, start, t, side < 2 ? 1 - 2 * side : 0,
+                             side < 2 ? 0 : 5 - 2 * side);
+        _vexiColour(_vexiLabelDark, 0.0);
+        _vexiLabelGlyphs(slider, font, start, t, 0, 0);
+    }
+    glPopAttrib();
+}
+
 /* Display callback of every slider sub-window: trough over the whole
    window, knob from knob - 20 over 43 px and 3 px in from the long
    sides, three grooves (dark line, light line on its bottom-right). */
@@ -878,6 +1035,7 @@ VEXI_PRIVATE void _vexiDisplay(void)
         _vexiGrip(slider, -3, thickness);
         glEnd();
     }
+    _vexiLabel(slider, thickness);
     glutSwapBuffers();
     slider->drawn_lit = slider->lit;
 
