@@ -886,7 +886,7 @@ enum {
 VEXI_PRIVATE long long _vexiLabelStart(long long length, long long extent)
 {
     long long centred = (length - extent) / 2;
-    long long first = _vexiBevel + _vexiLabelInset;
+    long long first = VEXI_CAST(long long, _vexiBevel) + _vexiLabelInset;
     return centred < first ? first : centred;
 }
 
