@@ -89,8 +89,9 @@ extern "C" {
    percent is the knob's initial fraction, 0 at the start of its travel
    (left, bottom) and 1 at the end (right, top); values outside [0, 1]
    are clamped and not-a-number gives 0. update is called with the knob's
-   fraction after every press, drag motion, auto-repeat step and wheel
-   notch, with the parent window current; it must not be null.
+   fraction after every press, drag motion, auto-repeat step, wheel notch
+   and press of a slider's own key (vexiSliderKeys), with the parent
+   window current; it must not be null.
 
    Returns the GLUT id of the slider's sub-window, with the parent
    current. A parent that is no live window: a line on standard error,
