@@ -130,10 +130,10 @@ double vexiGetFraction(int slider);
    glutSpecialFunc, glutKeyboardUpFunc and glutSpecialUpFunc would (any
    may be null), and has the toolkit hand them the keys typed over every
    slider that window holds, now or later: with window current and x, y
-   in window's pixels, as if typed over window itself. Without this call
-   keys typed over a slider are ignored. Leaves the current window as it
-   was. Returns 1, or 0 with a line on standard error if window is no
-   live window. */
+   in window's pixels, as if typed over window itself; but not the keys a
+   slider takes (vexiSliderKeys). Without this call keys typed over a
+   slider are ignored. Leaves the current window as it was. Returns 1, or
+   0 with a line on standard error if window is no live window. */
 int vexiKeyboardFuncs(int window, void (*keyboard)(unsigned char, int, int),
                       void (*special)(int, int, int),
                       void (*keyboardUp)(unsigned char, int, int),
