@@ -53,6 +53,8 @@
    - Each slider is a GLUT sub-window with its own GL context: about as
      much memory and start-up time as any sub-window.
    - One drag or one paging at a time, for all sliders of the program.
+   - A label is one line, up to 63 bytes, in GLUT's 10-pixel Helvetica
+     (Latin-1).
    - Every toolkit callback returns with the slider's parent window
      current, so the client's idle and timer callbacks act on it.
    - A program with both C and C++ files includes it from files of one
@@ -881,6 +883,14 @@ enum {
     _vexiLabelInset = 2    // into the face, for a label that does not fit
 };
 
+// The rim around the label on the knob: its glyphs moved one pixel, x, y.
+VEXI_PRIVATE const int _vexiLabelRim[4][2] = {
+    {1, 0},   // right
+    {-1, 0},  // left
+    {0, 1},   // up
+    {0, -1},  // down
+};
+
 /* Where a label extent px long starts along a slider length px long:
    centred, or 2 px into the face when it does not fit, so that its start
    shows and its end is cut. */
@@ -981,9 +991,9 @@ VEXI_PRIVATE void _vexiLabel(const VEXIslider *slider, int thickness)
             glScissor(_vexiInt(from), _vexiBevel, _vexiInt(to - from),
                       _vexiInt(across));
         _vexiColour(_vexiRaisedFace, slider->lit ? VEXI_LIT : 0.0);
-        for (int side = 0; side < 4; side++)  // right, left, up, down
-            _vexiLabelGlyphs(slider, font, start, t, side < 2 ? 1 - 2 * side : 0,
-                             side < 2 ? 0 : 5 - 2 * side);
+        for (int side = 0; side < 4; side++)
+            _vexiLabelGlyphs(slider, font, start, t, _vexiLabelRim[side][0],
+                             _vexiLabelRim[side][1]);
         _vexiColour(_vexiLabelDark, 0.0);
         _vexiLabelGlyphs(slider, font, start, t, 0, 0);
     }
