@@ -773,8 +773,9 @@ VEXI_API int vexiSetLabel(int slider, const char *text)
     }
     same &= s->label[n] == '\0';
     s->label[n] = '\0';
-    if (!same)
-        glutPostWindowRedisplay(s->window);
+    if (same)
+        return 1;  // nothing to draw
+    glutPostWindowRedisplay(s->window);
     return 1;
 }
 
