@@ -1,5 +1,5 @@
 // Slider drawing: the picture one frame's GL calls make, pixel by pixel at
-// chosen spots, and the frames the drawing asks for.
+// chosen spots, labels too, and the frames the drawing asks for.
 
 #include "rig.h"
 
