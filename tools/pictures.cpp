@@ -382,6 +382,18 @@ bool exampleLine(Viewer *v, const char *name, char axis, std::string *caption,
     return true;
 }
 
+// Types the key times, each time waiting for the example's line of name;
+// *caption: the last one's label.
+bool typeTimes(Viewer *v, const char *keysym, int times, const char *name, char axis,
+               std::string *caption, std::string *error)
+{
+    for (int i = 0; i < times; i++)
+        if (!e2e::typeKey(v->app.dpy, keysym) ||
+            !exampleLine(v, name, axis, caption, error))
+            return false;
+    return true;
+}
+
 // The example at the start; its program's + key three times, the knob
 // across the label; the pointer on it, lit; four pages down the vertical
 // one with its own key, across its label. The parts around the labels,
@@ -401,11 +413,8 @@ bool runLabels(std::string *error)
     if (!settledPicture(&v, nullptr, kQuiet, &start, error))
         return false;
     std::string moved;
-    for (int i = 0; i < 3; i++)
-        if (!e2e::typeKey(v.app.dpy, "plus") ||
-            !exampleLine(&v, "horizontal", 'x', &moved, error))
-            return false;
-    if (!settledPicture(&v, &start, kQuiet, &across, error))
+    if (!typeTimes(&v, "plus", 3, "horizontal", 'x', &moved, error) ||
+        !settledPicture(&v, &start, kQuiet, &across, error))
         return false;
     // the knob at 0.55: 311 x 0.55 + 23 = 194, on the slider's middle row
     e2e::movePointer(v.app.dpy, v.app.window, 10 + 194, 290);
@@ -413,11 +422,8 @@ bool runLabels(std::string *error)
         return false;
     e2e::movePointer(v.app.dpy, v.app.window, 390, 240);  // below the knob
     std::string paged;
-    for (int i = 0; i < 4; i++)
-        if (!e2e::typeKey(v.app.dpy, "Next") ||
-            !exampleLine(&v, "vertical", 'y', &paged, error))
-            return false;
-    if (!settledPicture(&v, &lit, kQuiet, &down, error))
+    if (!typeTimes(&v, "Next", 4, "vertical", 'y', &paged, error) ||
+        !settledPicture(&v, &lit, kQuiet, &down, error))
         return false;
 
     struct Part {

@@ -78,6 +78,21 @@ protected:
     {
         return e2e::nextLineIs(app.program, "We got a \"" + event + "\" event");
     }
+    // Types the key times over the slider, each time waiting for its line.
+    ::testing::AssertionResult typeOver(const Slider &s, int along,
+                                        const char *keysym, int times)
+    {
+        if (!pointAt(s, along))
+            return ::testing::AssertionFailure() << "the pointer did not move";
+        for (int i = 0; i < times; i++)
+            if (!e2e::typeKey(app.dpy, keysym) ||
+                !app.program.waitLineMatching(
+                    std::string("We got a \"") + s.name + "\\(.*", e2e::kTimeout))
+                return ::testing::AssertionFailure()
+                       << keysym << " " << i + 1 << " printed no line\n"
+                       << app.program.transcript();
+        return ::testing::AssertionSuccess();
+    }
     ::testing::AssertionResult label(const Slider &s, int knob, bool lit, e2e::Ink *ink,
                                      const std::function<bool(const e2e::Ink &)> &ok =
                                          nullptr)
@@ -232,11 +247,7 @@ TEST_F(KeysLabels, TheKnobNeverHidesTheLabel)
     const e2e::Rect box = {125, 6, 49, 8};
     e2e::Ink away, over;
     ASSERT_TRUE(label(kA, 23, false, &away, inBox(box, 110)));
-    ASSERT_TRUE(pointAt(kA, 200));
-    for (int i = 0; i < 10; i++) {
-        ASSERT_TRUE(e2e::typeKey(app.dpy, "Prior"));
-        ASSERT_TRUE(app.program.waitLineMatching("We got a \"a\\(.*", e2e::kTimeout));
-    }
+    ASSERT_TRUE(typeOver(kA, 200, "Prior", 10));
     // knob 143: columns 123 to 165, over all but the last 0
     ASSERT_TRUE(rest());
     EXPECT_TRUE(label(kA, 143, false, &over, inBox(box, 110)));
@@ -262,11 +273,7 @@ TEST_F(KeysLabels, DownAVerticalSlider)
     e2e::Ink away, over;
     ASSERT_TRUE(label(kD, 23, false, &away, inBox(box, 37)));
     EXPECT_TRUE(away.at(9, 126) && !away.at(8, 126) && !away.at(10, 126)) << "the stop";
-    ASSERT_TRUE(pointAt(kD, 240));
-    for (int i = 0; i < 10; i++) {
-        ASSERT_TRUE(e2e::typeKey(app.dpy, "Prior"));
-        ASSERT_TRUE(app.program.waitLineMatching("We got a \"d\\(.*", e2e::kTimeout));
-    }
+    ASSERT_TRUE(typeOver(kD, 240, "Prior", 10));
     ASSERT_TRUE(rest());
     EXPECT_TRUE(label(kD, 123, false, &over, inBox(box, 37)));
     EXPECT_TRUE(over == away) << "the glyphs under the knob differ";

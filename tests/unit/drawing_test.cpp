@@ -585,6 +585,108 @@ INSTANTIATE_TEST_SUITE_P(Sliders, SmallTrough, ::testing::Values(
 // stop at 39, 5 0 at 42, 48 from the label's start.
 const char *const kNear = "near 13.50";
 
+// 480 x 20, the knob at 100 (columns 80 to 122): the whole label on the
+// trough, from (480 - 54) / 2 = 213, baseline (20 - 8) / 2 = 6.
+const std::vector<Spot> kLabelOnTroughSpots = {
+    {213, 6, kLabelLight, kLabelLight, "n, first pixel"},
+    {217, 13, kLabelLight, kLabelLight, "n, last pixel"},
+    {218, 10, kTroughFace, kTroughFace, "between n and e"},
+    {213, 5, kTroughFace, kTroughFace, "below the baseline"},
+    {213, 14, kTroughFace, kTroughFace, "above the capitals"},
+    {238, 10, kTroughFace, kTroughFace, "the space"},
+    {253, 6, kLabelLight, kLabelLight, "the full stop"},
+    {254, 6, kTroughFace, kTroughFace, "after the full stop"},
+    {265, 13, kLabelLight, kLabelLight, "the last 0, last pixel"},
+    {266, 10, kTroughFace, kTroughFace, "after the label"},
+    {90, 10, kKnobFace, kKnobFace, "the knob, untouched"},
+};
+
+// The knob at 238 (columns 218 to 260) covers e to 5: there the label is
+// dark on a one-pixel rim of the knob's face, lit or not.
+const std::vector<Spot> kLabelAcrossKnobSpots = {
+    {216, 10, kLabelLight, kLabelLight, "n, before the knob"},
+    {218, 10, kKnobFace, kKnobFaceLit, "rim left of e on the knob's strip"},
+    {219, 10, kLabelDark, kLabelDark, "e"},
+    {221, 6, kLabelDark, kLabelDark, "e on the face"},
+    {224, 10, kKnobFace, kKnobFaceLit, "rim between e and a"},
+    {220, 14, kKnobFace, kKnobFaceLit, "rim above e"},
+    {220, 15, kLight[1], kLight[1], "the knob's top strip above the rim"},
+    {220, 5, kKnobFace, kKnobFaceLit, "rim below e"},
+    {220, 4, kDark[1], kDarkLit[1], "the knob's bottom strip below it"},
+    {236, 10, kKnobFace, kKnobFaceLit, "rim right of r over a grip line"},
+    {237, 10, kKnobFace, kKnobFaceLit, "the knob's face in the space"},
+    {238, 10, kGripDark, kGripDark, "a grip line in the space"},
+    {240, 10, kLabelDark, kLabelDark, "1"},
+    {241, 12, kLabelDark, kLabelDark, "1 over a dark grip line"},
+    {259, 13, kLabelDark, kLabelDark, "5, last pixel"},
+    {260, 10, kKnobFace, kKnobFaceLit, "rim right of 5 on the knob's strip"},
+    {261, 10, kLabelLight, kLabelLight, "0, after the knob"},
+};
+
+// 60 x 20: the label does not fit in 60 - 2 x 5 and starts 2 px into the
+// face, at 5; its last 0, from 53, is cut at the right bevel. The knob at
+// 23 (columns 3 to 45) covers its start.
+const std::vector<Spot> kLabelCutSpots = {
+    {56, 10, kLabelLight, kLabelLight, "the last 0, where the face ends"},
+    {57, 10, kLight[2], kLight[2], "the trough's right strip, innermost"},
+    {58, 13, kLight[1], kLight[1], "the trough's right strip, middle"},
+    {59, 6, kLight[0], kLight[0], "the trough's right strip, outermost"},
+    {5, 10, kLabelDark, kLabelDark, "n, on the knob"},
+    {4, 10, kKnobFace, kKnobFace, "rim left of n"},
+    {3, 10, kLight[0], kLight[0], "the knob's left strip, outermost"},
+    {2, 10, kDark[2], kDark[2], "the trough's left strip, innermost"},
+    {47, 10, kLabelLight, kLabelLight, "5, after the knob"},
+};
+
+// 480 x 7: a face one row high, row 3; the label's baseline at 0.
+const std::vector<Spot> kLabelThinSpots = {
+    {213, 3, kLabelLight, kLabelLight, "n in the one row of the face"},
+    {213, 2, kLight[2], kLight[2], "the trough's bottom strip, innermost"},
+    {213, 4, kDark[2], kDark[2], "the trough's top strip, innermost"},
+};
+
+// 20 x 480, one character a line: a stack (3 - 1) x 11 + 8 = 30 px high,
+// its top 225 px below the top: baselines 247, 236, 225; 0 and 5 at
+// (20 - 6) / 2 = 7, the stop at (20 - 3) / 2 = 8. The knob at 100.
+const std::vector<Spot> kLabelVerticalSpots = {
+    {7, 247, kLabelLight, kLabelLight, "0, first pixel"},
+    {11, 254, kLabelLight, kLabelLight, "0, last pixel"},
+    {12, 250, kTroughFace, kTroughFace, "right of 0"},
+    {6, 250, kTroughFace, kTroughFace, "left of 0"},
+    {7, 255, kTroughFace, kTroughFace, "above 0"},
+    {8, 236, kLabelLight, kLabelLight, "the stop, first pixel"},
+    {9, 243, kLabelLight, kLabelLight, "the stop, last pixel"},
+    {10, 240, kTroughFace, kTroughFace, "right of the stop"},
+    {7, 233, kTroughFace, kTroughFace, "between the lines"},
+    {7, 225, kLabelLight, kLabelLight, "5, first pixel"},
+    {11, 232, kLabelLight, kLabelLight, "5, last pixel"},
+    {7, 224, kTroughFace, kTroughFace, "below 5"},
+};
+
+// The same with the knob at 240 (rows 220 to 262) over all of it.
+const std::vector<Spot> kLabelVerticalAcrossSpots = {
+    {7, 247, kLabelDark, kLabelDark, "0"},
+    {6, 250, kKnobFace, kKnobFaceLit, "rim left of 0"},
+    {7, 246, kKnobFace, kKnobFaceLit, "rim below 0"},
+    {10, 240, kKnobFace, kKnobFaceLit, "rim right of the stop on a grip line"},
+    {9, 240, kLabelDark, kLabelDark, "the stop on a grip line"},
+    {7, 225, kLabelDark, kLabelDark, "5"},
+};
+
+// 20 x 60, eight lines do not fit: the first 5 px below the top (baseline
+// 47), the fifth at 3 cut at the bottom bevel, the rest below it. The
+// knob at 23 (rows 3 to 45) covers all but the first.
+const std::vector<Spot> kLabelVerticalCutSpots = {
+    {7, 54, kLabelLight, kLabelLight, "a, last row"},
+    {7, 55, kTroughFace, kTroughFace, "above a"},
+    {7, 47, kLabelLight, kLabelLight, "a, first row"},
+    {7, 46, kTroughFace, kTroughFace, "below a, off the knob"},
+    {7, 36, kLabelDark, kLabelDark, "b, on the knob"},
+    {7, 3, kLabelDark, kLabelDark, "e, in the face's first row"},
+    {7, 2, kLight[2], kLight[2], "the trough's bottom strip, innermost"},
+    {7, 0, kLight[0], kLight[0], "the trough's bottom strip, outermost"},
+};
+
 struct LabelCase {
     const char *name;
     int vertical;
@@ -592,7 +694,7 @@ struct LabelCase {
     int knob;                 // -1: where fraction 0 puts it
     int lit;
     const char *text;
-    std::vector<Spot> spots;
+    const std::vector<Spot> *spots;
 };
 
 void PrintTo(const LabelCase &c, std::ostream *os)
@@ -615,8 +717,8 @@ TEST_P(LabelDraw, ReadsOnTroughAndKnobInsideTheBevels)
         s->knob = c.knob;
     s->lit = c.lit;
     ASSERT_EQ(vexiSetLabel(window, c.text), 1);
-    EXPECT_TRUE(framePaints(window, c.spots, c.lit)) << "first frame";
-    EXPECT_TRUE(framePaints(window, c.spots, c.lit)) << "second frame";
+    EXPECT_TRUE(framePaints(window, *c.spots, c.lit)) << "first frame";
+    EXPECT_TRUE(framePaints(window, *c.spots, c.lit)) << "second frame";
     // The context's scissor test, attribute stack and raster position are
     // as before the frame.
     const FakeGl *gl = fakeGl(window);
@@ -626,109 +728,22 @@ TEST_P(LabelDraw, ReadsOnTroughAndKnobInsideTheBevels)
     EXPECT_EQ(fakeCurrentWindow(), parent);
 }
 
+// The lit and unlit cases share their spots: lit changes the knob's face
+// under the rim, not the label.
 INSTANTIATE_TEST_SUITE_P(Sliders, LabelDraw, ::testing::Values(
-    // 480 x 20, the knob at 100 (columns 80 to 122): the whole label on
-    // the trough, from (480 - 54) / 2 = 213, baseline (20 - 8) / 2 = 6.
-    LabelCase{"OnTheTrough", 0, 10, 0, -10, 20, 100, 0, kNear, {
-        {213, 6, kLabelLight, kLabelLight, "n, first pixel"},
-        {217, 13, kLabelLight, kLabelLight, "n, last pixel"},
-        {218, 10, kTroughFace, kTroughFace, "between n and e"},
-        {213, 5, kTroughFace, kTroughFace, "below the baseline"},
-        {213, 14, kTroughFace, kTroughFace, "above the capitals"},
-        {238, 10, kTroughFace, kTroughFace, "the space"},
-        {253, 6, kLabelLight, kLabelLight, "the full stop"},
-        {254, 6, kTroughFace, kTroughFace, "after the full stop"},
-        {265, 13, kLabelLight, kLabelLight, "the last 0, last pixel"},
-        {266, 10, kTroughFace, kTroughFace, "after the label"},
-        {90, 10, kKnobFace, kKnobFace, "the knob, untouched"},
-    }},
-    // The knob at 238 (columns 218 to 260) covers e to 5: there the label
-    // is dark on a one-pixel rim of the knob's face, lit or not.
-    LabelCase{"AcrossTheKnob", 0, 10, 0, -10, 20, 238, 0, kNear, {
-        {216, 10, kLabelLight, kLabelLight, "n, before the knob"},
-        {218, 10, kKnobFace, kKnobFaceLit, "rim left of e on the knob's strip"},
-        {219, 10, kLabelDark, kLabelDark, "e"},
-        {224, 10, kKnobFace, kKnobFaceLit, "rim between e and a"},
-        {220, 14, kKnobFace, kKnobFaceLit, "rim above e"},
-        {220, 15, kLight[1], kLight[1], "the knob's top strip above the rim"},
-        {220, 5, kKnobFace, kKnobFaceLit, "rim below e"},
-        {220, 4, kDark[1], kDarkLit[1], "the knob's bottom strip below it"},
-        {236, 10, kKnobFace, kKnobFaceLit, "rim right of r over a grip line"},
-        {237, 10, kKnobFace, kKnobFaceLit, "the knob's face in the space"},
-        {238, 10, kGripDark, kGripDark, "a grip line in the space"},
-        {240, 10, kLabelDark, kLabelDark, "1"},
-        {241, 12, kLabelDark, kLabelDark, "1 over a dark grip line"},
-        {259, 13, kLabelDark, kLabelDark, "5, last pixel"},
-        {260, 10, kKnobFace, kKnobFaceLit, "rim right of 5 on the knob's strip"},
-        {261, 10, kLabelLight, kLabelLight, "0, after the knob"},
-    }},
-    LabelCase{"AcrossTheKnobLit", 0, 10, 0, -10, 20, 238, 1, kNear, {
-        {216, 10, kLabelLight, kLabelLight, "n, before the knob"},
-        {218, 10, kKnobFace, kKnobFaceLit, "rim left of e on the knob's strip"},
-        {219, 10, kLabelDark, kLabelDark, "e"},
-        {221, 6, kLabelDark, kLabelDark, "e over the lit face"},
-        {236, 10, kKnobFace, kKnobFaceLit, "rim right of r over a grip line"},
-        {261, 10, kLabelLight, kLabelLight, "0, after the knob"},
-    }},
-    // 60 x 20: the label does not fit in 60 - 2 x 5 and starts 2 px into
-    // the face, at 5; its last 0, from 53, is cut at the right bevel. The
-    // knob at 23 (columns 3 to 45) covers its start.
-    LabelCase{"CutAtTheBevel", 0, 10, 0, 60, 20, -1, 0, kNear, {
-        {56, 10, kLabelLight, kLabelLight, "the last 0, where the face ends"},
-        {57, 10, kLight[2], kLight[2], "the trough's right strip, innermost"},
-        {58, 13, kLight[1], kLight[1], "the trough's right strip, middle"},
-        {59, 6, kLight[0], kLight[0], "the trough's right strip, outermost"},
-        {5, 10, kLabelDark, kLabelDark, "n, on the knob"},
-        {4, 10, kKnobFace, kKnobFace, "rim left of n"},
-        {3, 10, kLight[0], kLight[0], "the knob's left strip, outermost"},
-        {2, 10, kDark[2], kDark[2], "the trough's left strip, innermost"},
-        {47, 10, kLabelLight, kLabelLight, "5, after the knob"},
-    }},
-    // 480 x 7: a face one row high, row 3; the label's baseline at 0.
-    LabelCase{"Thin", 0, 10, 0, -10, 7, 100, 0, kNear, {
-        {213, 3, kLabelLight, kLabelLight, "n in the one row of the face"},
-        {213, 2, kLight[2], kLight[2], "the trough's bottom strip, innermost"},
-        {213, 4, kDark[2], kDark[2], "the trough's top strip, innermost"},
-    }},
-    // 20 x 480, one character a line: a stack (3 - 1) x 11 + 8 = 30 px
-    // high, its top 225 px below the top: baselines 247, 236, 225; 0 and 5
-    // at (20 - 6) / 2 = 7, the stop at (20 - 3) / 2 = 8. The knob at 100.
-    LabelCase{"Vertical", 1, -1, 30, 20, -10, 100, 0, "0.5", {
-        {7, 247, kLabelLight, kLabelLight, "0, first pixel"},
-        {11, 254, kLabelLight, kLabelLight, "0, last pixel"},
-        {12, 250, kTroughFace, kTroughFace, "right of 0"},
-        {6, 250, kTroughFace, kTroughFace, "left of 0"},
-        {7, 255, kTroughFace, kTroughFace, "above 0"},
-        {8, 236, kLabelLight, kLabelLight, "the stop, first pixel"},
-        {9, 243, kLabelLight, kLabelLight, "the stop, last pixel"},
-        {10, 240, kTroughFace, kTroughFace, "right of the stop"},
-        {7, 233, kTroughFace, kTroughFace, "between the lines"},
-        {7, 225, kLabelLight, kLabelLight, "5, first pixel"},
-        {11, 232, kLabelLight, kLabelLight, "5, last pixel"},
-        {7, 224, kTroughFace, kTroughFace, "below 5"},
-    }},
-    // The same with the knob at 240 (rows 220 to 262) over all of it.
-    LabelCase{"VerticalAcrossTheKnobLit", 1, -1, 30, 20, -10, 240, 1, "0.5", {
-        {7, 247, kLabelDark, kLabelDark, "0"},
-        {6, 250, kKnobFace, kKnobFaceLit, "rim left of 0"},
-        {7, 246, kKnobFace, kKnobFaceLit, "rim below 0"},
-        {10, 240, kKnobFace, kKnobFaceLit, "rim right of the stop on a grip line"},
-        {9, 240, kLabelDark, kLabelDark, "the stop on a grip line"},
-        {7, 225, kLabelDark, kLabelDark, "5"},
-    }},
-    // 20 x 60, eight lines do not fit: the first 5 px below the top
-    // (baseline 47), the fifth at 3 cut at the bottom bevel, the rest
-    // below it. The knob at 23 (rows 3 to 45) covers all but the first.
-    LabelCase{"VerticalCutAtTheBevel", 1, 0, 0, 20, 60, -1, 0, "abcdefgh", {
-        {7, 54, kLabelLight, kLabelLight, "a, last row"},
-        {7, 55, kTroughFace, kTroughFace, "above a"},
-        {7, 47, kLabelLight, kLabelLight, "a, first row"},
-        {7, 46, kTroughFace, kTroughFace, "below a, off the knob"},
-        {7, 36, kLabelDark, kLabelDark, "b, on the knob"},
-        {7, 3, kLabelDark, kLabelDark, "e, in the face's first row"},
-        {7, 2, kLight[2], kLight[2], "the trough's bottom strip, innermost"},
-        {7, 0, kLight[0], kLight[0], "the trough's bottom strip, outermost"},
-    }}),
+    LabelCase{"OnTheTrough", 0, 10, 0, -10, 20, 100, 0, kNear, &kLabelOnTroughSpots},
+    LabelCase{"AcrossTheKnob", 0, 10, 0, -10, 20, 238, 0, kNear, &kLabelAcrossKnobSpots},
+    LabelCase{"AcrossTheKnobLit", 0, 10, 0, -10, 20, 238, 1, kNear,
+              &kLabelAcrossKnobSpots},
+    LabelCase{"CutAtTheBevel", 0, 10, 0, 60, 20, -1, 0, kNear, &kLabelCutSpots},
+    LabelCase{"Thin", 0, 10, 0, -10, 7, 100, 0, kNear, &kLabelThinSpots},
+    LabelCase{"Vertical", 1, -1, 30, 20, -10, 100, 0, "0.5", &kLabelVerticalSpots},
+    LabelCase{"VerticalAcrossTheKnob", 1, -1, 30, 20, -10, 240, 0, "0.5",
+              &kLabelVerticalAcrossSpots},
+    LabelCase{"VerticalAcrossTheKnobLit", 1, -1, 30, 20, -10, 240, 1, "0.5",
+              &kLabelVerticalAcrossSpots},
+    LabelCase{"VerticalCutAtTheBevel", 1, 0, 0, 20, 60, -1, 0, "abcdefgh",
+              &kLabelVerticalCutSpots}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The calls that draw a label, none of which a slider without one makes.

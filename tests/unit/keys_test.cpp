@@ -4,7 +4,6 @@
 
 #include "rig.h"
 
-#include <climits>
 #include <string>
 #include <vector>
 
@@ -436,33 +435,5 @@ TEST_F(SliderKeys, CallsNothing)
     special(GLUT_KEY_HOME, 470);
     EXPECT_EQ(s->knob, 23);
 }
-
-// An id that is no slider: 0, one line, nothing else.
-class NoSuchSlider : public Rig, public ::testing::WithParamInterface<int> {};
-
-TEST_P(NoSuchSlider, OneLineAndZero)
-{
-    int p = fakeCreateWindow(500, 520);
-    int gone = vexiHorizontalSlider(p, 0, 0, kLength, 20, 0.5, recordUpdate);
-    int kept = vexiHorizontalSlider(p, 0, 30, kLength, 20, 0.5, recordUpdate);
-    glutDestroyWindow(gone);
-    fakeEndLoopIteration();
-    int ids[] = {0, -1, p, gone, INT_MAX, INT_MIN, 99};
-    int id = ids[GetParam()];
-    fakeSetCurrentWindow(p);
-    fakeClearCalls();
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(vexiSliderKeys(id, 1), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), noSliderLine("vexiSliderKeys", id));
-    EXPECT_TRUE(logged(true).empty());
-    EXPECT_EQ(fakeCurrentWindow(), p);
-    EXPECT_EQ(sliderOf(kept)->keys, 0);
-}
-
-const char *const kIdNames[] = {"Zero",   "MinusOne", "Parent", "Destroyed",
-                                "IntMax", "IntMin",   "NeverMade"};
-
-INSTANTIATE_TEST_SUITE_P(Ids, NoSuchSlider, ::testing::Range(0, 7),
-                         [](const auto &info) { return std::string(kIdNames[info.param]); });
 
 }  // namespace

@@ -1,10 +1,12 @@
-// vexiSetLabel: the text a slider keeps and the frames it asks for. How
-// the label looks is drawing_test.cpp's.
+// vexiSetLabel: the text a slider keeps and the frames it asks for (how
+// the label looks is drawing_test.cpp's); both new calls on ids that are
+// no slider.
 
 #include "rig.h"
 
 #include <climits>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -126,10 +128,12 @@ TEST_F(Label, SetFromUpdate)
     EXPECT_EQ(fakeCurrentWindow(), parent);
 }
 
-// An id that is no slider: 0, one line, nothing else.
-class LabelNoSuchSlider : public Rig, public ::testing::WithParamInterface<int> {};
+// vexiSliderKeys and vexiSetLabel on an id that is no slider: 0, one line,
+// no GLUT call, no slider changed.
+class NoSuchSlider : public Rig,
+                     public ::testing::WithParamInterface<std::tuple<int, bool>> {};
 
-TEST_P(LabelNoSuchSlider, OneLineAndZero)
+TEST_P(NoSuchSlider, OneLineAndZero)
 {
     int p = fakeCreateWindow(500, 520);
     int gone = vexiHorizontalSlider(p, 0, 0, 480, 20, 0.5, recordUpdate);
@@ -137,21 +141,28 @@ TEST_P(LabelNoSuchSlider, OneLineAndZero)
     glutDestroyWindow(gone);
     fakeEndLoopIteration();
     int ids[] = {0, -1, p, gone, INT_MAX, INT_MIN, 99};
-    int id = ids[GetParam()];
+    int id = ids[std::get<0>(GetParam())];
+    bool label = std::get<1>(GetParam());
     fakeSetCurrentWindow(p);
     fakeClearCalls();
     testing::internal::CaptureStderr();
-    EXPECT_EQ(vexiSetLabel(id, "text"), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), noSliderLine("vexiSetLabel", id));
+    EXPECT_EQ(label ? vexiSetLabel(id, "text") : vexiSliderKeys(id, 1), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              noSliderLine(label ? "vexiSetLabel" : "vexiSliderKeys", id));
     EXPECT_TRUE(logged(true).empty());
     EXPECT_EQ(fakeCurrentWindow(), p);
     EXPECT_STREQ(sliderOf(kept)->label, "");
+    EXPECT_EQ(sliderOf(kept)->keys, 0);
 }
 
 const char *const kIdNames[] = {"Zero",   "MinusOne", "Parent", "Destroyed",
                                 "IntMax", "IntMin",   "NeverMade"};
 
-INSTANTIATE_TEST_SUITE_P(Ids, LabelNoSuchSlider, ::testing::Range(0, 7),
-                         [](const auto &info) { return std::string(kIdNames[info.param]); });
+INSTANTIATE_TEST_SUITE_P(
+    Ids, NoSuchSlider, ::testing::Combine(::testing::Range(0, 7), ::testing::Bool()),
+    [](const auto &info) {
+        return std::string(kIdNames[std::get<0>(info.param)]) +
+               (std::get<1>(info.param) ? "_SetLabel" : "_SliderKeys");
+    });
 
 }  // namespace
