@@ -709,12 +709,18 @@ void glutTimerFunc(unsigned int ms, void (*callback)(int), int value)
 // GL and GLU calls go to the current window's context; without one they
 // would go nowhere.
 
+// glEnable and glDisable: the scissor test is the switch the double keeps.
+static void fakeSwitch(const char *name, const char *fault, GLenum cap, int on)
+{
+    fakeLog1(name, cap);
+    FakeGl *gl = fakeNeedGl(fault);
+    if (gl && cap == GL_SCISSOR_TEST)
+        gl->scissor = on;
+}
+
 void glDisable(GLenum cap)
 {
-    fakeLog1("glDisable", cap);
-    FakeGl *gl = fakeNeedGl("glDisable without a context");
-    if (gl && cap == GL_SCISSOR_TEST)
-        gl->scissor = 0;
+    fakeSwitch("glDisable", "glDisable without a context", cap, 0);
 }
 
 void glViewport(GLint x, GLint y, GLsizei width, GLsizei height)
@@ -791,10 +797,7 @@ void glRectf(GLfloat x1, GLfloat y1, GLfloat x2, GLfloat y2)
 
 void glEnable(GLenum cap)
 {
-    fakeLog1("glEnable", cap);
-    FakeGl *gl = fakeNeedGl("glEnable without a context");
-    if (gl && cap == GL_SCISSOR_TEST)
-        gl->scissor = 1;
+    fakeSwitch("glEnable", "glEnable without a context", cap, 1);
 }
 
 void glScissor(GLint x, GLint y, GLsizei width, GLsizei height)
