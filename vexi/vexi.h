@@ -26,6 +26,9 @@
      vexiGetFraction     read a knob
      vexiKeyboardFuncs   keyboard callbacks of a window, also for keys
                          typed over its sliders
+     vexiSliderKeys      arrows, Page Up/Down, Home and End over a
+                         slider move it
+     vexiSetLabel        a line of text shown in the slider
    To remove a slider, destroy its sub-window with glutDestroyWindow; a
    slider whose parent (or any ancestor) is destroyed goes with it.
 
@@ -50,6 +53,8 @@
    - Each slider is a GLUT sub-window with its own GL context: about as
      much memory and start-up time as any sub-window.
    - One drag or one paging at a time, for all sliders of the program.
+   - A label is one line, up to 63 bytes, in GLUT's 10-pixel Helvetica
+     (Latin-1).
    - Every toolkit callback returns with the slider's parent window
      current, so the client's idle and timer callbacks act on it.
    - A program with both C and C++ files includes it from files of one
@@ -86,8 +91,9 @@ extern "C" {
    percent is the knob's initial fraction, 0 at the start of its travel
    (left, bottom) and 1 at the end (right, top); values outside [0, 1]
    are clamped and not-a-number gives 0. update is called with the knob's
-   fraction after every press, drag motion, auto-repeat step and wheel
-   notch, with the parent window current; it must not be null.
+   fraction after every press, drag motion, auto-repeat step, wheel notch
+   and press of a slider's own key (vexiSliderKeys), with the parent
+   window current; it must not be null.
 
    Returns the GLUT id of the slider's sub-window, with the parent
    current. A parent that is no live window: a line on standard error,
@@ -126,14 +132,38 @@ double vexiGetFraction(int slider);
    glutSpecialFunc, glutKeyboardUpFunc and glutSpecialUpFunc would (any
    may be null), and has the toolkit hand them the keys typed over every
    slider that window holds, now or later: with window current and x, y
-   in window's pixels, as if typed over window itself. Without this call
-   keys typed over a slider are ignored. Leaves the current window as it
-   was. Returns 1, or 0 with a line on standard error if window is no
-   live window. */
+   in window's pixels, as if typed over window itself; but not the keys a
+   slider takes (vexiSliderKeys). Without this call keys typed over a
+   slider are ignored. Leaves the current window as it was. Returns 1, or
+   0 with a line on standard error if window is no live window. */
 int vexiKeyboardFuncs(int window, void (*keyboard)(unsigned char, int, int),
                       void (*special)(int, int, int),
                       void (*keyboardUp)(unsigned char, int, int),
                       void (*specialUp)(int, int, int));
+
+/* With on non-zero, the slider takes its keys, typed with the pointer
+   over it: Right and Up move the knob one pixel toward 1, Left and Down
+   one toward 0 (on either orientation), Page Up and Page Down one page
+   (a trough press's step) toward 1 and 0, Home and End to 0 and 1. Each
+   such press calls update, with the parent current, also when the knob
+   is at the end it moves toward; GLUT's key repeat repeats it. The knob
+   is lit afterwards exactly when the pointer, where the key found it, is
+   on it. The slider takes those keys' releases too, and ignores both
+   during a drag or a held paging. Every other key, and every key while
+   on is zero (the start), goes to the callbacks of vexiKeyboardFuncs.
+   Calls no GLUT function. Returns 1, or 0 with a line on standard error
+   if slider is no slider. */
+int vexiSliderKeys(int slider, int on);
+
+/* Shows text in the slider, in GLUT's 10-pixel Helvetica: along a
+   horizontal slider, one character under another down a vertical one,
+   centred, or from the start when it does not fit, cut at the bevels.
+   Light on the trough, dark where the knob covers it, never hidden by the
+   knob. The text is copied, up to 63 bytes kept; NULL or "" removes the
+   label. The same text again draws nothing; another redraws the slider.
+   Leaves the current window as it was. Returns 1, or 0 with a line on
+   standard error if slider is no slider. */
+int vexiSetLabel(int slider, const char *text);
 
 /* The slider record. The toolkit owns every record; a program needs none
    of its fields. Distances in px; along the axis they count in the
@@ -163,6 +193,9 @@ struct VEXIslider {
     int told_length;  // told_length -1: fraction was set, not read
     int relaid;       // 1 after a resize until the first frame, which
                       // asks for one more (_vexiDisplay)
+    int keys;         // 1: the slider takes its keys (vexiSliderKeys)
+    char label[64];   // text shown in it, "" none: up to 63 bytes and
+                      // the terminating 0 (vexiSetLabel)
 };
 
 #ifdef __cplusplus
@@ -544,6 +577,8 @@ VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
     slider->lit = 0;
     slider->drawn_lit = 0;
     slider->relaid = 0;
+    slider->keys = 0;
+    slider->label[0] = '\0';
 
     slider->children = 0;
     /* A slider's size is what the toolkit last gave GLUT, which applies
@@ -718,6 +753,42 @@ VEXI_API int vexiKeyboardFuncs(int window,
     return 1;
 }
 
+VEXI_API int vexiSliderKeys(int slider, int on)
+{
+    VEXIslider *s = _vexiIndexed(slider);
+    if (!s) {
+        fprintf(stderr, "vexi: vexiSliderKeys(%d): no such slider\n", slider);
+        return 0;
+    }
+    s->keys = on != 0;
+    return 1;
+}
+
+VEXI_API int vexiSetLabel(int slider, const char *text)
+{
+    VEXIslider *s = _vexiIndexed(slider);
+    if (!s) {
+        fprintf(stderr, "vexi: vexiSetLabel(%d): no such slider\n", slider);
+        return 0;
+    }
+    if (!text)
+        text = "";
+    /* Copies the bytes kept, comparing each with the one it replaces: the
+       old text differs if a byte or its end does. */
+    int same = 1;
+    size_t n = 0;
+    for (; n < sizeof s->label - 1 && text[n]; n++) {
+        same &= s->label[n] == text[n];
+        s->label[n] = text[n];
+    }
+    same &= s->label[n] == '\0';
+    s->label[n] = '\0';
+    if (same)
+        return 1;  // nothing to draw
+    glutPostWindowRedisplay(s->window);
+    return 1;
+}
+
 // ---- drawing ----
 
 /* The shades, as (red, green); blue equals green in every one. */
@@ -728,6 +799,8 @@ enum {
     _vexiSunkenFace,  // the trough's face
     _vexiGripLight,   // light line of a groove
     _vexiGripDark,    // dark line of a groove
+    _vexiLabelDark,   // the label where the knob covers it (on the trough
+                      // it takes the light grip shade)
     _vexiShadeCount
 };
 VEXI_PRIVATE const double _vexiShade[_vexiShadeCount][2] = {
@@ -737,6 +810,7 @@ VEXI_PRIVATE const double _vexiShade[_vexiShadeCount][2] = {
     {0.475, 0.3},  // trough face
     {0.975, 0.9},  // grip, light
     {0.175, 0.1},  // grip, dark
+    {0.075, 0.0},  // label on the knob
 };
 #define VEXI_RAMP (1.0 / 15.0)  // shade step from one bevel strip to the next
 #define VEXI_LIT 0.15           // added to a lit knob's face and dark strips
@@ -813,6 +887,130 @@ VEXI_PRIVATE void _vexiGrip(const VEXIslider *slider, int first, int thickness)
     }
 }
 
+// The label's font and place, px.
+enum {
+    _vexiLabelCap = 8,    // height of the font's capitals and digits
+    _vexiLabelLine = 11,  // baseline to baseline down a vertical slider
+    _vexiLabelInset = 2   // into the face, for a label that does not fit
+};
+
+// The rim around the label on the knob: its glyphs moved one pixel, x, y.
+VEXI_PRIVATE const int _vexiLabelRim[4][2] = {
+    {1, 0},   // right
+    {-1, 0},  // left
+    {0, 1},   // up
+    {0, -1},  // down
+};
+
+/* Where a label extent px long starts along a slider length px long:
+   centred, or 2 px into the face when it does not fit, so that its start
+   shows and its end is cut. */
+VEXI_PRIVATE long long _vexiLabelStart(long long length, long long extent)
+{
+    long long centred = (length - extent) / 2;
+    long long first = VEXI_CAST(long long, _vexiBevel) + _vexiLabelInset;
+    return centred < first ? first : centred;
+}
+
+/* The label's glyphs in the current colour, shifted by dx, dy px, from
+   the raster position at the window's first pixel (valid wherever the
+   text starts: glBitmap moves it on, inside the scissor box or not).
+   Horizontal: one line, start px along, its baseline centring the
+   capitals across. Vertical: one character a line, each centred across,
+   the first line's capitals start px below the top. */
+VEXI_PRIVATE void _vexiLabelGlyphs(const VEXIslider *slider, void *font,
+                                   long long start, long long thickness, int dx,
+                                   int dy)
+{
+    glRasterPos2i(0, 0);
+    if (!slider->type) {
+        glBitmap(0, 0, 0.0f, 0.0f, VEXI_CAST(float, start + dx),
+                 VEXI_CAST(float, (thickness - _vexiLabelCap) / 2 + dy), NULL);
+        for (const char *c = slider->label; *c; c++)
+            glutBitmapCharacter(font, VEXI_CAST(unsigned char, *c));
+        return;
+    }
+    long long x = 0, y = 0;  // the raster position
+    long long baseline = VEXI_CAST(long long, slider->length) - start -
+                         _vexiLabelCap + dy;
+    for (const char *c = slider->label; *c; c++) {
+        int glyph = VEXI_CAST(unsigned char, *c);
+        long long width = glutBitmapWidth(font, glyph);
+        long long left = (thickness - width) / 2 + dx;
+        glBitmap(0, 0, 0.0f, 0.0f, VEXI_CAST(float, left - x),
+                 VEXI_CAST(float, baseline - y), NULL);
+        glutBitmapCharacter(font, glyph);
+        x = left + width;
+        y = baseline;
+        baseline -= _vexiLabelLine;
+    }
+}
+
+/* The label over the finished slider. Over the trough's face it is light;
+   within the knob dark, on a one-pixel rim of the knob's face that keeps
+   the grip lines off its strokes, so that it reads on both faces, lit or
+   not, and the knob never hides it. Each part is clipped to its box
+   inside the trough's bevels, so a label too long is cut there.
+   glPushAttrib and glPopAttrib put back the scissor test and box, the
+   raster position and the colour; glutBitmapCharacter puts back the
+   pixel-store state it sets. A slider without a label draws nothing
+   here. */
+VEXI_PRIVATE void _vexiLabel(const VEXIslider *slider, int thickness)
+{
+    if (!slider->label[0])
+        return;
+    long long length = slider->length, t = thickness;
+    long long face = length - 2 * _vexiBevel;  // along, from 3
+    long long across = t - 2 * _vexiBevel;     // across, from 3
+    if (face < 1 || across < 1)
+        return;
+    void *font = GLUT_BITMAP_HELVETICA_10;
+    long long start;
+    if (slider->type) {
+        long long lines = 0;
+        for (const char *c = slider->label; *c; c++)
+            lines++;
+        start = _vexiLabelStart(length,
+                                (lines - 1) * _vexiLabelLine + _vexiLabelCap);
+    } else {
+        long long width = 0;
+        for (const char *c = slider->label; *c; c++)
+            width += glutBitmapWidth(font, VEXI_CAST(unsigned char, *c));
+        start = _vexiLabelStart(length, width);
+    }
+    // The knob's 43 px along, within the face.
+    long long from = VEXI_CAST(long long, slider->knob) - _vexiKnobBefore;
+    long long to = from + _vexiKnobLength;
+    if (from < _vexiBevel)
+        from = _vexiBevel;
+    if (to > length - _vexiBevel)
+        to = length - _vexiBevel;
+
+    glPushAttrib(GL_SCISSOR_BIT | GL_CURRENT_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    if (slider->type)
+        glScissor(_vexiBevel, _vexiBevel, _vexiInt(across), _vexiInt(face));
+    else
+        glScissor(_vexiBevel, _vexiBevel, _vexiInt(face), _vexiInt(across));
+    _vexiColour(_vexiGripLight, 0.0);
+    _vexiLabelGlyphs(slider, font, start, t, 0, 0);
+    if (from < to) {
+        if (slider->type)
+            glScissor(_vexiBevel, _vexiInt(from), _vexiInt(across),
+                      _vexiInt(to - from));
+        else
+            glScissor(_vexiInt(from), _vexiBevel, _vexiInt(to - from),
+                      _vexiInt(across));
+        _vexiColour(_vexiRaisedFace, slider->lit ? VEXI_LIT : 0.0);
+        for (int side = 0; side < 4; side++)
+            _vexiLabelGlyphs(slider, font, start, t, _vexiLabelRim[side][0],
+                             _vexiLabelRim[side][1]);
+        _vexiColour(_vexiLabelDark, 0.0);
+        _vexiLabelGlyphs(slider, font, start, t, 0, 0);
+    }
+    glPopAttrib();
+}
+
 /* Display callback of every slider sub-window: trough over the whole
    window, knob from knob - 20 over 43 px and 3 px in from the long
    sides, three grooves (dark line, light line on its bottom-right). */
@@ -861,6 +1059,7 @@ VEXI_PRIVATE void _vexiDisplay(void)
         _vexiGrip(slider, -3, thickness);
         glEnd();
     }
+    _vexiLabel(slider, thickness);
     glutSwapBuffers();
     slider->drawn_lit = slider->lit;
 
@@ -1132,32 +1331,149 @@ VEXI_PRIVATE VEXIkeys *_vexiKeysHere(int *x, int *y)
     return _vexiKeysOf(slider->parent);
 }
 
+// What a slider's own key does (vexiSliderKeys), on either orientation.
+enum {
+    _vexiNoMove,     // not one of the slider's keys
+    _vexiPixelUp,    // Right, Up: one pixel toward 1
+    _vexiPixelDown,  // Left, Down: one pixel toward 0
+    _vexiPageUp,     // Page Up: one page toward 1
+    _vexiPageDown,   // Page Down: one page toward 0
+    _vexiToStart,    // Home: fraction 0
+    _vexiToEnd       // End: fraction 1
+};
+
+// The move of GLUT's special key number key.
+VEXI_PRIVATE int _vexiKeyMove(int key)
+{
+    switch (key) {
+    case GLUT_KEY_RIGHT:
+    case GLUT_KEY_UP:
+        return _vexiPixelUp;
+    case GLUT_KEY_LEFT:
+    case GLUT_KEY_DOWN:
+        return _vexiPixelDown;
+    case GLUT_KEY_PAGE_UP:
+        return _vexiPageUp;
+    case GLUT_KEY_PAGE_DOWN:
+        return _vexiPageDown;
+    case GLUT_KEY_HOME:
+        return _vexiToStart;
+    case GLUT_KEY_END:
+        return _vexiToEnd;
+    default:
+        return _vexiNoMove;
+    }
+}
+
+/* Moves the knob, constrained. A slider with no travel keeps its knob:
+   its fraction is 0 wherever the clamp of an empty track would put it. */
+VEXI_PRIVATE void _vexiMoveKnob(VEXIslider *slider, int move)
+{
+    if (slider->length <= _vexiTrackSpare)
+        return;
+    long long knob = slider->knob;
+    switch (move) {
+    case _vexiPageUp:
+        _vexiPage(slider, 1);
+        return;
+    case _vexiPageDown:
+        _vexiPage(slider, -1);
+        return;
+    case _vexiPixelUp:
+        knob++;
+        break;
+    case _vexiPixelDown:
+        knob--;
+        break;
+    case _vexiToStart:
+        knob = _vexiTrackStart;
+        break;
+    default:
+        knob = VEXI_CAST(long long, slider->length) - _vexiTrackEnd;
+        break;
+    }
+    slider->knob = _vexiInt(knob);
+    _vexiConstrainKnob(slider);
+}
+
+/* A special key typed over the current window, x, y in GLUT's pixels of
+   it (y down). 1 if its slider takes the key: one of its own, pressed or
+   released, while it takes its keys. A press moves the knob, unless a
+   drag or a held paging runs, lights it exactly when the pointer is on
+   it, and tells the program, as a wheel notch does; a release does
+   nothing. 0, and nothing done, for every other key. */
+VEXI_PRIVATE int _vexiSliderKey(int key, int down, int x, int y)
+{
+    VEXIslider *slider = _vexiIndexed(glutGetWindow());
+    int move = _vexiKeyMove(key);
+    if (!slider || !slider->keys || move == _vexiNoMove)
+        return 0;
+    if (!down || _vexiHit || _vexiMouseDown) {
+        glutSetWindow(slider->parent);
+        return 1;
+    }
+    int knob = slider->knob;
+    _vexiMoveKnob(slider, move);
+    _vexiConvertY(slider, &y);
+    slider->lit = _vexiHitKnob(slider, x, y) == 0;
+    if (slider->knob != knob || slider->lit != slider->drawn_lit)
+        glutPostRedisplay();
+    _vexiTell(slider);
+    return 1;
+}
+
+// The four keyboard callbacks of a slider, in vexiKeyboardFuncs' order.
+enum { _vexiKeyPress, _vexiSpecialPress, _vexiKeyRelease, _vexiSpecialRelease };
+
+/* Every key typed over a slider: the slider's own keys to it, all others
+   to the callback of that kind its parent was given. */
+VEXI_PRIVATE void _vexiKey(int kind, int key, int x, int y)
+{
+    if ((kind == _vexiSpecialPress || kind == _vexiSpecialRelease) &&
+        _vexiSliderKey(key, kind == _vexiSpecialPress, x, y))
+        return;
+    VEXIkeys *k = _vexiKeysHere(&x, &y);
+    if (!k)
+        return;
+    unsigned char c = VEXI_CAST(unsigned char, key);
+    switch (kind) {
+    case _vexiKeyPress:
+        if (k->keyboard)
+            k->keyboard(c, x, y);
+        break;
+    case _vexiSpecialPress:
+        if (k->special)
+            k->special(key, x, y);
+        break;
+    case _vexiKeyRelease:
+        if (k->keyboardUp)
+            k->keyboardUp(c, x, y);
+        break;
+    default:
+        if (k->specialUp)
+            k->specialUp(key, x, y);
+        break;
+    }
+}
+
 VEXI_PRIVATE void _vexiKeyboard(unsigned char key, int x, int y)
 {
-    VEXIkeys *k = _vexiKeysHere(&x, &y);
-    if (k && k->keyboard)
-        k->keyboard(key, x, y);
+    _vexiKey(_vexiKeyPress, key, x, y);
 }
 
 VEXI_PRIVATE void _vexiSpecial(int key, int x, int y)
 {
-    VEXIkeys *k = _vexiKeysHere(&x, &y);
-    if (k && k->special)
-        k->special(key, x, y);
+    _vexiKey(_vexiSpecialPress, key, x, y);
 }
 
 VEXI_PRIVATE void _vexiKeyboardUp(unsigned char key, int x, int y)
 {
-    VEXIkeys *k = _vexiKeysHere(&x, &y);
-    if (k && k->keyboardUp)
-        k->keyboardUp(key, x, y);
+    _vexiKey(_vexiKeyRelease, key, x, y);
 }
 
 VEXI_PRIVATE void _vexiSpecialUp(int key, int x, int y)
 {
-    VEXIkeys *k = _vexiKeysHere(&x, &y);
-    if (k && k->specialUp)
-        k->specialUp(key, x, y);
+    _vexiKey(_vexiSpecialRelease, key, x, y);
 }
 
 #ifdef __cplusplus

@@ -9,6 +9,9 @@ static int horizontal = 0;  // GLUT id of the horizontal slider
 
 static void moved(double fraction)
 {
+    char label[16];
+    snprintf(label, sizeof label, "%.2f", fraction);
+    vexiSetLabel(horizontal, label);
     printf("%f\n", fraction);
     glutPostRedisplay();
 }
@@ -26,5 +29,7 @@ int addSliders(int window)
     horizontal = vexiHorizontalSlider(window, 10, -1, -30, 20, 0.25, moved);
     vexiVerticalSlider(window, -1, 10, 20, -30, 0.75, moved);
     vexiKeyboardFuncs(window, keyboard, NULL, NULL, NULL);
+    vexiSliderKeys(horizontal, 1);
+    vexiSetLabel(horizontal, "0.25");
     return horizontal;
 }

@@ -26,9 +26,11 @@
      - update receives a fraction in [0, 1], never NaN, never -0, equal to
        the knob's, with the slider's parent window current; it is called
        once per press (wheel notches included), once per motion of a drag,
-       once per auto-repeat step, never on a release, a hover, an entry, a
-       reshape, a redisplay, a key, a creation, a layout or a set, and
-       never once its slider is destroyed;
+       once per auto-repeat step, once per press of a slider key over a
+       slider that takes its keys while no drag or held paging runs, never
+       on a release, a hover, an entry, a reshape, a redisplay, any other
+       key, a creation, a layout, a set or a label, and never once its
+       slider is destroyed;
      - only the chain of the latest trough press, while it is held, steps
        a knob: 500 ms after the press, then every 20 ms, one step a tick,
        and none once the knob has reached an end of its travel;
@@ -44,7 +46,19 @@
        parent's present size for the rest;
      - keys typed over a slider reach the keyboard callbacks registered on
        its parent, once, with the parent current and x, y in the parent's
-       pixels, and nothing else;
+       pixels, and nothing else; but a slider that takes its keys keeps
+       its own (arrows, Page Up and Down, Home, End), pressed and
+       released: a press moves the knob by the rule of the key (a pixel, a
+       page, an end; none on a slider with no travel), lights it exactly
+       when the key's x, y are on it, and asks for a frame if the knob
+       moved;
+     - a slider keeps the first 63 bytes of the label it was given (none
+       for NULL), and a new label asks for one frame, the same for none;
+       its frame draws a label's characters, in order, only with the
+       scissor test on and the scissor box inside the trough's bevels,
+       and a slider without a label makes none of the label's calls;
+       after every frame the slider's context has the scissor test off and
+       an empty attribute stack;
      - a call on an id that is no slider or no live window answers 0 (or
        -1.0), prints one line on standard error and changes nothing; every
        other call prints nothing.
@@ -55,7 +69,7 @@
    Input format, one event after another until the bytes run out (a byte
    read past the end is 0):
 
-     op = byte % 20
+     op = byte b: 232 <= b < 240: 20 + b % 2; otherwise b % 20
        0 create    flags (bit 0: vertical), window (parent), current (the
                    window current at the call), x, y, width, height,
                    fraction
@@ -93,6 +107,10 @@
                    (nothing, destroy its slider, destroy its parent,
                    destroy the window, set its slider, set the window,
                    lay out again, choose the window, read fractions)
+      20 slider keys  window, current, byte (as int8: on if not 0):
+                   vexiSliderKeys
+      21 label     window, current, byte (b % 11: a text from a table;
+                   10 the slider's own label again): vexiSetLabel
 
      slider   byte: one of the sliders made (b % count), skipped if gone
      window   byte b: < 64 top-level window b (modulo their number),
@@ -137,7 +155,10 @@ enum {
     FUZZ_MAX_SLIDERS = 16,  // sliders per input
     FUZZ_MAX_EVENTS = 4000, // events per input
     FUZZ_MAX_EPOCH = 16,    // lengths remembered per slider
-    FUZZ_OPS = 20,
+    FUZZ_OPS = 20,          // ops of byte % FUZZ_OPS
+    FUZZ_OP_SLIDER_KEYS = 20,  // and two of bytes 232 to 239
+    FUZZ_OP_LABEL = 21,
+    FUZZ_LABEL_KEPT = 63,   // label bytes a slider keeps
 };
 
 /* The knob's track on a slider of length L, in pixels along its axis: from
@@ -229,6 +250,8 @@ typedef struct {
     int epochLength[FUZZ_MAX_EPOCH];
     int epochKnob[FUZZ_MAX_EPOCH];
     int epochCount;
+    int keys;    // it takes its own keys
+    char label[FUZZ_LABEL_KEPT + 1];  // the label it must show
 } FuzzSlider;
 
 // Which event is under way: says when update may be called.
@@ -756,6 +779,10 @@ static void checkSlider(int i)
     if (s->length != (s->type ? s->h : s->w))
         fail("slider %d: length %d of a %d x %d slider", i, s->length, s->w,
              s->h);
+    if (s->keys != f->keys)
+        fail("slider %d: takes its keys %d, set %d", i, s->keys, f->keys);
+    if (strcmp(s->label, f->label) != 0)
+        fail("slider %d: label \"%s\", set \"%s\"", i, s->label, f->label);
 
     // The fraction read, and the knob within the pixel where it falls.
     double read = vexiGetFraction(f->window);
@@ -1114,6 +1141,47 @@ static int sideOf(const VEXIslider *s, int x, int y)
     return 1;
 }
 
+// GLUT's special keys a slider that takes its keys keeps for itself.
+static int isSliderKey(int key)
+{
+    switch (key) {
+    case GLUT_KEY_LEFT:
+    case GLUT_KEY_UP:
+    case GLUT_KEY_RIGHT:
+    case GLUT_KEY_DOWN:
+    case GLUT_KEY_PAGE_UP:
+    case GLUT_KEY_PAGE_DOWN:
+    case GLUT_KEY_HOME:
+    case GLUT_KEY_END:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+/* Where a slider key puts a knob in its track on a slider of that length:
+   a pixel, a page of length / 25 px (truncated), an end, kept in the
+   track; a slider with no travel keeps its knob. */
+static int keyKnob(int knob, int length, int key)
+{
+    if (length <= TRACK_SPARE)
+        return knob;
+    long long end = (long long)length - TRACK_END;
+    double page = length / 25.0;
+    long long k = knob;
+    switch (key) {
+    case GLUT_KEY_RIGHT:
+    case GLUT_KEY_UP: k = knob + 1LL; break;
+    case GLUT_KEY_LEFT:
+    case GLUT_KEY_DOWN: k = knob - 1LL; break;
+    case GLUT_KEY_PAGE_UP: k = (long long)(knob + page); break;
+    case GLUT_KEY_PAGE_DOWN: k = (long long)(knob - page); break;
+    case GLUT_KEY_HOME: k = TRACK_START; break;
+    default: k = end; break;
+    }
+    return (int)(k < TRACK_START ? (long long)TRACK_START : k > end ? end : k);
+}
+
 /* A pointer over slider s; with s null (its window is gone) the bytes are
    read all the same, so that what follows decodes alike. */
 static void takePointer(FuzzInput *in, const VEXIslider *s, int *x, int *y)
@@ -1363,14 +1431,78 @@ static void doAdvance(unsigned b)
     end();
 }
 
+/* The frame just drawn for slider index: its label's characters in
+   order, the whole label each time, each with the scissor test on and a
+   box inside the trough's bevels; none of the label's calls for a slider
+   without one; the scissor test off and no attributes pushed after. */
+static void checkFrame(int index)
+{
+    static const char *const labelCalls[] = {
+        "glPushAttrib", "glPopAttrib", "glEnable", "glScissor",
+        "glRasterPos2i", "glBitmap", "glutBitmapWidth", "glutBitmapCharacter",
+    };
+    const FuzzSlider *f = &fuzz.sliders[index];
+    const VEXIslider *s = recordOf(index);
+    const FakeGl *gl = fakeGl(f->window);
+    if (gl && (gl->scissor || gl->depth))
+        fail("slider %d: after its frame the scissor test is %s, %d "
+             "attribute sets pushed", index, gl->scissor ? "on" : "off",
+             gl->depth);
+    long long length = s->length, thickness = s->type ? s->w : s->h;
+    size_t size = strlen(f->label);
+    size_t drawn = 0;
+    int scissor = 0;
+    long long box[4] = {0, 0, 0, 0};
+    for (int i = 0; i < fakeCallCount(); i++) {
+        const FakeCall *c = fakeCall(i);
+        if (c->window != f->window)
+            continue;
+        int labelCall = 0;
+        for (size_t n = 0; n < sizeof labelCalls / sizeof *labelCalls; n++)
+            labelCall |= strcmp(c->name, labelCalls[n]) == 0;
+        if (labelCall && size == 0)
+            fail("slider %d without a label called %s", index, c->name);
+        if (strcmp(c->name, "glEnable") == 0 || strcmp(c->name, "glDisable") == 0) {
+            if (c->args[0] == GL_SCISSOR_TEST)
+                scissor = strcmp(c->name, "glEnable") == 0;
+        } else if (strcmp(c->name, "glScissor") == 0) {
+            for (int k = 0; k < 4; k++)
+                box[k] = (long long)c->args[k];
+        } else if (strcmp(c->name, "glutBitmapCharacter") == 0) {
+            long long along = s->type ? box[1] : box[0];
+            long long alongSize = s->type ? box[3] : box[2];
+            long long across = s->type ? box[0] : box[1];
+            long long acrossSize = s->type ? box[2] : box[3];
+            if (!scissor)
+                fail("slider %d: a label character drawn unclipped", index);
+            if (along < 3 || along + alongSize > length - 3 || across < 3 ||
+                across + acrossSize > thickness - 3)
+                fail("slider %d: a label character clipped to (%lld, %lld) "
+                     "%lld x %lld, beyond the face of a %lld x %lld slider",
+                     index, box[0], box[1], box[2], box[3],
+                     s->type ? thickness : length, s->type ? length : thickness);
+            unsigned char want = (unsigned char)f->label[drawn % size];
+            if (c->args[0] != want)
+                fail("slider %d: label character %zu drawn as %d, its label "
+                     "has %d", index, drawn % size, (int)c->args[0], want);
+            drawn++;
+        }
+    }
+    if (size && drawn % size)
+        fail("slider %d: %zu characters drawn of a %zu-byte label", index,
+             drawn, size);
+}
+
 static void doDisplay(FuzzInput *in)
 {
     int index = takeSlider(in);
     if (index < 0)
         return;
     begin(PHASE_QUIET, -1, "redisplay of slider %d", index);
-    if (fakeDeliverDisplay(fuzz.sliders[index].window))
+    if (fakeDeliverDisplay(fuzz.sliders[index].window)) {
         wantParentOrClient(index, "a frame");
+        checkFrame(index);
+    }
     end();
 }
 
@@ -1484,12 +1616,26 @@ static void doKey(FuzzInput *in)
     int window = fuzz.sliders[index].window;
     int parent = fuzz.sliders[index].parent;
     const FakeWindow *w = live(window);
-    begin(PHASE_QUIET, -1, "%s %d over slider %d at (%d, %d)", keyNames[kind],
-          key, index, x, y);
+    begin(PHASE_QUIET, -1, "%s %d over slider %d at (%d, %d)%s", keyNames[kind],
+          key, index, x, y, fuzz.sliders[index].keys ? ", which takes its keys" : "");
     int own = clientKeyOf(w, kind);
+    // Its own keys, if the slider takes them; pressed, they move it unless
+    // a drag or a held paging runs.
+    int takes = own < 0 && fuzz.sliders[index].keys && isSliderKey(key) &&
+                (kind == KEY_SPECIAL || kind == KEY_SPECIAL_UP);
+    int moves = takes && kind == KEY_SPECIAL && fuzz.dragged < 0 &&
+                !fuzz.chainLive;
+    if (moves) {
+        fuzz.phase = PHASE_PRESS;
+        fuzz.expected = index;
+    }
+    VEXIslider *s = recordOf(index);
+    int knobBefore = s->knob, lengthBefore = s->length, posted = w->posted;
     fuzz.keyWant.kind = kind;
     fuzz.keyWant.key = key;
-    if (own >= 0) {
+    if (takes) {
+        fuzz.keyWant.variant = 0;
+    } else if (own >= 0) {
         // The client registered keys on the slider's window itself.
         fuzz.keyWant.variant = own;
         fuzz.keyWant.x = x;
@@ -1520,6 +1666,21 @@ static void doKey(FuzzInput *in)
         if (fuzz.keyWant.calls != (fuzz.keyWant.variant != 0))
             fail("the key reached %d client callbacks, want %d",
                  fuzz.keyWant.calls, fuzz.keyWant.variant != 0);
+        if (moves && fuzz.updates != 1)
+            fail("a slider key called update %d times", fuzz.updates);
+        if (takes && !fuzz.acted && liveSlider(window) >= 0) {
+            int want = moves ? keyKnob(knobBefore, lengthBefore, key) : knobBefore;
+            if (s->knob != want)
+                fail("slider key %d moved the knob from %d to %d, want %d at "
+                     "length %d", key, knobBefore, s->knob, want, lengthBefore);
+            int side = sideOf(s, x, y);
+            if (moves && side != 2 && s->lit != (side == 0))
+                fail("after slider key %d the pointer at (%d, %d) is %s the "
+                     "knob %d, lit %d", key, x, y, side == 0 ? "on" : "off",
+                     s->knob, s->lit);
+            if (s->knob != knobBefore && live(window)->posted == posted)
+                fail("slider key %d moved the knob and asked for no frame", key);
+        }
         wantParentOrClient(index, "a key");
     }
     end();
@@ -1536,6 +1697,86 @@ static void doSliderReshape(FuzzInput *in)
           w->w, w->h);
     if (fakeDeliverReshape(window, w->w, w->h))
         wantParentOrClient(index, "the slider's reshape");
+    end();
+}
+
+static void doSliderKeys(FuzzInput *in)
+{
+    int window = pickWindow(takeByte(in));
+    int current = pickCurrent(takeByte(in));
+    int on = (int8_t)takeByte(in);
+    begin(PHASE_QUIET, -1, "vexiSliderKeys(%d, %d) with window %d current",
+          window, on, current);
+    fakeSetCurrentWindow(current);
+    int index = liveSlider(window);
+    int result = vexiSliderKeys(window, on);
+    wantCurrent(current, "vexiSliderKeys");
+    if (fakeCallCount() != 0)
+        fail("vexiSliderKeys(%d) called %s", window, fakeCall(0)->name);
+    if (index < 0) {
+        fuzz.linesWanted++;
+        if (result != 0)
+            fail("vexiSliderKeys(%d) of no slider returned %d", window, result);
+    } else {
+        if (result != 1)
+            fail("vexiSliderKeys(%d) of slider %d returned %d", window, index,
+                 result);
+        fuzz.sliders[index].keys = on != 0;
+    }
+    end();
+}
+
+static void doLabel(FuzzInput *in)
+{
+    static char fits[FUZZ_LABEL_KEPT + 1], over[FUZZ_LABEL_KEPT + 2], long_[201];
+    if (!fits[0]) {
+        memset(fits, 'b', FUZZ_LABEL_KEPT);
+        memset(over, 'b', FUZZ_LABEL_KEPT + 1);
+        memset(long_, 'W', 200);
+    }
+    // NULL, "", the programs' kind of text, a stacked one, the longest kept,
+    // one byte more, far more, bytes beyond ASCII, blanks
+    const char *const texts[] = {
+        NULL, "", "near 13.50", "0.5", "abcdefgh", fits, over, long_,
+        "\x01\x7f\x80\xb5\xff", "  ",
+    };
+    int window = pickWindow(takeByte(in));
+    int current = pickCurrent(takeByte(in));
+    unsigned pick = takeByte(in) % 11;
+    int index = liveSlider(window);
+    char again[FUZZ_LABEL_KEPT + 1] = "";
+    if (index >= 0)
+        strcpy(again, fuzz.sliders[index].label);
+    const char *text = pick < 10 ? texts[pick] : again;
+    begin(PHASE_QUIET, -1, "vexiSetLabel(%d, %s%.20s%s) with window %d current",
+          window, text ? "\"" : "", text ? text : "NULL", text ? "\"" : "",
+          current);
+    fakeSetCurrentWindow(current);
+    int posted = index >= 0 ? live(window)->posted : 0;
+    int result = vexiSetLabel(window, text);
+    wantCurrent(current, "vexiSetLabel");
+    for (int i = 0; i < fakeCallCount(); i++)
+        if (strcmp(fakeCall(i)->name, "glutPostWindowRedisplay") != 0 ||
+            fakeCall(i)->args[0] != window)
+            fail("vexiSetLabel(%d) called %s", window, fakeCall(i)->name);
+    if (index < 0) {
+        fuzz.linesWanted++;
+        if (result != 0)
+            fail("vexiSetLabel(%d) of no slider returned %d", window, result);
+        end();
+        return;
+    }
+    if (result != 1)
+        fail("vexiSetLabel(%d) of slider %d returned %d", window, index, result);
+    FuzzSlider *f = &fuzz.sliders[index];
+    char kept[FUZZ_LABEL_KEPT + 1] = "";
+    if (text)
+        snprintf(kept, sizeof kept, "%s", text);
+    int changed = strcmp(kept, f->label) != 0;
+    if (live(window)->posted - posted != changed)
+        fail("vexiSetLabel(%d) from \"%s\" to \"%s\" asked for %d frames",
+             window, f->label, kept, live(window)->posted - posted);
+    strcpy(f->label, kept);
     end();
 }
 
@@ -1583,7 +1824,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     FuzzInput in = {data, size, 0};
     while (in.at < in.size && fuzz.event < FUZZ_MAX_EVENTS) {
-        unsigned op = takeByte(&in) % FUZZ_OPS;
+        unsigned b = takeByte(&in);
+        unsigned op = b >= 232 && b < 240 ? FUZZ_OP_SLIDER_KEYS + b % 2 : b % FUZZ_OPS;
         int needsSlider = op == 2 || op == 3 || op == 4 || op == 5 ||
                           op == 6 || op == 8 || op == 17 || op == 18;
         if (needsSlider && fuzz.sliderCount == 0)
@@ -1612,6 +1854,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         case 16: doKeys(&in); break;
         case 17: doKey(&in); break;
         case 18: doSliderReshape(&in); break;
+        case FUZZ_OP_SLIDER_KEYS: doSliderKeys(&in); break;
+        case FUZZ_OP_LABEL: doLabel(&in); break;
         default: doAct(&in); break;
         }
         fuzz.event++;

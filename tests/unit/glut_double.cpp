@@ -16,6 +16,7 @@ typedef struct {
 } FakeTimer;
 
 static FakeWindow fakeWindows[FAKE_MAX_WINDOWS];
+static FakeGl fakeGls[FAKE_MAX_WINDOWS];  // by window id - 1
 static int fakeCurrent = 0;
 static int fakeNextId = 1;
 
@@ -157,6 +158,7 @@ static int fakeNewWindow(int parent, int x, int y, int width, int height)
     }
     FakeWindow *w = &fakeWindows[fakeNextId - 1];
     memset(w, 0, sizeof *w);
+    memset(&fakeGls[fakeNextId - 1], 0, sizeof fakeGls[0]);
     w->id = fakeNextId++;
     w->parent = parent;
     w->x = x;
@@ -172,6 +174,7 @@ static int fakeNewWindow(int parent, int x, int y, int width, int height)
 void fakeReset(void)
 {
     memset(fakeWindows, 0, sizeof fakeWindows);
+    memset(fakeGls, 0, sizeof fakeGls);
     fakeCurrent = 0;
     fakeNextId = 1;
     free(fakeLog);
@@ -271,6 +274,24 @@ int fakeCurrentWindow(void)
 void fakeSetCurrentWindow(int window)
 {
     fakeCurrent = window;
+}
+
+const FakeGl *fakeGl(int window)
+{
+    return fakeFind(window) ? &fakeGls[window - 1] : NULL;
+}
+
+// The text state of the current window's context, or null after a fault.
+static FakeGl *fakeNeedGl(const char *name)
+{
+    FakeWindow *w = fakeNeedCurrent(name);
+    return w ? &fakeGls[w->id - 1] : NULL;
+}
+
+// The stand-in font's advance, px.
+static int fakeGlyphWidth(int character)
+{
+    return character == ' ' || character == '.' ? 3 : 6;
 }
 
 // ---- call log ----
@@ -688,10 +709,18 @@ void glutTimerFunc(unsigned int ms, void (*callback)(int), int value)
 // GL and GLU calls go to the current window's context; without one they
 // would go nowhere.
 
+// glEnable and glDisable: the scissor test is the switch the double keeps.
+static void fakeSwitch(const char *name, const char *fault, GLenum cap, int on)
+{
+    fakeLog1(name, cap);
+    FakeGl *gl = fakeNeedGl(fault);
+    if (gl && cap == GL_SCISSOR_TEST)
+        gl->scissor = on;
+}
+
 void glDisable(GLenum cap)
 {
-    fakeLog1("glDisable", cap);
-    fakeNeedCurrent("glDisable without a context");
+    fakeSwitch("glDisable", "glDisable without a context", cap, 0);
 }
 
 void glViewport(GLint x, GLint y, GLsizei width, GLsizei height)
@@ -765,5 +794,114 @@ void glRectf(GLfloat x1, GLfloat y1, GLfloat x2, GLfloat y2)
     fakeLog4("glRectf", x1, y1, x2, y2);
     fakeNeedCurrent("glRectf without a context");
 }
+
+void glEnable(GLenum cap)
+{
+    fakeSwitch("glEnable", "glEnable without a context", cap, 1);
+}
+
+void glScissor(GLint x, GLint y, GLsizei width, GLsizei height)
+{
+    fakeLog4("glScissor", x, y, width, height);
+    fakeNeedCurrent("glScissor without a context");
+    if (width < 0 || height < 0)
+        fakeFault("glScissor: negative size", width < 0 ? width : height);
+}
+
+void glPushAttrib(GLbitfield mask)
+{
+    fakeLog1("glPushAttrib", mask);
+    FakeGl *gl = fakeNeedGl("glPushAttrib without a context");
+    if (!gl)
+        return;
+    if (mask != (GL_SCISSOR_BIT | GL_CURRENT_BIT))
+        fakeFault("glPushAttrib: bits the double does not keep", (int)mask);
+    if (gl->depth == FAKE_ATTRIB_DEPTH) {
+        fakeFault("glPushAttrib: stack overflow", gl->depth);
+        return;
+    }
+    gl->saved[gl->depth].scissor = gl->scissor;
+    gl->saved[gl->depth].rasterValid = gl->rasterValid;
+    gl->saved[gl->depth].rasterX = gl->rasterX;
+    gl->saved[gl->depth].rasterY = gl->rasterY;
+    gl->depth++;
+}
+
+void glPopAttrib(void)
+{
+    fakeLog0("glPopAttrib");
+    FakeGl *gl = fakeNeedGl("glPopAttrib without a context");
+    if (!gl)
+        return;
+    if (gl->depth == 0) {
+        fakeFault("glPopAttrib: stack underflow", 0);
+        return;
+    }
+    gl->depth--;
+    gl->scissor = gl->saved[gl->depth].scissor;
+    gl->rasterValid = gl->saved[gl->depth].rasterValid;
+    gl->rasterX = gl->saved[gl->depth].rasterX;
+    gl->rasterY = gl->saved[gl->depth].rasterY;
+}
+
+void glRasterPos2i(GLint x, GLint y)
+{
+    fakeLog2("glRasterPos2i", x, y);
+    FakeGl *gl = fakeNeedGl("glRasterPos2i without a context");
+    if (!gl)
+        return;
+    const FakeWindow *w = fakeFind(fakeCurrent);
+    gl->rasterValid = x >= 0 && y >= 0 && x < w->w && y < w->h;
+    gl->rasterX = x;
+    gl->rasterY = y;
+}
+
+void glBitmap(GLsizei width, GLsizei height, GLfloat xorig, GLfloat yorig,
+              GLfloat xmove, GLfloat ymove, const GLubyte *bitmap)
+{
+    double args[6] = {(double)width, (double)height, xorig, yorig, xmove, ymove};
+    fakeLogCall("glBitmap", 6, args);
+    FakeGl *gl = fakeNeedGl("glBitmap without a context");
+    if (!gl)
+        return;
+    if ((width || height) && !bitmap)
+        fakeFault("glBitmap: pixels without data", width);
+    if (!gl->rasterValid) {
+        fakeFault("glBitmap from an invalid raster position", width);
+        return;
+    }
+    gl->rasterX += xmove;
+    gl->rasterY += ymove;
+}
+
+int glutBitmapWidth(void *font, int character)
+{
+    fakeLog1("glutBitmapWidth", character);
+    if (font != GLUT_BITMAP_HELVETICA_10)
+        fakeFault("glutBitmapWidth: a font the double does not have", character);
+    return fakeGlyphWidth(character);
+}
+
+void glutBitmapCharacter(void *font, int character)
+{
+    fakeLog1("glutBitmapCharacter", character);
+    FakeGl *gl = fakeNeedGl("glutBitmapCharacter without a context");
+    if (!gl)
+        return;
+    if (font != GLUT_BITMAP_HELVETICA_10)
+        fakeFault("glutBitmapCharacter: a font the double does not have",
+                  character);
+    if (character < 1 || character > 255)
+        fakeFault("glutBitmapCharacter: no such character", character);
+    if (!gl->rasterValid) {
+        fakeFault("glutBitmapCharacter from an invalid raster position",
+                  character);
+        return;
+    }
+    gl->rasterX += fakeGlyphWidth(character);
+}
+
+// GLUT's fonts are addresses of these (the font data stays freeglut's).
+void *glutBitmapHelvetica10 = NULL;
 
 }  // extern "C"

@@ -23,6 +23,16 @@
    names no window only warns, as freeglut does; warnings are counted
    apart.
 
+   Text: each window's context keeps the scissor test's switch, the
+   raster position and the attribute stack (glPushAttrib's scissor and
+   current bits); fakeGl() reads them. A raster position is valid inside
+   the window's pixels, glBitmap moves it on; a bitmap or a character
+   from an invalid one, which GL would drop without a word, and an
+   attribute stack popped empty or pushed past GL's least depth of 16,
+   are faults. The font is a stand-in: glutBitmapWidth gives 3 px for a
+   space and a full stop and 6 px for every other character, and
+   glutBitmapCharacter moves the raster position on by that.
+
    Destruction follows freeglut: glutDestroyWindow clears the window's
    callbacks but its close callback at once and schedules it;
    fakeEndLoopIteration() then destroys what is scheduled, children
@@ -65,6 +75,20 @@ typedef struct {
     int dying;   // glutDestroyWindow was called; gone at the loop's end
 } FakeWindow;
 
+enum { FAKE_ATTRIB_DEPTH = 16 };  // GL's least attribute stack depth
+
+// The text state of one window's context.
+typedef struct {
+    int scissor;           // GL_SCISSOR_TEST enabled
+    int rasterValid;       // the raster position is valid
+    double rasterX, rasterY;
+    int depth;             // glPushAttrib calls not yet popped
+    struct {
+        int scissor, rasterValid;
+        double rasterX, rasterY;
+    } saved[FAKE_ATTRIB_DEPTH];
+} FakeGl;
+
 typedef struct {
     const char *name;            // function name, e.g. "glColor3f"
     int window;                  // window current at the call, 0 none
@@ -88,6 +112,8 @@ const FakeWindow *fakeWindow(int window);
 int fakeCurrentWindow(void);
 // Makes a window current (0: none) without logging a call.
 void fakeSetCurrentWindow(int window);
+// The text state of the window's context, or null for no window.
+const FakeGl *fakeGl(int window);
 
 // ---- call log ----
 
