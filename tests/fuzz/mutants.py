@@ -70,16 +70,19 @@ MUTANTS = {
         "_vexiHitKnob",
         "    if (p < first + _vexiKnobLength)\n",
         "    if (p < first + 40 && p > first)\n"),
-    # Leaving a slider toggles the highlight instead of clearing it.
+    # Leaving a slider toggles whether the pointer is in it instead of
+    # clearing that: a second leave lights the knob again.
     "leave-toggles-lit": (
         "_vexiEntry",
-        "        slider->lit = 0;\n", "        slider->lit = !slider->lit;\n"),
+        "        slider->pointer_in = 0;\n",
+        "        slider->pointer_in = !slider->pointer_in;\n"),
     # A release that calls update.
     "release-updates": (
         "_vexiMouse",
-        "        slider->lit = 0;\n        glutSetWindow(slider->parent);\n"
-        "        return;\n",
-        "        slider->lit = 0;\n        _vexiTell(slider);\n        return;\n"),
+        "    if (state != GLUT_DOWN) {\n        if (_vexiRelight(slider))\n"
+        "            glutPostRedisplay();\n        glutSetWindow(slider->parent);\n",
+        "    if (state != GLUT_DOWN) {\n        if (_vexiRelight(slider))\n"
+        "            glutPostRedisplay();\n        _vexiTell(slider);\n"),
     # A page step left unclamped.
     "page-unclamped": (
         "_vexiPage",
@@ -123,6 +126,13 @@ MUTANTS = {
     "hover-leaves-slider-current": (
         "_vexiPassive",
         "    glutSetWindow(slider->parent);\n", ""),
+    # A wheel notch that leaves the highlight as it was, though the knob
+    # moved from under the pointer or to it.
+    "wheel-keeps-lit": (
+        "_vexiMouse",
+        "            _vexiRelight(slider);\n            glutPostRedisplay();\n"
+        "            _vexiTell(slider);",
+        "            glutPostRedisplay();\n            _vexiTell(slider);"),
     # A set that calls update, which loops through a client that sets
     # from its update.
     "set-updates": (

@@ -361,10 +361,13 @@ TEST_F(SliderKeys, TheHighlightFollowsTheKnob)
         EXPECT_EQ(s->lit, 1);
         special(GLUT_KEY_END, 440);  // 454: 434 to 476 along
         EXPECT_EQ(s->lit, 1);
-        // a release clears the highlight; End at the end moves nothing,
-        // but lights the knob under the pointer again
+        // a release on the knob leaves it lit; the pointer leaving darkens
+        // it; End at the end moves nothing, but the key finds the pointer
+        // on the knob again and lights it
         ASSERT_TRUE(fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_UP, gx(440),
                                      gy(440)));
+        EXPECT_EQ(s->lit, 1);
+        ASSERT_TRUE(fakeDeliverEntry(window, GLUT_LEFT));
         ASSERT_EQ(s->lit, 0);
         fakeDeliverDisplay(window);
         fakeClearCalls();
