@@ -1692,6 +1692,7 @@ static void doKey(FuzzInput *in)
     if (moves) {
         fuzz.phase = PHASE_PRESS;
         fuzz.expected = index;
+        notePointer(placeOf(index), x, y);  // the key tells where it is
     }
     VEXIslider *s = recordOf(index);
     int knobBefore = s->knob, lengthBefore = s->length, posted = w->posted;
@@ -1737,11 +1738,10 @@ static void doKey(FuzzInput *in)
             if (s->knob != want)
                 fail("slider key %d moved the knob from %d to %d, want %d at "
                      "length %d", key, knobBefore, s->knob, want, lengthBefore);
-            int side = sideOf(s, x, y);
-            if (moves && side != 2 && s->lit != (side == 0))
-                fail("after slider key %d the pointer at (%d, %d) is %s the "
-                     "knob %d, lit %d", key, x, y, side == 0 ? "on" : "off",
-                     s->knob, s->lit);
+            int lit = litWanted(index);  // the pointer may lie outside
+            if (moves && lit >= 0 && s->lit != lit)
+                fail("after slider key %d the pointer at (%d, %d) wants the "
+                     "knob %d lit %d, lit %d", key, x, y, s->knob, lit, s->lit);
             if (s->knob != knobBefore && live(window)->posted == posted)
                 fail("slider key %d moved the knob and asked for no frame", key);
         }
