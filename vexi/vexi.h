@@ -45,8 +45,10 @@
      }
 
    Limits:
-   - freeglut: it uses freeglut's close callback to forget sliders whose
-     window goes away, and freeglut's numbering of windows.
+   - freeglut (on Linux, Windows and macOS with XQuartz), included as
+     <GL/freeglut.h>: it uses freeglut's close callback to forget sliders
+     whose window goes away, and freeglut's numbering of windows. Any
+     other GLUT stops the compilation with one #error saying so.
    - Each slider is a GLUT sub-window with its own GL context: about as
      much memory and start-up time as any sub-window.
    - One drag or one paging at a time, for all sliders of the program.
@@ -62,8 +64,20 @@
 #ifndef VEXI_H
 #define VEXI_H
 
-#include <GL/glut.h>
-#include <GL/freeglut_ext.h>
+/* freeglut, through the header every freeglut installs (its <GL/glut.h>
+   is there only where it replaces GLUT). Any other GLUT stops here with
+   one message, before the first name it lacks. */
+#if defined(__has_include)
+#if __has_include(<GL/freeglut.h>)
+#include <GL/freeglut.h>
+#endif
+#else
+#include <GL/freeglut.h>
+#endif
+
+#if !defined(FREEGLUT) || !defined(GLUT_ACTION_ON_WINDOW_CLOSE)
+#error "vexi.h needs freeglut: this GLUT lacks <GL/freeglut.h> and freeglut's extensions (glutCloseFunc, freeglut's window ids); build against freeglut instead (Debian: libglut-dev; Windows: freeglut from vcpkg, NuGet or MSYS2; macOS: freeglut with XQuartz)"
+#else  // freeglut
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -1159,5 +1173,7 @@ VEXI_PRIVATE void _vexiSpecialUp(int key, int x, int y)
 #undef VEXI_PRIVATE
 
 #endif  // implementation
+
+#endif  // freeglut
 
 #endif  // VEXI_H
