@@ -7,6 +7,7 @@
 #   share/man/man3/*.3.gz         dev    the toolkit's manuals
 #   share/doc/vexi/examples/      examples  the examples (C and C++), buildable on their own
 # Every path is relative to the prefix, so the tree may be moved as a whole.
+# On Windows the manuals are text files instead (VexiWindowsPackage.cmake).
 # The Debian packages (VexiPackage.cmake) are made of the demos and dev
 # components, with the example in the development package's own folder.
 
@@ -97,12 +98,14 @@ foreach(section 1 3)
   set(VEXI_MAN${section}_GZ ${pages})
 endforeach()
 add_custom_target(vexi-manuals ALL DEPENDS ${VEXI_MAN1_GZ} ${VEXI_MAN3_GZ})
-if(VEXI_BUILD_DEMOS)
+if(VEXI_BUILD_DEMOS AND NOT WIN32)
   install(FILES ${VEXI_MAN1_GZ}
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT demos)
 endif()
-install(FILES ${VEXI_MAN3_GZ}
-  DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT dev)
+if(NOT WIN32)
+  install(FILES ${VEXI_MAN3_GZ}
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT dev)
+endif()
 
 install(FILES ${VEXI_EXAMPLES}
   DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples COMPONENT examples)
