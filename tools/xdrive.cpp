@@ -361,7 +361,8 @@ void Program::reader(int fd, bool isError)
         std::lock_guard<std::mutex> lock(mutex_);
         size_t end;
         while ((end = pending.find('\n')) != std::string::npos) {
-            (isError ? err_ : out_).push_back(Line{pending.substr(0, end), at});
+            size_t length = crlf_ && end > 0 && pending[end - 1] == '\r' ? end - 1 : end;
+            (isError ? err_ : out_).push_back(Line{pending.substr(0, length), at});
             pending.erase(0, end + 1);
         }
         arrived_.notify_all();
