@@ -98,6 +98,18 @@ foreach(section 1 3)
   set(VEXI_MAN${section}_GZ ${pages})
 endforeach()
 add_custom_target(vexi-manuals ALL DEPENDS ${VEXI_MAN1_GZ} ${VEXI_MAN3_GZ})
+# The pages with text of their own, as man<section>/<page>: the manuals
+# the Windows package holds as text.
+set(VEXI_MAN_TEXT "")
+foreach(section 1 3)
+  foreach(page ${VEXI_MAN${section}})
+    file(STRINGS ${PROJECT_SOURCE_DIR}/docs/man/man${section}/${page} first
+      LIMIT_COUNT 1)
+    if(NOT first MATCHES "^\\.so ")
+      list(APPEND VEXI_MAN_TEXT man${section}/${page})
+    endif()
+  endforeach()
+endforeach()
 if(VEXI_BUILD_DEMOS AND NOT WIN32)
   install(FILES ${VEXI_MAN1_GZ}
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT demos)

@@ -13,9 +13,9 @@
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/vexiWindowsGlut.cmake
   DESTINATION ${VEXI_INSTALL_CMAKEDIR} COMPONENT dev)
 
-# Each manual page with text of its own (not only a `.so` to another) as
-# plain ASCII text with Windows line ends, rendered by groff (Debian:
-# groff-base) on the build machine.
+# Each manual page with text of its own (VEXI_MAN_TEXT) as plain ASCII
+# text with Windows line ends, rendered by groff (Debian: groff-base) on
+# the build machine.
 find_program(VEXI_GROFF groff)
 mark_as_advanced(VEXI_GROFF)
 if(NOT VEXI_GROFF)
@@ -24,21 +24,15 @@ endif()
 set(vexi_manual ${PROJECT_BINARY_DIR}/manual)
 file(MAKE_DIRECTORY ${vexi_manual})
 set(vexi_pages "")
-foreach(section 1 3)
-  foreach(page ${VEXI_MAN${section}})
-    set(source ${PROJECT_SOURCE_DIR}/docs/man/man${section}/${page})
-    file(STRINGS ${source} first LIMIT_COUNT 1)
-    if(first MATCHES "^\\.so ")
-      continue()
-    endif()
-    set(out ${vexi_manual}/${page}.txt)
-    add_custom_command(OUTPUT ${out}
-      COMMAND sh -c "\"$0\" -man -Tascii -P-cbou \"$1\" | sed 's/$/\\r/' >\"$2\""
-              ${VEXI_GROFF} ${source} ${out}
-      DEPENDS ${source}
-      VERBATIM)
-    list(APPEND vexi_pages ${out})
-  endforeach()
+foreach(page ${VEXI_MAN_TEXT})
+  get_filename_component(name ${page} NAME)
+  set(out ${vexi_manual}/${name}.txt)
+  add_custom_command(OUTPUT ${out}
+    COMMAND sh -c "\"$0\" -man -Tascii -P-cbou \"$1\" | sed 's/$/\\r/' >\"$2\""
+            ${VEXI_GROFF} ${PROJECT_SOURCE_DIR}/docs/man/${page} ${out}
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/man/${page}
+    VERBATIM)
+  list(APPEND vexi_pages ${out})
 endforeach()
 add_custom_target(vexi-manual-text ALL DEPENDS ${vexi_pages})
 install(FILES ${vexi_pages}
