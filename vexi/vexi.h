@@ -162,8 +162,11 @@ struct VEXIslider {
     int win_w, win_h;     // requested size, as passed (may be < 0)
     int length;           // resolved size along the axis
     int knob;             // knob position along the axis
-    int lit;              // 1 while the pointer hovers over the knob
+    int lit;              // 1 while the pointer is over the knob
     int drawn_lit;        // lit as the last frame drew it
+    int pointer_x;        // the pointer where the slider last saw it, in
+    int pointer_y;        // GLUT's pixels of its window (y down)
+    int pointer_in;       // 1 while the pointer is in its window
     void (*update)(double);
     VEXIslider *next;     // registry, toward older sliders
     VEXIslider *prev;     // registry, toward newer sliders
@@ -442,6 +445,9 @@ VEXI_PRIVATE void _vexiPixelSystem(int w, int h)
     glTranslatef(0.375f, 0.375f, 0.0f);
 }
 
+// The highlight after a move, with the interaction below.
+VEXI_PRIVATE int _vexiRelight(VEXIslider *slider);
+
 /* Lays a slider out in a parent of pw x ph px: GLUT is told only what
    changed, and then the slider's sub-window is current. The knob keeps
    its place at an unchanged length. */
@@ -456,8 +462,16 @@ VEXI_PRIVATE void _vexiLayout(VEXIslider *slider, int pw, int ph)
     if (!moved && !sized)
         return;
     glutSetWindow(slider->window);
-    if (moved)
+    if (moved) {
         glutPositionWindow(_vexiWindowPosition(x), _vexiWindowPosition(y));
+        // A still pointer moves the other way in the moved window.
+        slider->pointer_x = _vexiInt(
+            VEXI_CAST(long long, slider->pointer_x) -
+            (_vexiWindowPosition(x) - _vexiWindowPosition(slider->x)));
+        slider->pointer_y = _vexiInt(
+            VEXI_CAST(long long, slider->pointer_y) -
+            (_vexiWindowPosition(y) - _vexiWindowPosition(slider->y)));
+    }
     if (sized) {
         glutReshapeWindow(_vexiWindowSize(w), _vexiWindowSize(h));
         _vexiPixelSystem(w, h);
@@ -472,6 +486,8 @@ VEXI_PRIVATE void _vexiLayout(VEXIslider *slider, int pw, int ph)
         slider->length = length;
         _vexiPlaceKnob(slider);
     }
+    if (_vexiRelight(slider))
+        glutPostRedisplay();
     // Sliders on this one follow its new size (vexiReshape skips them).
     if (sized && slider->children > 0)
         for (VEXIslider *s = _vexiSliders; s; s = s->next)
@@ -546,6 +562,9 @@ VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
     slider->update = update;
     slider->lit = 0;
     slider->drawn_lit = 0;
+    slider->pointer_x = 0;
+    slider->pointer_y = 0;
+    slider->pointer_in = 0;
     slider->relaid = 0;
 
     slider->children = 0;
@@ -653,7 +672,7 @@ VEXI_API int vexiSetFraction(int slider, double fraction)
     s->told_length = -1;
     int knob = s->knob;
     _vexiPlaceKnob(s);
-    if (s->knob != knob)
+    if (_vexiRelight(s) || s->knob != knob)
         glutPostWindowRedisplay(s->window);
     return 1;
 }
@@ -941,6 +960,34 @@ VEXI_PRIVATE int _vexiHitKnob(const VEXIslider *slider, int x, int y)
     return 1;
 }
 
+// The pointer at x, y of the slider's window, as an event there tells it.
+VEXI_PRIVATE void _vexiPointAt(VEXIslider *slider, int x, int y)
+{
+    slider->pointer_x = x;
+    slider->pointer_y = y;
+    slider->pointer_in = 1;
+}
+
+/* The highlight tells the truth: lit exactly when the pointer, where the
+   slider last saw it, is in its window and on the knob as drawn. Called
+   after everything that moves the knob or the pointer, so a knob that
+   moves under a still pointer lights or darkens with it. 1 if that asks
+   for a frame: the highlight changed to what the last frame did not show
+   (changed back, the frame asked for before draws it). */
+VEXI_PRIVATE int _vexiRelight(VEXIslider *slider)
+{
+    int was = slider->lit;
+    int x = slider->pointer_x, y = slider->pointer_y;
+    int over = slider->pointer_in && x >= 0 && y >= 0 &&
+               x < _vexiWindowSize(slider->w) && y < _vexiWindowSize(slider->h);
+    if (over) {
+        _vexiConvertY(slider, &y);
+        over = _vexiHitKnob(slider, x, y) == 0;
+    }
+    slider->lit = over;
+    return slider->lit != was && slider->lit != slider->drawn_lit;
+}
+
 /* A drag motion to p: the stored position s is clamped into [4, length - 6]
    (the upper bound wins on short sliders); inside the drag window the knob
    moves by p - s and s follows p. */
@@ -978,18 +1025,24 @@ VEXI_PRIVATE void _vexiMouse(int button, int state, int x, int y)
     VEXIslider *slider = _vexiCurrentSlider();
     if (!slider)
         return;
+    _vexiPointAt(slider, x, y);
     if (button == _vexiWheelUp || button == _vexiWheelDown) {
         // A notch steps; it leaves a drag or a held paging running.
         if (state == GLUT_DOWN) {
             _vexiPage(slider, button == _vexiWheelUp ? 1 : -1);
+            _vexiRelight(slider);
             glutPostRedisplay();
             _vexiTell(slider);
         } else {
+            if (_vexiRelight(slider))
+                glutPostRedisplay();
             glutSetWindow(slider->parent);
         }
         return;
     }
     if (button == _vexiWheelLeft || button == _vexiWheelRight) {
+        if (_vexiRelight(slider))
+            glutPostRedisplay();
         glutSetWindow(slider->parent);
         return;
     }
@@ -1000,7 +1053,8 @@ VEXI_PRIVATE void _vexiMouse(int button, int state, int x, int y)
     _vexiHit = NULL;
     _vexiMouseDown = 0;
     if (state != GLUT_DOWN) {
-        slider->lit = 0;
+        if (_vexiRelight(slider))
+            glutPostRedisplay();
         glutSetWindow(slider->parent);
         return;
     }
@@ -1009,6 +1063,7 @@ VEXI_PRIVATE void _vexiMouse(int button, int state, int x, int y)
         _vexiHit = slider;
     else
         _vexiPage(slider, side);
+    _vexiRelight(slider);
     glutPostRedisplay();
     if (!_vexiTell(slider))
         return;
@@ -1023,11 +1078,16 @@ VEXI_PRIVATE void _vexiMouse(int button, int state, int x, int y)
 VEXI_PRIVATE void _vexiMotion(int x, int y)
 {
     VEXIslider *slider = _vexiHit;
+    VEXIslider *here = _vexiIndexed(glutGetWindow());
+    if (here)
+        _vexiPointAt(here, x, y);
     if (!slider) {
         // A button held since a trough press, or pressed elsewhere.
-        VEXIslider *here = _vexiIndexed(glutGetWindow());
-        if (here)
+        if (here) {
+            if (_vexiRelight(here))
+                glutPostRedisplay();
             glutSetWindow(here->parent);
+        }
         return;
     }
     _vexiConvertY(slider, &y);
@@ -1036,8 +1096,15 @@ VEXI_PRIVATE void _vexiMotion(int x, int y)
         _vexiFollow(slider, &_vexiY, y);
     else
         _vexiFollow(slider, &_vexiX, x);
-    if (slider->knob != knob)
+    if (here && here != slider) {
+        // Reported by another slider's window: the pointer is there.
+        if (_vexiRelight(here))
+            glutPostRedisplay();
+        if (_vexiRelight(slider) || slider->knob != knob)
+            glutPostWindowRedisplay(slider->window);
+    } else if (_vexiRelight(slider) || slider->knob != knob) {
         glutPostRedisplay();
+    }
     _vexiTell(slider);
 }
 
@@ -1057,6 +1124,7 @@ VEXI_PRIVATE void _vexiTimer(int value)
         (side < 0 ? !(percent > 0) : !(percent < 1)))
         return;
     _vexiPage(slider, side);
+    _vexiRelight(slider);
     glutPostWindowRedisplay(slider->window);
     if (!_vexiTell(slider))
         return;
@@ -1068,10 +1136,8 @@ VEXI_PRIVATE void _vexiPassive(int x, int y)
     VEXIslider *slider = _vexiCurrentSlider();
     if (!slider)
         return;
-    _vexiConvertY(slider, &y);
-    // A release clears lit without a frame, so the picture may differ.
-    slider->lit = _vexiHitKnob(slider, x, y) == 0;
-    if (slider->lit != slider->drawn_lit)
+    _vexiPointAt(slider, x, y);
+    if (_vexiRelight(slider))
         glutPostRedisplay();
     glutSetWindow(slider->parent);
 }
@@ -1082,9 +1148,10 @@ VEXI_PRIVATE void _vexiEntry(int state)
     VEXIslider *slider = _vexiCurrentSlider();
     if (!slider)
         return;
+    // Entering tells no place: the next motion does.
     if (state == GLUT_LEFT) {
-        slider->lit = 0;
-        if (slider->drawn_lit)
+        slider->pointer_in = 0;
+        if (_vexiRelight(slider))
             glutPostRedisplay();
     }
     glutSetWindow(slider->parent);

@@ -369,6 +369,41 @@ TEST_P(Slider, PressesOnTheKnobAndBesideIt)
     }
 }
 
+// The knob is lit exactly while the pointer is over it, also when a page
+// or a wheel notch moves it under a pointer that stays where it is: no
+// motion follows a press, a release or a notch on X, and the picture must
+// not wait for one.
+TEST_P(Slider, TheHighlightFollowsTheKnobUnderAStillPointer)
+{
+    const int length = session.length();
+    const int start = GetParam().knob;
+    const int pointer = start + 40;  // off the knob, which ends at start + 22
+    struct Step {
+        const char *what;
+        int button;  // X button: 1 a trough press, 5 wheel down, 4 up
+        int side;
+    } steps[] = {
+        {"a page brings the knob under the pointer", 1, +1},
+        {"a notch takes it away", 5, -1},
+        {"a notch brings it back", 4, +1},
+    };
+    ASSERT_TRUE(session.pointAt(pointer));
+    EXPECT_TRUE(session.showsKnob(start, false));
+    int knob = start;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        knob = e2e::pagedKnob(knob, step.side, length);
+        bool over = knob - 20 <= pointer && pointer <= knob + 22;
+        ASSERT_EQ(step.side > 0, over) << "the pointer at " << pointer
+                                       << ", the knob at " << knob;
+        e2e::clickButton(session.app.dpy, step.button);
+        ASSERT_TRUE(session.reports(knob));
+        EXPECT_TRUE(session.showsKnob(knob, over));
+        EXPECT_TRUE(session.quiet(step.button == 1 ? 0.7 : 0.1))
+            << "the release prints nothing and stops the paging";
+    }
+}
+
 // Each trough press starts its own repeat 500 ms later: a chain armed by
 // an earlier press, released, does not step the knob for the held one.
 TEST_P(Slider, EachTroughPressRestartsTheRepeatDelay)

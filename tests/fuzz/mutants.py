@@ -50,15 +50,17 @@ MUTANTS = {
     "hit-zone-narrower": (
         "    if (p < first + _vexiKnobLength)\n",
         "    if (p < first + 40 && p > first)\n"),
-    # Leaving a slider toggles the highlight instead of clearing it.
+    # Leaving a slider toggles whether the pointer is in it instead of
+    # clearing that: a second leave lights the knob again.
     "leave-toggles-lit": (
-        "        slider->lit = 0;\n        if (slider->drawn_lit)",
-        "        slider->lit = !slider->lit;\n        if (slider->drawn_lit)"),
+        "        slider->pointer_in = 0;\n",
+        "        slider->pointer_in = !slider->pointer_in;\n"),
     # A release that calls update.
     "release-updates": (
-        "        slider->lit = 0;\n        glutSetWindow(slider->parent);\n"
-        "        return;\n",
-        "        slider->lit = 0;\n        _vexiTell(slider);\n        return;\n"),
+        "    if (state != GLUT_DOWN) {\n        if (_vexiRelight(slider))\n"
+        "            glutPostRedisplay();\n        glutSetWindow(slider->parent);\n",
+        "    if (state != GLUT_DOWN) {\n        if (_vexiRelight(slider))\n"
+        "            glutPostRedisplay();\n        _vexiTell(slider);\n"),
     # A page step left unclamped.
     "page-unclamped": (
         "                                          : slider->knob + step);\n"
@@ -102,6 +104,12 @@ MUTANTS = {
         "        glutPostRedisplay();\n    glutSetWindow(slider->parent);\n"
         "}\n\n// freeglut reports",
         "        glutPostRedisplay();\n}\n\n// freeglut reports"),
+    # A wheel notch that leaves the highlight as it was, though the knob
+    # moved from under the pointer or to it.
+    "wheel-keeps-lit": (
+        "            _vexiRelight(slider);\n            glutPostRedisplay();\n"
+        "            _vexiTell(slider);",
+        "            glutPostRedisplay();\n            _vexiTell(slider);"),
     # A set that calls update, which loops through a client that sets
     # from its update.
     "set-updates": (

@@ -23,6 +23,10 @@
        after layouts only (no move in between), a layout back at a length
        of at least 49 px seen since the fraction was read or set puts the
        knob on the same pixel as then;
+     - the knob is lit exactly while the pointer, where the slider's
+       window last saw it (a still pointer stays put on the screen when
+       a layout moves the window), is in that window and on the knob as
+       drawn; a highlight the last frame did not show has a frame asked;
      - update receives a fraction in [0, 1], never NaN, never -0, equal to
        the knob's, with the slider's parent window current; it is called
        once per press (wheel notches included), once per motion of a drag,
@@ -229,6 +233,12 @@ typedef struct {
     int epochLength[FUZZ_MAX_EPOCH];
     int epochKnob[FUZZ_MAX_EPOCH];
     int epochCount;
+    // The pointer where the slider's window last saw it, in the parent's
+    // pixels (the window's place then plus GLUT's x, y); in: not left since.
+    long long pointerX, pointerY;
+    int pointerIn;
+    int shownLit;   // lit as the last frame drew it
+    int postedThen; // the window's redisplays asked up to that frame
 } FuzzSlider;
 
 // Which event is under way: says when update may be called.
@@ -482,6 +492,47 @@ static void checkKnob(int index)
         f->epochKnob[f->epochCount] = s->knob;
         f->epochCount++;
     }
+}
+
+/* The place of slider index's window, taken before an event is delivered
+   there: a client callback may lay the window out anew meanwhile. */
+typedef struct {
+    int index;
+    long long x, y;
+} FuzzPlace;
+
+static FuzzPlace placeOf(int index)
+{
+    const FakeWindow *w = fakeWindow(fuzz.sliders[index].window);
+    FuzzPlace p = {index, w ? w->x : 0, w ? w->y : 0};
+    return p;
+}
+
+// The event delivered to the window at place told the pointer at x, y.
+static void notePointer(FuzzPlace place, int x, int y)
+{
+    FuzzSlider *f = &fuzz.sliders[place.index];
+    f->pointerX = place.x + x;
+    f->pointerY = place.y + y;
+    f->pointerIn = 1;
+}
+
+static int sideOf(const VEXIslider *s, int x, int y);
+
+/* Whether the knob must be lit, from the harness's own record of the
+   pointer: 0 or 1, or -1 where the toolkit's saturating arithmetic
+   decides. */
+static int litWanted(int index)
+{
+    const FuzzSlider *f = &fuzz.sliders[index];
+    const FakeWindow *w = fakeWindow(f->window);
+    if (!w || !f->pointerIn)
+        return 0;
+    long long x = f->pointerX - w->x, y = f->pointerY - w->y;
+    if (x < 0 || y < 0 || x >= w->w || y >= w->h)
+        return 0;
+    int side = sideOf(recordOf(index), (int)x, (int)y);
+    return side == 2 ? -1 : side == 0;
 }
 
 // ---- the client's callbacks ----
@@ -753,6 +804,15 @@ static void checkSlider(int i)
              s->length);
     if (s->lit != 0 && s->lit != 1)
         fail("slider %d: lit is %d", i, s->lit);
+    int lit = litWanted(i);
+    if (lit >= 0 && s->lit != lit)
+        fail("slider %d: lit %d, the pointer is %s the knob", i, s->lit,
+             lit ? "on" : "off");
+    const FakeWindow *own = live(f->window);
+    if (own && !own->dying && s->lit != f->shownLit &&
+        own->posted == f->postedThen)
+        fail("slider %d: lit %d, the last frame showed %d and no frame is "
+             "asked", i, s->lit, f->shownLit);
     if (s->length != (s->type ? s->h : s->w))
         fail("slider %d: length %d of a %d x %d slider", i, s->length, s->w,
              s->h);
@@ -1221,27 +1281,26 @@ static void doButton(FuzzInput *in, int state)
     int side = sideOf(s, x, y);
     int knobBefore = s->knob;
     int lengthBefore = s->length;
-    int litBefore = s->lit;
     FuzzPhase phase = press && !sideways ? PHASE_PRESS : PHASE_QUIET;
     begin(phase, index, "button %d %s on slider %d at (%d, %d), knob %d, "
           "length %d", button, press ? "down" : "up", index, x, y, s->knob,
           s->length);
+    FuzzPlace place = placeOf(index);
     int delivered = fakeDeliverMouse(fuzz.sliders[index].window, button,
                                      state, x, y);
     if (!delivered) {
         end();
         return;
     }
+    notePointer(place, x, y);
     wantParentOrClient(index, "a button event");
     int alive = liveSlider(fuzz.sliders[index].window) >= 0;
     if (phase == PHASE_PRESS && fuzz.updates != 1)
         fail("a press called update %d times", fuzz.updates);
     if (wheel || sideways) {
-        // The wheel leaves dragging, paging and lit alone and arms nothing.
+        // The wheel leaves dragging and paging alone and arms nothing.
         if (anyTimerArmed())
             fail("a wheel event armed a timer");
-        if (alive && s->lit != litBefore)
-            fail("a wheel event changed lit from %d to %d", litBefore, s->lit);
         if (alive && (sideways || !press) && s->knob != knobBefore)
             fail("button %d %s moved the knob from %d to %d", button,
                  press ? "down" : "up", knobBefore, s->knob);
@@ -1259,8 +1318,6 @@ static void doButton(FuzzInput *in, int state)
     fuzz.dragged = -1;
     fuzz.chainLive = 0;
     if (!press) {
-        if (alive && s->lit != 0)
-            fail("lit still %d after a release", s->lit);
         if (anyTimerArmed())
             fail("a release armed a timer");
         end();
@@ -1305,18 +1362,18 @@ static void doMotion(FuzzInput *in, int passive)
     if (passive) {
         begin(PHASE_QUIET, -1, "hover over slider %d at (%d, %d), knob %d",
               index, x, y, s->knob);
+        FuzzPlace place = placeOf(index);
         if (fakeDeliverPassive(window, x, y)) {
+            notePointer(place, x, y);
             wantParentOrClient(index, "a hover");
-            int side = sideOf(s, x, y);
-            if (side != 2 && s->lit != (side == 0))
-                fail("hover %s the knob left lit %d",
-                     side == 0 ? "on" : "off", s->lit);
         }
     } else {
         begin(fuzz.dragged >= 0 ? PHASE_MOTION : PHASE_QUIET, fuzz.dragged,
               "motion over slider %d at (%d, %d), dragging %d", index, x, y,
               fuzz.dragged);
+        FuzzPlace place = placeOf(index);
         if (fakeDeliverMotion(window, x, y)) {
+            notePointer(place, x, y);
             wantParentOrClient(index, "a motion");
             if (fuzz.dragged >= 0 && fuzz.updates != 1)
                 fail("a drag motion called update %d times", fuzz.updates);
@@ -1334,6 +1391,8 @@ static void doEntry(FuzzInput *in)
     begin(PHASE_QUIET, -1, "pointer %s slider %d",
           state == GLUT_LEFT ? "leaves" : "enters", index);
     if (fakeDeliverEntry(fuzz.sliders[index].window, state)) {
+        if (state == GLUT_LEFT)
+            fuzz.sliders[index].pointerIn = 0;
         wantParentOrClient(index, "an entry");
         if (state == GLUT_LEFT && recordOf(index)->lit != 0)
             fail("lit still set after the pointer left");
@@ -1369,8 +1428,14 @@ static void doDisplay(FuzzInput *in)
     if (index < 0)
         return;
     begin(PHASE_QUIET, -1, "redisplay of slider %d", index);
-    if (fakeDeliverDisplay(fuzz.sliders[index].window))
+    int window = fuzz.sliders[index].window;
+    if (fakeDeliverDisplay(window)) {
         wantParentOrClient(index, "a frame");
+        if (liveSlider(window) >= 0 && live(window)) {
+            fuzz.sliders[index].shownLit = recordOf(index)->lit;
+            fuzz.sliders[index].postedThen = live(window)->posted;
+        }
+    }
     end();
 }
 

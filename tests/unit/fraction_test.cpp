@@ -384,11 +384,13 @@ INSTANTIATE_TEST_SUITE_P(Ids, NotASlider, ::testing::Values(
 // ---- frames only when the picture changes ----
 
 // A drag pinned at an end of travel: each motion still tells the client,
-// but asks for no frame.
+// but asks for no frame unless the pointer leaves the knob, which then
+// goes dark.
 struct PinnedCase {
     const char *name;
     int knob;
     std::vector<int> moves;
+    int frames;  // asked by the motions
 };
 
 void PrintTo(const PinnedCase &c, std::ostream *os)
@@ -408,16 +410,18 @@ TEST_P(Pinned, TellsButDrawsNothing)
     for (int p : c.moves)
         ASSERT_TRUE(fakeDeliverMotion(window, p, 10));
     EXPECT_EQ(s->knob, c.knob);
-    EXPECT_EQ(redisplaysOf(window), 0);
+    EXPECT_EQ(redisplaysOf(window), c.frames);
+    EXPECT_EQ(s->lit, c.frames == 0);
     ASSERT_EQ(updates.size(), c.moves.size() + 1);
     for (const Update &u : updates)
         EXPECT_EQ(u.fraction, fractionOf(c.knob, 480));
 }
 
 INSTANTIATE_TEST_SUITE_P(Redisplay, Pinned, ::testing::Values(
-    PinnedCase{"AtTheEnd", 454, {460, 470, 473}},   // past length - 26
-    PinnedCase{"AtTheStart", 23, {20, 10, 4}},      // below 23
-    PinnedCase{"OutsideTheWindow", 200, {-40, 600}}),  // rests outside
+    PinnedCase{"AtTheEnd", 454, {460, 470, 473}, 0},  // past length - 26
+    PinnedCase{"AtTheStart", 23, {20, 10, 4}, 0},     // below 23
+    // rests outside, the pointer off the knob
+    PinnedCase{"OutsideTheWindow", 200, {-40, 600}, 1}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Hover with the frames drawn as GLUT would: a frame is asked only when
