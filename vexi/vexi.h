@@ -66,10 +66,16 @@
 
 /* freeglut, through the header every freeglut installs (its <GL/glut.h>
    is there only where it replaces GLUT). Any other GLUT stops here with
-   one message, before the first name it lacks. */
+   one message: its header is taken for the program's own GLUT calls, the
+   declarations below need no GLUT, and the implementation, which needs
+   freeglut, is left out, so that nothing else fails to compile. */
 #if defined(__has_include)
 #if __has_include(<GL/freeglut.h>)
 #include <GL/freeglut.h>
+#elif __has_include(<GL/glut.h>)
+#include <GL/glut.h>
+#elif __has_include(<GLUT/glut.h>)
+#include <GLUT/glut.h>
 #endif
 #else
 #include <GL/freeglut.h>
@@ -77,7 +83,7 @@
 
 #if !defined(FREEGLUT) || !defined(GLUT_ACTION_ON_WINDOW_CLOSE)
 #error "vexi.h needs freeglut: this GLUT lacks <GL/freeglut.h> and freeglut's extensions (glutCloseFunc, freeglut's window ids); build against freeglut instead (Debian: libglut-dev; Windows: freeglut from vcpkg, NuGet or MSYS2; macOS: freeglut with XQuartz)"
-#else  // freeglut
+#endif
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -186,8 +192,9 @@ struct VEXIslider {
 }
 #endif
 
-#if (defined(__cplusplus) && __cplusplus >= 201703L) || \
-    defined(VEXI_IMPLEMENTATION)
+#if ((defined(__cplusplus) && __cplusplus >= 201703L) || \
+     defined(VEXI_IMPLEMENTATION)) && \
+    defined(FREEGLUT) && defined(GLUT_ACTION_ON_WINDOW_CLOSE)
 
 /* Every definition is inline in C++17, so any number of files share one
    registry. Elsewhere the public functions are ordinary external
@@ -1240,7 +1247,5 @@ VEXI_PRIVATE void _vexiSpecialUp(int key, int x, int y)
 #undef VEXI_PRIVATE
 
 #endif  // implementation
-
-#endif  // freeglut
 
 #endif  // VEXI_H
