@@ -69,7 +69,7 @@ install(FILES ${PROJECT_BINARY_DIR}/vexi.pc
 # same source gives the same bytes (no name, no time stamp).
 find_program(VEXI_GZIP gzip)
 mark_as_advanced(VEXI_GZIP)
-if(NOT VEXI_GZIP)
+if(NOT VEXI_GZIP AND NOT WIN32)
   message(FATAL_ERROR "gzip not found (Debian: gzip)")
 endif()
 function(vexi_gzip source output)
@@ -87,19 +87,8 @@ set(VEXI_MAN1
 set(VEXI_MAN3
   vexi.3 vexiHorizontalSlider.3 vexiVerticalSlider.3 vexiReshape.3
   vexiSetFraction.3 vexiGetFraction.3 vexiKeyboardFuncs.3)
-foreach(section 1 3)
-  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man/man${section})
-  set(pages "")
-  foreach(page ${VEXI_MAN${section}})
-    set(out ${PROJECT_BINARY_DIR}/man/man${section}/${page}.gz)
-    vexi_gzip(${PROJECT_SOURCE_DIR}/docs/man/man${section}/${page} ${out})
-    list(APPEND pages ${out})
-  endforeach()
-  set(VEXI_MAN${section}_GZ ${pages})
-endforeach()
-add_custom_target(vexi-manuals ALL DEPENDS ${VEXI_MAN1_GZ} ${VEXI_MAN3_GZ})
 # The pages with text of their own, as man<section>/<page>: the manuals
-# the Windows package holds as text.
+# the Windows package holds as text (VexiWindowsPackage.cmake).
 set(VEXI_MAN_TEXT "")
 foreach(section 1 3)
   foreach(page ${VEXI_MAN${section}})
@@ -110,11 +99,22 @@ foreach(section 1 3)
     endif()
   endforeach()
 endforeach()
-if(VEXI_BUILD_DEMOS AND NOT WIN32)
-  install(FILES ${VEXI_MAN1_GZ}
-    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT demos)
-endif()
 if(NOT WIN32)
+  foreach(section 1 3)
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man/man${section})
+    set(pages "")
+    foreach(page ${VEXI_MAN${section}})
+      set(out ${PROJECT_BINARY_DIR}/man/man${section}/${page}.gz)
+      vexi_gzip(${PROJECT_SOURCE_DIR}/docs/man/man${section}/${page} ${out})
+      list(APPEND pages ${out})
+    endforeach()
+    set(VEXI_MAN${section}_GZ ${pages})
+  endforeach()
+  add_custom_target(vexi-manuals ALL DEPENDS ${VEXI_MAN1_GZ} ${VEXI_MAN3_GZ})
+  if(VEXI_BUILD_DEMOS)
+    install(FILES ${VEXI_MAN1_GZ}
+      DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT demos)
+  endif()
   install(FILES ${VEXI_MAN3_GZ}
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT dev)
 endif()

@@ -18,12 +18,14 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/vexiWindowsGlut.cmake
 # the build machine.
 find_program(VEXI_GROFF groff)
 mark_as_advanced(VEXI_GROFF)
-if(NOT VEXI_GROFF)
-  message(FATAL_ERROR "groff not found (Debian: groff-base)")
-endif()
 set(vexi_manual ${PROJECT_BINARY_DIR}/manual)
 file(MAKE_DIRECTORY ${vexi_manual})
 set(vexi_pages "")
+if(NOT VEXI_GROFF)
+  message(WARNING "groff not found (Debian: groff-base; MSYS2: groff): the "
+    "manual pages are left out of the installation and the ZIP")
+  set(VEXI_MAN_TEXT "")
+endif()
 foreach(page ${VEXI_MAN_TEXT})
   get_filename_component(name ${page} NAME)
   set(out ${vexi_manual}/${name}.txt)
