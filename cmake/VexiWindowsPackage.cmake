@@ -1,7 +1,8 @@
 # The Windows build's installation and `cpack -G ZIP`: one archive,
 # vexi-<version>-win64.zip, of what `cmake --install` lays out there:
 #   bin/*.exe                        the four programs (freeglut and the
-#                                    C and C++ runtimes linked in)
+#                                    C and C++ runtimes linked in; or
+#                                    freeglut's DLL beside them)
 #   include/vexi/vexi.h              the toolkit
 #   share/cmake/vexi/, share/pkgconfig/vexi.pc   as on Linux
 #   share/doc/vexi/examples/         the examples, buildable on their own
@@ -39,6 +40,14 @@ endforeach()
 add_custom_target(vexi-manual-text ALL DEPENDS ${vexi_pages})
 install(FILES ${vexi_pages}
   DESTINATION ${CMAKE_INSTALL_DOCDIR}/manual COMPONENT dev)
+
+# Linked with freeglut's DLL (VEXI_FREEGLUT_STATIC off), the programs
+# find it beside them.
+get_target_property(vexi_freeglut GLUT::GLUT INTERFACE_LINK_LIBRARIES)
+if(vexi_freeglut STREQUAL "FreeGLUT::freeglut")
+  install(FILES $<TARGET_FILE:FreeGLUT::freeglut>
+    DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT demos)
+endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
   DESTINATION . RENAME LICENSE.txt COMPONENT dev)
