@@ -274,6 +274,10 @@ struct Image {
 // the screen shows there, sub-windows included. The whole window if the
 // region is empty. false if the window is gone or the region is outside.
 bool grab(Display *dpy, Window window, const Rect &region, Image *image);
+// The same for a drawable of window's size and visual: a pixmap of its
+// picture, as the Composite extension names one.
+bool grabDrawable(Display *dpy, unsigned long drawable, Window window,
+                  const Rect &region, Image *image);
 // Grabs until the picture has not changed for quiet seconds; false (with
 // the last grab) after timeout.
 bool waitSettled(Display *dpy, Window window, const Rect &region, Image *image,

@@ -64,42 +64,46 @@ int Recording::knobAlong(size_t i) const
     return bestFirst < 0 ? -1 : bestFirst + best / 2;
 }
 
-::testing::AssertionResult Recording::act(const Action &action, double quiet)
+// Sends the action's input to the program whose top-level window is
+// window; false if it could not be sent.
+static bool send(Display *dpy, Window window, const Action &action)
 {
-    Display *dpy = app_.dpy;
     switch (action.kind) {
     case Action::Move:
-        if (!e2e::movePointer(dpy, app_.window, action.x, action.y))
-            return ::testing::AssertionFailure() << "cannot move the pointer";
-        break;
+        return e2e::movePointer(dpy, window, action.x, action.y);
     case Action::Press:
         e2e::pressButton(dpy, action.button);
-        break;
+        return true;
     case Action::Release:
         e2e::releaseButton(dpy, action.button);
-        break;
+        return true;
     case Action::Click:
         e2e::clickButton(dpy, action.button);
-        break;
+        return true;
     case Action::Key:
-        if (!e2e::typeKey(dpy, action.key))
-            return ::testing::AssertionFailure() << "no key makes " << action.key;
-        break;
-    case Action::Resize: {
-        e2e::resizeWindow(dpy, app_.window, action.x, action.y);
+        return e2e::typeKey(dpy, action.key);
+    case Action::Resize:
+        e2e::resizeWindow(dpy, window, action.x, action.y);
+        return true;
+    case Action::Close:
+        return robust::closeWindow(dpy, window);
+    }
+    return false;
+}
+
+::testing::AssertionResult Recording::act(const Action &action, double quiet)
+{
+    if (!send(app_.dpy, app_.window, action))
+        return ::testing::AssertionFailure() << "cannot send " << action.what;
+    actions_.push_back(action);
+    if (action.kind == Action::Resize) {
         e2e::Rect seen;
         e2e::Rect want = {0, 0, action.x, action.y};
         if (!e2e::waitUntil([&] { return (seen = app_.rect()) == want; }, e2e::kTimeout))
             return ::testing::AssertionFailure()
                    << "the window is " << e2e::describe(seen) << " after a resize to "
                    << e2e::describe(want);
-        break;
     }
-    case Action::Close:
-        robust::closeWindow(dpy, app_.window);
-        break;
-    }
-    actions_.push_back(action);
     if (action.kind == Action::Close) {
         closed_ = true;
         if (!e2e::waitUntil([&] { return !app_.program.running(); }, e2e::kTimeout))
@@ -338,33 +342,6 @@ std::string difference(const Shown &shown, const Seen &seen)
     return "";
 }
 
-void perform(wine::App &app, const Action &action)
-{
-    switch (action.kind) {
-    case Action::Move:
-        e2e::movePointer(app.dpy, app.window, action.x, action.y);
-        break;
-    case Action::Press:
-        e2e::pressButton(app.dpy, action.button);
-        break;
-    case Action::Release:
-        e2e::releaseButton(app.dpy, action.button);
-        break;
-    case Action::Click:
-        e2e::clickButton(app.dpy, action.button);
-        break;
-    case Action::Key:
-        e2e::typeKey(app.dpy, action.key);
-        break;
-    case Action::Resize:
-        e2e::resizeWindow(app.dpy, app.window, action.x, action.y);
-        break;
-    case Action::Close:
-        robust::closeWindow(app.dpy, app.window);
-        break;
-    }
-}
-
 }  // namespace
 
 ::testing::AssertionResult replay(const Recording &recording, const std::string &wine,
@@ -378,8 +355,8 @@ void perform(wine::App &app, const Action &action)
     size_t printed = 0;
     for (size_t step = 0; step < seen.size(); step++) {
         std::string after = step == 0 ? "the start" : recording.actions()[step - 1].what;
-        if (step > 0)
-            perform(app, recording.actions()[step - 1]);
+        if (step > 0 && !send(app.dpy, app.window, recording.actions()[step - 1]))
+            return ::testing::AssertionFailure() << "cannot send " << after;
         // The same lines, in order.
         const Seen &want = seen[step];
         size_t total = printed + want.lines.size();

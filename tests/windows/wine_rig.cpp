@@ -3,7 +3,6 @@
 #include "wine_rig.h"
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/extensions/Xcomposite.h>
 
 namespace wine {
@@ -65,62 +64,16 @@ std::vector<Window> offscreenWindows(Display *dpy)
     return found;
 }
 
-// Bit position and width of a channel mask, for scaling to 8 bits.
-static void maskShape(unsigned long mask, int *shift, int *bits)
-{
-    *shift = *bits = 0;
-    for (; mask && !(mask & 1); mask >>= 1)
-        (*shift)++;
-    for (; mask & 1; mask >>= 1)
-        (*bits)++;
-}
-
-static int channelOf(unsigned long pixel, int shift, int bits)
-{
-    if (bits == 0)
-        return 0;
-    unsigned long v = (pixel >> shift) & ((1ul << bits) - 1);
-    return bits >= 8 ? (int)(v >> (bits - 8)) : (int)(v * 255 / ((1ul << bits) - 1));
-}
-
 bool grabOffscreen(Display *dpy, Window window, e2e::Image *image)
 {
-    XWindowAttributes a;
-    if (!XGetWindowAttributes(dpy, window, &a))
-        return false;
     // A new name each time: a resize gives the window a new pixmap.
     Pixmap pixmap = XCompositeNameWindowPixmap(dpy, window);
     XSync(dpy, False);
-    if (e2e::lastXError()) {
-        e2e::clearXError();
-        return false;
-    }
-    XImage *x = XGetImage(dpy, pixmap, 0, 0, (unsigned)a.width, (unsigned)a.height,
-                          AllPlanes, ZPixmap);
+    bool read = !e2e::lastXError() &&
+                e2e::grabDrawable(dpy, pixmap, window, e2e::Rect(), image);
     XFreePixmap(dpy, pixmap);
-    if (!x)
-        return false;
-    int rs, rb, gs, gb, bs, bb;
-    maskShape(a.visual->red_mask, &rs, &rb);
-    maskShape(a.visual->green_mask, &gs, &gb);
-    maskShape(a.visual->blue_mask, &bs, &bb);
-    image->left = image->top = 0;
-    image->width = a.width;
-    image->height = a.height;
-    image->rgb.resize((size_t)a.width * (size_t)a.height * 3);
-    char name[80];
-    snprintf(name, sizeof name, "off-screen window 0x%lx", (unsigned long)window);
-    image->source = name;
-    uint8_t *out = image->rgb.data();
-    for (int y = 0; y < a.height; y++)
-        for (int i = 0; i < a.width; i++) {
-            unsigned long p = XGetPixel(x, i, y);
-            *out++ = (uint8_t)channelOf(p, rs, rb);
-            *out++ = (uint8_t)channelOf(p, gs, gb);
-            *out++ = (uint8_t)channelOf(p, bs, bb);
-        }
-    XDestroyImage(x);
-    return true;
+    e2e::clearXError();
+    return read;
 }
 
 // The top-level window's picture and every off-screen one, for settling.
