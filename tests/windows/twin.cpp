@@ -284,9 +284,16 @@ bool grabShown(const wine::App &app, Shown *shown)
 }
 
 // Empty if the Windows build shows what the Linux build showed; otherwise
-// what differs.
-std::string difference(const Shown &shown, const Seen &seen)
+// what differs, with PNGs of both pictures if save.
+std::string difference(const Shown &shown, const Seen &seen, bool save)
 {
+    auto pictures = [&](const e2e::Image &onWindows, const e2e::Image &onLinux,
+                        const char *what) {
+        if (!save)
+            return std::string();
+        return "\n  Windows " + e2e::saveArtifact(onWindows, std::string("windows-") + what) +
+               "\n  Linux " + e2e::saveArtifact(onLinux, std::string("linux-") + what);
+    };
     std::ostringstream why;
     if (!(shown.window == seen.window)) {
         why << "the window is " << e2e::describe(shown.window) << ", on Linux "
@@ -314,8 +321,7 @@ std::string difference(const Shown &shown, const Seen &seen)
             why << d.count << " of " << want.width * want.height << " pixels of slider "
                 << i << " (" << e2e::describe(seen.sliders[i])
                 << ") differ, in its own pixels:" << d.first.str()
-                << "\n  Windows " << e2e::saveArtifact(have, "windows-slider")
-                << "\n  Linux " << e2e::saveArtifact(want, "linux-slider");
+                << pictures(have, want, "slider");
             return why.str();
         }
     }
@@ -335,8 +341,7 @@ std::string difference(const Shown &shown, const Seen &seen)
     }
     if (d.count) {
         why << d.count << " pixels of the window on the screen differ:" << d.first.str()
-            << "\n  Windows " << e2e::saveArtifact(shown.screen, "windows-screen")
-            << "\n  Linux " << e2e::saveArtifact(seen.screen, "linux-screen");
+            << pictures(shown.screen, seen.screen, "screen");
         return why.str();
     }
     return "";
@@ -377,15 +382,15 @@ std::string difference(const Shown &shown, const Seen &seen)
             continue;
         // The same pictures.
         Shown shown;
-        std::string why = "nothing could be read";
-        e2e::waitUntil([&] {
-            if (grabShown(app, &shown))
-                why = difference(shown, want);
-            return why.empty();
+        bool read = false;
+        bool same = e2e::waitUntil([&] {
+            read = grabShown(app, &shown);
+            return read && difference(shown, want, false).empty();
         }, e2e::kTimeout, 0.02);
-        if (!why.empty())
+        if (!same)
             return ::testing::AssertionFailure()
-                   << "after " << after << ", Windows and Linux differ: " << why;
+                   << "after " << after << ", Windows and Linux differ: "
+                   << (read ? difference(shown, want, true) : "nothing could be read");
     }
     if (recording.closed()) {
         // Wine takes a while to end a program whose window closed.
