@@ -45,23 +45,19 @@ int Recording::knobAlong(size_t i) const
     Slider s = slider(i);
     s.rect.x = s.rect.y = 0;  // the slider's own picture
     const e2e::Image &picture = now().pictures[i];
-    int best = 0, bestFirst = -1, first = -1;
-    for (int along = 0; along <= s.length(); along++) {
-        int x = 0, y = 0;
+    int first = -1, last = -1;
+    for (int along = 0; along < s.length(); along++) {
+        int x, y;
         s.point(along, &x, &y);
-        e2e::Rgb c = along < s.length() ? picture.at(x, y) : e2e::Rgb{-1, -1, -1};
-        bool face = c == e2e::kKnobFace || c == e2e::kKnobFaceLit;
-        if (face && first < 0)
-            first = along;
-        if (!face && first >= 0) {
-            if (along - first > best) {
-                best = along - first;
-                bestFirst = first;
-            }
-            first = -1;
+        e2e::Rgb c = picture.at(x, y);
+        if (c == e2e::kKnobFace || c == e2e::kKnobFaceLit) {
+            if (first < 0)
+                first = along;
+            last = along;
         }
     }
-    return bestFirst < 0 ? -1 : bestFirst + best / 2;
+    // The face runs from knob - 17 to knob + 19.
+    return first < 0 ? -1 : (first + last) / 2 - 1;
 }
 
 // Sends the action's input to the program whose top-level window is

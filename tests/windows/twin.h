@@ -79,8 +79,9 @@ public:
 
     const Seen &now() const { return seen_.back(); }
     Slider slider(size_t i) const;
-    // The knob's place along slider i as now drawn: the middle of the
-    // widest run of knob face (lit or not) on its middle line; -1 if none.
+    // The knob's place along slider i as now drawn, from the first and
+    // the last pixel of knob face (lit or not) on its middle line, knob - 17
+    // and knob + 19; -1 if there is none.
     int knobAlong(size_t i) const;
 
     ::testing::AssertionResult move(int x, int y, const std::string &what);

@@ -121,8 +121,10 @@ TEST_P(Drags, KeysAndTheWheel)
         ASSERT_GE(knob, 0) << "no knob seen on " << name;
         ASSERT_TRUE(run.moveAlong(i, knob, "onto the knob of " + name));
         ASSERT_TRUE(run.press(1, "a press on the knob of " + name));
+        ASSERT_EQ(run.now().lines.size(), 1u) << "the press reports";
         for (int step : {15, 40, 25})
             ASSERT_TRUE(run.moveAlong(i, knob + step, "a drag along " + name));
+        ASSERT_EQ(run.knobAlong(i), knob + 25) << "the knob follows the drag";
         ASSERT_TRUE(run.release(1, "the release of the drag on " + name));
         ASSERT_TRUE(rest());
     }
@@ -131,8 +133,10 @@ TEST_P(Drags, KeysAndTheWheel)
     ASSERT_TRUE(run.moveAlong(0, run.slider(0).length() - 5, "onto slider 0"));
     for (const std::string &key : GetParam().keys)
         ASSERT_TRUE(run.key(key));
-    for (int button : {4, 4, 5})
+    for (int button : {4, 4, 5}) {
         ASSERT_TRUE(run.click(button, "a wheel notch over slider 0"));
+        ASSERT_EQ(run.now().lines.size(), 1u) << "each notch reports";
+    }
     replay();
 }
 
@@ -150,14 +154,21 @@ TEST_P(Kinds, PagingWithAutoRepeat)
     for (size_t i = 0; i < sliders; i++) {
         std::string name = sliderName(i);
         bool hold = i == 0 || i + 1 == sliders;
+        int length = run.slider(i).length();
         // The trough's last and first pixels: past the knob at either end.
-        for (int along : {run.slider(i).length() - 2, 1}) {
-            ASSERT_TRUE(run.moveAlong(i, along, "onto the trough of " + name));
+        for (int side : {+1, -1}) {
+            int knob = run.knobAlong(i);
+            ASSERT_TRUE(run.moveAlong(i, side > 0 ? length - 2 : 1,
+                                      "onto the trough of " + name));
             ASSERT_TRUE(run.click(1, "a click on the trough of " + name));
+            ASSERT_EQ(run.knobAlong(i), e2e::pagedKnob(knob, side, length))
+                << "a click pages once";
             if (!hold)
                 continue;
             ASSERT_TRUE(run.press(1, "a held press on the trough of " + name,
                                   1.0));  // longer than the 500 ms delay
+            ASSERT_EQ(run.knobAlong(i), side > 0 ? length - 26 : 23)
+                << "the held press repeats to the end";
             ASSERT_TRUE(run.release(1, "the release on " + name));
         }
         ASSERT_TRUE(rest());
@@ -195,19 +206,25 @@ TEST(Highlight, UnderAStillPointer)
     int knob = run.knobAlong(0);
     ASSERT_GE(knob, 0);
     int length = run.slider(0).length();
-    // 30 px after the knob: one page (length / 25 px) puts the knob there.
-    ASSERT_LT(30 - 22, length / 25);
+    // The knob covers knob - 20 to knob + 22 along the slider.
+    auto under = [](int pointer, int knob) {
+        return knob - 20 <= pointer && pointer <= knob + 22;
+    };
+    // 30 px after the knob: one page puts the knob under it.
     ASSERT_TRUE(run.moveAlong(0, knob + 30, "onto the trough after the knob"));
     ASSERT_TRUE(run.click(1, "a click that pages the knob under the pointer"));
+    ASSERT_TRUE(under(knob + 30, run.knobAlong(0)));
     ASSERT_TRUE(run.moveAlong(0, length - 10, "onto the trough's far end"));
     ASSERT_TRUE(run.press(1, "a press held until the knob is under the pointer", 1.0));
     ASSERT_TRUE(run.release(1, "the release, the pointer still"));
     knob = run.knobAlong(0);
+    ASSERT_TRUE(under(length - 10, knob));
     ASSERT_TRUE(run.moveAlong(0, knob, "onto the knob at the end"));
     ASSERT_TRUE(run.press(1, "a press on the knob"));
     for (int along : {knob - 100, knob - 300, 1})
         ASSERT_TRUE(run.moveAlong(0, along, "a drag toward the start"));
     ASSERT_TRUE(run.release(1, "the release off the knob, the pointer still"));
+    ASSERT_FALSE(under(1, run.knobAlong(0)));
     EXPECT_TRUE(twin::replay(run, VEXI_WINE, build.windowsBuild));
 }
 
