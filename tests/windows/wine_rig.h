@@ -12,8 +12,9 @@
    extension, under a 1 x 1 window at (-1, -1); offscreenWindows() finds
    those and grabOffscreen() reads one through its Composite pixmap.
 
-   Environment: WINEPREFIX and the other WINE variables are the test
-   process's; the tests' CMake sets them (tests/windows/CMakeLists.txt). */
+   Environment: wine runs with the test process's WINEPREFIX and
+   WINEDEBUG, which windows_test.cpp sets to a copy of the build folder's
+   prefix (prefix-copy.sh). */
 
 #ifndef VEXI_WINE_RIG_H
 #define VEXI_WINE_RIG_H
