@@ -7,10 +7,10 @@
    real XTest input reaching it as Windows messages. Wine 8 gives a GL
    child window (each GLUT sub-window, each slider) no place on the
    screen: the parent shows what lies beneath, or black. Its picture is
-   drawn into an X
-   window of its own, redirected off the screen with the Composite
-   extension, under a 1 x 1 window at (-1, -1); offscreenWindows() finds
-   those and grabOffscreen() reads one through its Composite pixmap.
+   drawn into an X window of its own, redirected off the screen with the
+   Composite extension, under a 1 x 1 window at (-1, -1);
+   offscreenWindows() finds those and grabOffscreen() reads one through
+   its Composite pixmap.
 
    Environment: wine runs with the test process's WINEPREFIX and
    WINEDEBUG, which windows_test.cpp sets to a copy of the build folder's
