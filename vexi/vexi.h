@@ -81,9 +81,11 @@
 #include <GL/freeglut.h>
 #endif
 
+// clang-format off
 #if !defined(FREEGLUT) || !defined(GLUT_ACTION_ON_WINDOW_CLOSE)
 #error "vexi.h needs freeglut: this GLUT lacks <GL/freeglut.h> and freeglut's extensions (glutCloseFunc, freeglut's window ids); build against freeglut instead (Debian: libglut-dev; Windows: freeglut from vcpkg, NuGet or MSYS2; macOS: freeglut with XQuartz)"
 #endif
+// clang-format on
 
 #include <stdio.h>
 #include <stdlib.h>
