@@ -135,7 +135,9 @@ static void keyboard(unsigned char key, int x, int y)
 
 int main(int argc, char **argv)
 {
-    setvbuf(stdout, NULL, _IOLBF, 0);
+    /* Each line at once, into a pipe too: unbuffered, as every C runtime
+       takes it (Microsoft's reads _IOLBF as full buffering). */
+    setvbuf(stdout, NULL, _IONBF, 0);
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE);
     glutInitWindowSize(400, 300);

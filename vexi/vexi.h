@@ -48,8 +48,10 @@
      }
 
    Limits:
-   - freeglut: it uses freeglut's close callback to forget sliders whose
-     window goes away, and freeglut's numbering of windows.
+   - freeglut (on Linux, Windows and macOS with XQuartz), included as
+     <GL/freeglut.h>: it uses freeglut's close callback to forget sliders
+     whose window goes away, and freeglut's numbering of windows. Any
+     other GLUT stops the compilation with one #error saying so.
    - Each slider is a GLUT sub-window with its own GL context: about as
      much memory and start-up time as any sub-window.
    - One drag or one paging at a time, for all sliders of the program.
@@ -67,8 +69,28 @@
 #ifndef VEXI_H
 #define VEXI_H
 
+/* freeglut, through the header every freeglut installs (its <GL/glut.h>
+   is there only where it replaces GLUT). Any other GLUT stops here with
+   one message: its header is taken for the program's own GLUT calls, the
+   declarations below need no GLUT, and the implementation, which needs
+   freeglut, is left out, so that nothing else fails to compile. */
+#if defined(__has_include)
+#if __has_include(<GL/freeglut.h>)
+#include <GL/freeglut.h>
+#elif __has_include(<GL/glut.h>)
 #include <GL/glut.h>
-#include <GL/freeglut_ext.h>
+#elif __has_include(<GLUT/glut.h>)
+#include <GLUT/glut.h>
+#endif
+#else
+#include <GL/freeglut.h>
+#endif
+
+// clang-format off
+#if !defined(FREEGLUT) || !defined(GLUT_ACTION_ON_WINDOW_CLOSE)
+#error "vexi.h needs freeglut: this GLUT lacks <GL/freeglut.h> and freeglut's extensions (glutCloseFunc, freeglut's window ids); build against freeglut instead (Debian: libglut-dev; Windows: freeglut from vcpkg, NuGet or MSYS2; macOS: freeglut with XQuartz)"
+#endif
+// clang-format on
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -205,8 +227,9 @@ struct VEXIslider {
 }
 #endif
 
-#if (defined(__cplusplus) && __cplusplus >= 201703L) || \
-    defined(VEXI_IMPLEMENTATION)
+#if ((defined(__cplusplus) && __cplusplus >= 201703L) || \
+     defined(VEXI_IMPLEMENTATION)) && \
+    defined(FREEGLUT) && defined(GLUT_ACTION_ON_WINDOW_CLOSE)
 
 /* Every definition is inline in C++17, so any number of files share one
    registry. Elsewhere the public functions are ordinary external

@@ -47,7 +47,7 @@
 #ifndef GLUT_DOUBLE_H
 #define GLUT_DOUBLE_H
 
-#include <GL/glut.h>
+#include <GL/freeglut.h>
 
 enum {
     FAKE_MAX_WINDOWS = 1024,  // window ids run 1..FAKE_MAX_WINDOWS

@@ -4,7 +4,9 @@
 
 #include "rig.h"
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <climits>
 
@@ -565,6 +567,7 @@ TEST_F(Layout, AnyParentSizeSurvives)
 #endif
 #endif
 
+#ifndef _WIN32
 // Grows the stack now, while the address space may still grow.
 __attribute__((noinline)) void touchStack()
 {
@@ -594,12 +597,17 @@ void exhaustHeap()
             heapTaken = block;
         }
 }
+#endif
 
 TEST_F(Layout, RecordThatCannotBeAllocatedEndsTheProgram)
 {
 #ifdef VEXI_ASAN
     GTEST_SKIP() << "AddressSanitizer owns the heap";
 #endif
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no limit of the address space to run the "
+                    "heap dry with";
+#else
     // One line on stderr, nothing else, exit status EXIT_FAILURE.
     EXPECT_EXIT(
         {
@@ -607,6 +615,7 @@ TEST_F(Layout, RecordThatCannotBeAllocatedEndsTheProgram)
             vexiHorizontalSlider(parent, 10, 0, -10, 20, 0.0, recordUpdate);
         },
         ::testing::ExitedWithCode(EXIT_FAILURE), "^[^\n]+\n$");
+#endif
 }
 
 // ---- two translation units ----
