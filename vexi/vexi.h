@@ -48,7 +48,10 @@
    - freeglut: it uses freeglut's close callback to forget sliders whose
      window goes away, and freeglut's numbering of windows.
    - Each slider is a GLUT sub-window with its own GL context: about as
-     much memory and start-up time as any sub-window.
+     much memory and start-up time as any sub-window. It is made with the
+     toolkit's own settings (double-buffered RGBA, a context of its own)
+     whatever display mode, context option, version or profile the
+     program set; the program's settings are put back for its windows.
    - One drag or one paging at a time, for all sliders of the program.
    - Every toolkit callback returns with the slider's parent window
      current, so the client's idle and timer callbacks act on it.
@@ -494,6 +497,73 @@ VEXI_PRIVATE int _vexiKnown(int window)
     return 0;
 }
 
+/* GLUT makes every window with the settings the program gave last: its
+   display mode, whether a window shares the current context, direct
+   rendering, the context's version, flags and profile. A slider's window
+   is the toolkit's own whatever the program set: double-buffered RGBA
+   with no other buffer (no depth, stencil, accumulation, alpha or
+   multisample: the same pixels and memory in every program), a context
+   of its own, direct where it can be, and a version 1.0 request with no
+   flags or profile, which gives a context the fixed-function drawing
+   works in. GLUT can be asked for each setting; each is put back as the
+   program had it, for its later windows. */
+typedef struct VEXIsettings VEXIsettings;
+struct VEXIsettings {
+    int mode;               // GLUT_INIT_DISPLAY_MODE
+    int context;            // GLUT_RENDERING_CONTEXT
+    int direct;             // GLUT_DIRECT_RENDERING
+    int major, minor;       // GLUT_INIT_MAJOR_VERSION, _MINOR_VERSION
+    int flags;              // GLUT_INIT_FLAGS
+    int profile;            // GLUT_INIT_PROFILE
+};
+
+VEXI_PRIVATE const VEXIsettings _vexiOwnSettings = {
+    GLUT_RGBA | GLUT_DOUBLE, GLUT_CREATE_NEW_CONTEXT, GLUT_TRY_DIRECT_CONTEXT,
+    1, 0, 0, 0};
+
+VEXI_PRIVATE void _vexiReadSettings(VEXIsettings *s)
+{
+    s->mode = glutGet(GLUT_INIT_DISPLAY_MODE);
+    s->context = glutGet(GLUT_RENDERING_CONTEXT);
+    s->direct = glutGet(GLUT_DIRECT_RENDERING);
+    s->major = glutGet(GLUT_INIT_MAJOR_VERSION);
+    s->minor = glutGet(GLUT_INIT_MINOR_VERSION);
+    s->flags = glutGet(GLUT_INIT_FLAGS);
+    s->profile = glutGet(GLUT_INIT_PROFILE);
+}
+
+// Gives GLUT the settings want where they differ from those it has now.
+VEXI_PRIVATE void _vexiUseSettings(const VEXIsettings *want,
+                                   const VEXIsettings *now)
+{
+    if (want->mode != now->mode)
+        glutInitDisplayMode(VEXI_CAST(unsigned int, want->mode));
+    if (want->context != now->context)
+        glutSetOption(GLUT_RENDERING_CONTEXT, want->context);
+    if (want->direct != now->direct)
+        glutSetOption(GLUT_DIRECT_RENDERING, want->direct);
+    if (want->major != now->major || want->minor != now->minor)
+        glutInitContextVersion(want->major, want->minor);
+    if (want->flags != now->flags)
+        glutInitContextFlags(want->flags);
+    if (want->profile != now->profile)
+        glutInitContextProfile(want->profile);
+}
+
+/* A sub-window of parent made with the toolkit's own settings, current
+   (as GLUT leaves a new window), or 0 if GLUT refuses the parent; the
+   program's settings are as they were. */
+VEXI_PRIVATE int _vexiOwnSubWindow(int parent, int x, int y, int width,
+                                   int height)
+{
+    VEXIsettings program;
+    _vexiReadSettings(&program);
+    _vexiUseSettings(&_vexiOwnSettings, &program);
+    int window = glutCreateSubWindow(parent, x, y, width, height);
+    _vexiUseSettings(&program, &_vexiOwnSettings);
+    return window;
+}
+
 /* GLUT cannot be asked whether a window id is live, and choosing one that
    is not makes freeglut print a warning. A sub-window of a dead window
    fails quietly, though: so a window the toolkit cannot vouch for is
@@ -504,7 +574,7 @@ VEXI_PRIVATE int _vexiTry(int window, const char *caller)
 {
     int live = window >= 1;
     if (live && !_vexiKnown(window)) {
-        int probe = glutCreateSubWindow(window, 0, 0, 1, 1);
+        int probe = _vexiOwnSubWindow(window, 0, 0, 1, 1);
         if (probe)
             glutDestroyWindow(probe);
         live = probe != 0;
@@ -574,7 +644,7 @@ VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
     _vexiPlaceKnob(slider);
 
     // GLUT makes the new sub-window current.
-    slider->window = glutCreateSubWindow(
+    slider->window = _vexiOwnSubWindow(
         parent, _vexiWindowPosition(slider->x), _vexiWindowPosition(slider->y),
         _vexiWindowSize(slider->w), _vexiWindowSize(slider->h));
     _vexiRegister(slider);

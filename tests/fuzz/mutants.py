@@ -110,6 +110,12 @@ MUTANTS = {
         "            _vexiRelight(slider);\n            glutPostRedisplay();\n"
         "            _vexiTell(slider);",
         "            glutPostRedisplay();\n            _vexiTell(slider);"),
+    # A slider's window made with whatever settings the program gave.
+    "own-settings-not-used": (
+        "    _vexiUseSettings(&_vexiOwnSettings, &program);\n", ""),
+    # The toolkit's settings left to GLUT for the program's later windows.
+    "settings-not-put-back": (
+        "    _vexiUseSettings(&program, &_vexiOwnSettings);\n", ""),
     # A set that calls update, which loops through a client that sets
     # from its update.
     "set-updates": (

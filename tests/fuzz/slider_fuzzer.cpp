@@ -9,8 +9,12 @@
    window made current first, timers with no window current, destruction
    at the loop's end with each close callback run). The client's update
    and key callbacks may act in turn: destroy their slider or its parent,
-   set fractions, lay the sliders out again, choose another window. After
-   each event the toolkit must still keep its promises:
+   set fractions, lay the sliders out again, choose another window. The
+   program's settings for its windows (display mode, shared context,
+   direct rendering, context version, flags and profile) are one of a
+   table, chosen by the sum of the input's bytes, so that no byte of the
+   events is taken for them. After each event the toolkit must still keep
+   its promises:
 
      - the double records no fault: no GLUT or GL call without a current
        window or on a destroyed one, no size below 1 or beyond X's 16-bit
@@ -36,6 +40,9 @@
      - only the chain of the latest trough press, while it is held, steps
        a knob: 500 ms after the press, then every 20 ms, one step a tick,
        and none once the knob has reached an end of its travel;
+     - every window the toolkit made (sliders, and the 1 x 1 windows that
+       try an id) has the toolkit's own settings, every window of the
+       program the program's, and GLUT has the program's settings;
      - a slider is in the registry exactly until its window is destroyed,
        and the registry and its index agree;
      - the window current after each call and callback: the parent after a
@@ -314,6 +321,8 @@ static struct {
         int window;       // current during the call
         int calls;
     } keyWant;
+
+    FakeSettings program; // the program's settings for its windows
 
     int event;            // index of the event under way
     char what[240];       // the event, for messages
@@ -765,6 +774,81 @@ static int clientKeyOf(const FakeWindow *w, int kind)
     }
 }
 
+// ---- the settings windows are made with ----
+
+// The toolkit's own: double-buffered RGBA, a context of its own, direct
+// where it can be, version 1.0, no flags or profile.
+static const FakeSettings ownSettings = {
+    GLUT_RGBA | GLUT_DOUBLE, GLUT_CREATE_NEW_CONTEXT, GLUT_TRY_DIRECT_CONTEXT,
+    1, 0, 0, 0};
+
+// The programs' settings an input may have.
+static const FakeSettings programSettings[] = {
+    // the programs' own
+    {GLUT_RGBA | GLUT_DOUBLE, GLUT_CREATE_NEW_CONTEXT, GLUT_TRY_DIRECT_CONTEXT,
+     1, 0, 0, 0},
+    // freeglut's defaults
+    {GLUT_RGBA | GLUT_SINGLE | GLUT_DEPTH, GLUT_CREATE_NEW_CONTEXT,
+     GLUT_TRY_DIRECT_CONTEXT, 1, 0, 0, 0},
+    // every buffer there is
+    {GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL | GLUT_MULTISAMPLE | GLUT_ALPHA |
+         GLUT_ACCUM,
+     GLUT_CREATE_NEW_CONTEXT, GLUT_TRY_DIRECT_CONTEXT, 1, 0, 0, 0},
+    // one context for every window
+    {GLUT_DOUBLE, GLUT_USE_CURRENT_CONTEXT, GLUT_TRY_DIRECT_CONTEXT, 1, 0, 0, 0},
+    // a core profile
+    {GLUT_DOUBLE | GLUT_DEPTH, GLUT_CREATE_NEW_CONTEXT, GLUT_TRY_DIRECT_CONTEXT,
+     3, 3, 0, GLUT_CORE_PROFILE},
+    // everything at once
+    {GLUT_INDEX | GLUT_SINGLE | GLUT_MULTISAMPLE, GLUT_USE_CURRENT_CONTEXT,
+     GLUT_FORCE_INDIRECT_CONTEXT, 4, 6, GLUT_FORWARD_COMPATIBLE | GLUT_DEBUG,
+     GLUT_CORE_PROFILE},
+};
+
+static int sameSettings(const FakeSettings *a, const FakeSettings *b)
+{
+    return a->mode == b->mode && a->context == b->context &&
+           a->direct == b->direct && a->major == b->major &&
+           a->minor == b->minor && a->flags == b->flags &&
+           a->profile == b->profile;
+}
+
+// The window is one the harness made for the program.
+static int programsWindow(int window)
+{
+    for (int i = 0; i < fuzz.topCount; i++)
+        if (fuzz.tops[i] == window)
+            return 1;
+    for (int i = 0; i < fuzz.subCount; i++)
+        if (fuzz.subs[i] == window)
+            return 1;
+    return 0;
+}
+
+static void checkSettings(void)
+{
+    FakeSettings now = fakeSettings();
+    if (!sameSettings(&now, &fuzz.program))
+        fail("GLUT has display mode %d, context %d, direct %d, version "
+             "%d.%d, flags %d, profile %d; the program set %d, %d, %d, %d.%d, "
+             "%d, %d", now.mode, now.context, now.direct, now.major, now.minor,
+             now.flags, now.profile, fuzz.program.mode, fuzz.program.context,
+             fuzz.program.direct, fuzz.program.major, fuzz.program.minor,
+             fuzz.program.flags, fuzz.program.profile);
+    for (int id = 1; id <= fuzz.made; id++) {
+        const FakeWindow *w = live(id);
+        if (!w)
+            continue;
+        int program = programsWindow(id);
+        if (!sameSettings(&w->made, program ? &fuzz.program : &ownSettings))
+            fail("window %d, %s, made with display mode %d, context %d, "
+                 "direct %d, version %d.%d, flags %d, profile %d", id,
+                 program ? "the program's" : "the toolkit's", w->made.mode,
+                 w->made.context, w->made.direct, w->made.major,
+                 w->made.minor, w->made.flags, w->made.profile);
+    }
+}
+
 // ---- checks after every event ----
 
 static int saturate(long long v)
@@ -855,6 +939,7 @@ static void checkAfterEvent(void)
         fail("%ld bytes on standard output", outBytes);
     if (!registryConsistent())
         fail("the registry's list and index disagree");
+    checkSettings();
     int count = 0;
     for (int i = 0; i < fuzz.sliderCount; i++) {
         FuzzSlider *f = &fuzz.sliders[i];
@@ -1642,6 +1727,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         started = 1;
     }
     resetAll();
+    unsigned sum = 0;
+    for (size_t i = 0; i < size; i++)
+        sum += data[i];
+    fuzz.program = programSettings[sum % (sizeof programSettings /
+                                          sizeof programSettings[0])];
+    glutInitDisplayMode((unsigned)fuzz.program.mode);
+    glutSetOption(GLUT_RENDERING_CONTEXT, fuzz.program.context);
+    glutSetOption(GLUT_DIRECT_RENDERING, fuzz.program.direct);
+    glutInitContextVersion(fuzz.program.major, fuzz.program.minor);
+    glutInitContextFlags(fuzz.program.flags);
+    glutInitContextProfile(fuzz.program.profile);
     // A program's window: 500 x 520, current, as after glutCreateWindow.
     fuzz.tops[fuzz.topCount++] = fakeCreateWindow(500, 520);
     noteMade(fuzz.tops[0]);

@@ -17,6 +17,7 @@ typedef struct {
 
 static FakeWindow fakeWindows[FAKE_MAX_WINDOWS];
 static int fakeCurrent = 0;
+static FakeSettings fakeNow_ = {0, 0, 0, 0, 0, 0, 0};  // set by fakeReset
 static int fakeNextId = 1;
 
 static FakeCall *fakeLog = NULL;
@@ -163,6 +164,7 @@ static int fakeNewWindow(int parent, int x, int y, int width, int height)
     w->y = y;
     w->w = width;
     w->h = height;
+    w->made = fakeNow_;
     fakeCurrent = w->id;
     return w->id;
 }
@@ -174,6 +176,14 @@ void fakeReset(void)
     memset(fakeWindows, 0, sizeof fakeWindows);
     fakeCurrent = 0;
     fakeNextId = 1;
+    // freeglut's defaults
+    fakeNow_.mode = GLUT_RGBA | GLUT_SINGLE | GLUT_DEPTH;
+    fakeNow_.context = GLUT_CREATE_NEW_CONTEXT;
+    fakeNow_.direct = GLUT_TRY_DIRECT_CONTEXT;
+    fakeNow_.major = 1;
+    fakeNow_.minor = 0;
+    fakeNow_.flags = 0;
+    fakeNow_.profile = 0;
     free(fakeLog);
     fakeLog = NULL;
     fakeLogCount = 0;
@@ -271,6 +281,11 @@ int fakeCurrentWindow(void)
 void fakeSetCurrentWindow(int window)
 {
     fakeCurrent = window;
+}
+
+FakeSettings fakeSettings(void)
+{
+    return fakeNow_;
 }
 
 // ---- call log ----
@@ -493,6 +508,7 @@ void glutDestroyWindow(int window)
         return;
     void (*close)(void) = w->close;
     int id = w->id, parent = w->parent, x = w->x, y = w->y, ww = w->w, h = w->h;
+    FakeSettings made = w->made;
     memset(w, 0, sizeof *w);
     w->id = id;
     w->parent = parent;
@@ -500,6 +516,7 @@ void glutDestroyWindow(int window)
     w->y = y;
     w->w = ww;
     w->h = h;
+    w->made = made;
     w->close = close;
     w->dying = 1;
     if (fakeCurrent == window)
@@ -517,11 +534,63 @@ int glutGet(GLenum query)
             return 0;
         return query == GLUT_WINDOW_WIDTH ? w->w : w->h;
     }
+    case GLUT_WINDOW_PARENT: {
+        FakeWindow *w = fakeNeedCurrent("glutGet without a current window");
+        return w ? w->parent : 0;
+    }
     case GLUT_ELAPSED_TIME:
         return (int)fakeClock;
+    case GLUT_INIT_DISPLAY_MODE: return fakeNow_.mode;
+    case GLUT_RENDERING_CONTEXT: return fakeNow_.context;
+    case GLUT_DIRECT_RENDERING: return fakeNow_.direct;
+    case GLUT_INIT_MAJOR_VERSION: return fakeNow_.major;
+    case GLUT_INIT_MINOR_VERSION: return fakeNow_.minor;
+    case GLUT_INIT_FLAGS: return fakeNow_.flags;
+    case GLUT_INIT_PROFILE: return fakeNow_.profile;
     default:
+        fakeFault("glutGet of a query the double does not know", (int)query);
         return 0;
     }
+}
+
+// The settings of the windows made from now on.
+
+void glutInitDisplayMode(unsigned int mode)
+{
+    fakeLog1("glutInitDisplayMode", mode);
+    fakeNow_.mode = (int)mode;
+}
+
+void glutSetOption(GLenum option, int value)
+{
+    fakeLog2("glutSetOption", option, value);
+    switch (option) {
+    case GLUT_RENDERING_CONTEXT: fakeNow_.context = value; break;
+    case GLUT_DIRECT_RENDERING: fakeNow_.direct = value; break;
+    default:
+        fakeFault("glutSetOption of an option the double does not know",
+                  (int)option);
+        break;
+    }
+}
+
+void glutInitContextVersion(int major, int minor)
+{
+    fakeLog2("glutInitContextVersion", major, minor);
+    fakeNow_.major = major;
+    fakeNow_.minor = minor;
+}
+
+void glutInitContextFlags(int flags)
+{
+    fakeLog1("glutInitContextFlags", flags);
+    fakeNow_.flags = flags;
+}
+
+void glutInitContextProfile(int profile)
+{
+    fakeLog1("glutInitContextProfile", profile);
+    fakeNow_.profile = profile;
 }
 
 int glutCreateSubWindow(int window, int x, int y, int width, int height)

@@ -23,6 +23,11 @@
    names no window only warns, as freeglut does; warnings are counted
    apart.
 
+   The settings GLUT makes windows with (display mode, rendering-context
+   and direct-rendering options, context version, flags and profile)
+   start as freeglut's defaults; the program's calls change them, glutGet
+   reads them back, and every window keeps those it was made with.
+
    Destruction follows freeglut: glutDestroyWindow clears the window's
    callbacks but its close callback at once and schedules it;
    fakeEndLoopIteration() then destroys what is scheduled, children
@@ -38,12 +43,23 @@
 #define GLUT_DOUBLE_H
 
 #include <GL/glut.h>
+#include <GL/freeglut_ext.h>
 
 enum {
     FAKE_MAX_WINDOWS = 1024,  // window ids run 1..FAKE_MAX_WINDOWS
     FAKE_MAX_TIMERS = 256,  // pending timers at once
     FAKE_MAX_ARGS = 6,      // arguments kept per logged call
 };
+
+// What GLUT makes a window with.
+typedef struct {
+    int mode;            // glutInitDisplayMode's bits
+    int context;         // GLUT_CREATE_NEW_CONTEXT or GLUT_USE_CURRENT_CONTEXT
+    int direct;          // GLUT_TRY_DIRECT_CONTEXT and the other two
+    int major, minor;    // glutInitContextVersion
+    int flags;           // glutInitContextFlags
+    int profile;         // glutInitContextProfile
+} FakeSettings;
 
 typedef struct {
     int id;      // GLUT id, 1-based; 0 marks a free slot
@@ -63,6 +79,7 @@ typedef struct {
     void (*keyboardUp)(unsigned char key, int x, int y);
     void (*specialUp)(int key, int x, int y);
     int dying;   // glutDestroyWindow was called; gone at the loop's end
+    FakeSettings made;  // the settings it was made with
 } FakeWindow;
 
 typedef struct {
@@ -88,6 +105,8 @@ const FakeWindow *fakeWindow(int window);
 int fakeCurrentWindow(void);
 // Makes a window current (0: none) without logging a call.
 void fakeSetCurrentWindow(int window);
+// The settings the next window will be made with.
+FakeSettings fakeSettings(void);
 
 // ---- call log ----
 

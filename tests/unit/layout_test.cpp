@@ -169,6 +169,9 @@ TEST_P(CreateCalls, AreMadeInOrderInTheNewSubWindow)
     int other = 0;
     if (c.otherCurrent)
         other = fakeCreateWindow(300, 200);  // current now
+    // The programs' own setting, which is the toolkit's too: the settings
+    // are asked, none is changed (the other settings: settings_test.cpp).
+    glutInitDisplayMode(GLUT_DOUBLE);
     fakeClearCalls();
     int window = c.vertical
         ? vexiVerticalSlider(parent, c.x, c.y, c.width, c.height, 0.25,
@@ -181,23 +184,23 @@ TEST_P(CreateCalls, AreMadeInOrderInTheNewSubWindow)
         // A parent the toolkit does not know yet is tried with a 1 x 1
         // sub-window (GLUT fails that quietly for a dead one), destroyed
         // at once.
-        want = {
+        want = settingsAsked(other);
+        std::vector<Call> tried = {
             call("glutCreateSubWindow", {(double)parent, 0, 0, 1, 1}, other),
             call("glutDestroyWindow", {(double)window - 1}, window - 1),
             call("glutSetWindow", {(double)parent}, 0),
-            call("glutGet", {GLUT_WINDOW_WIDTH}, parent),
-            call("glutGet", {GLUT_WINDOW_HEIGHT}, parent),
-            call("glutCreateSubWindow",
-                 {(double)parent, (double)c.gx, (double)c.gy, w, h}, parent),
         };
-    } else {
-        want = {
-            call("glutGet", {GLUT_WINDOW_WIDTH}, parent),
-            call("glutGet", {GLUT_WINDOW_HEIGHT}, parent),
-            call("glutCreateSubWindow",
-                 {(double)parent, (double)c.gx, (double)c.gy, w, h}, parent),
-        };
+        want.insert(want.end(), tried.begin(), tried.end());
     }
+    std::vector<Call> sized = {
+        call("glutGet", {GLUT_WINDOW_WIDTH}, parent),
+        call("glutGet", {GLUT_WINDOW_HEIGHT}, parent),
+    };
+    want.insert(want.end(), sized.begin(), sized.end());
+    std::vector<Call> asked = settingsAsked(parent);
+    want.insert(want.end(), asked.begin(), asked.end());
+    want.push_back(call("glutCreateSubWindow",
+                        {(double)parent, (double)c.gx, (double)c.gy, w, h}, parent));
     std::vector<Call> rest = {
         call("glutDisplayFunc", {}, window),
         call("glutReshapeFunc", {}, window),

@@ -1,0 +1,206 @@
+// Sliders in GLUT programs whose settings are not the toolkit's: display
+// modes with and without depth, stencil, alpha and multisample buffers, a
+// display string, single buffering, a context shared by every window, a
+// core profile. Each slider draws the same pixels, takes the same memory
+// and has a context of its own, and the program keeps its settings for
+// its later windows. The client is tests/clients/modes.cpp.
+//
+// Rectangles are X's: pixels of the program's window, y down. A slider's
+// knob is counted along its axis in its own system, from its left edge.
+
+#include "rig.h"
+#include "slider_look.h"
+
+#include <stdio.h>
+#include <sys/types.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+// ---- lines ----
+
+// The first line printed so far that matches regex whole, or "".
+std::string lineMatching(const e2e::Program &program, const std::string &regex)
+{
+    std::regex re(regex);
+    for (const e2e::Line &line : program.lines())
+        if (std::regex_match(line.text, re))
+            return line.text;
+    return "";
+}
+
+// ---- memory ----
+
+// A field of /proc/PID/status in KiB, -1 if there is none.
+long statusKiB(pid_t pid, const std::string &field)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, field.size() + 1, field + ":") == 0)
+            return std::stol(line.substr(field.size() + 1));
+    return -1;
+}
+
+// ---- the client ----
+
+// The first slider: x 10, y 10, width -10, height 20 in the 500 x 400
+// window, fraction 0.5, so the knob at 238 (431 x 0.5 + 23, truncated).
+const e2e::Rect kFirst = {10, 10, 480, 20};
+const int kKnob = 238;
+// The scene: the blue square from -0.5 to 0.5 under GL's first matrices
+// covers the middle half; white around it.
+const int kInsideX = 250, kInsideY = 200;  // in the square
+const int kOutsideX = 30, kOutsideY = 250;  // white
+const e2e::Rgb kWhite = {255, 255, 255}, kBlue = {0, 0, 255};
+
+struct Mode {
+    const char *name;      // the client's first argument
+    const char *settings;  // what GLUT has after the sliders are made
+    bool square;           // the scene draws its square
+};
+
+void PrintTo(const Mode &mode, std::ostream *os) { *os << mode.name; }
+
+// GLUT's numbers: GLUT_DOUBLE 2, GLUT_ALPHA 8, GLUT_DEPTH 16, GLUT_STENCIL
+// 32, GLUT_MULTISAMPLE 128; GLUT_USE_CURRENT_CONTEXT 1;
+// GLUT_TRY_DIRECT_CONTEXT 2; GLUT_CORE_PROFILE 1.
+const Mode kModes[] = {
+    {"plain", "settings(2, 0, 2, 1.0, 0, 0)", true},
+    {"single", "settings(0, 0, 2, 1.0, 0, 0)", true},
+    {"multisample", "settings(130, 0, 2, 1.0, 0, 0)", true},
+    {"deep", "settings(186, 0, 2, 1.0, 0, 0)", true},
+    {"string", "settings(178, 0, 2, 1.0, 0, 0)", true},  // depth, stencil, samples
+    {"shared", "settings(2, 1, 2, 1.0, 0, 0)", true},
+    {"core", "settings(2, 0, 2, 3.3, 0, 1)", false},
+};
+
+class Modes : public ::testing::TestWithParam<Mode> {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(e2e::launch(&app, VEXI_TEST_MODES, {GetParam().name}, &error))
+            << error;
+        ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, kOutsideX, kOutsideY));
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(app.program.running()) << app.program.describeExit();
+        EXPECT_TRUE(app.program.errorLines().empty()) << app.program.transcript();
+    }
+
+    // The scene around the sliders as the program draws it: white, and
+    // blue in its square.
+    ::testing::AssertionResult sceneIsTheProgramsOwn()
+    {
+        e2e::Image image;
+        auto ok = [&](const e2e::Image &i) {
+            return e2e::pixelIs(i, kOutsideX, kOutsideY, kWhite) &&
+                   e2e::pixelIs(i, kInsideX, kInsideY,
+                                GetParam().square ? kBlue : kWhite);
+        };
+        e2e::waitImage(app.dpy, app.window, e2e::Rect(), ok, &image, e2e::kTimeout);
+        ::testing::AssertionResult result =
+            e2e::pixelIs(image, kOutsideX, kOutsideY, kWhite);
+        if (result)
+            result = e2e::pixelIs(image, kInsideX, kInsideY,
+                                  GetParam().square ? kBlue : kWhite);
+        return result;
+    }
+
+    e2e::App app;
+};
+
+// The slider's window has double-buffered RGBA and no other buffer, its
+// pixels are the drawing rules' to the last one, lit and not; the
+// program's settings are what it set, and its window made after the
+// sliders has the same buffers as its first; its scene stays its own
+// through a hover and a drag over the slider.
+TEST_P(Modes, TheSliderIsTheToolkitsOwnAndTheSettingsStayThePrograms)
+{
+    const Mode &mode = GetParam();
+    EXPECT_EQ("We got a \"" + std::string(mode.settings) + "\" event",
+              lineMatching(app.program, ".*settings\\(.*"));
+    EXPECT_EQ("We got a \"buffers(slider, double 1, depth 0, stencil 0, samples 0, "
+              "alpha 0)\" event",
+              lineMatching(app.program, ".*buffers\\(slider,.*"));
+    std::string main = lineMatching(app.program, ".*buffers\\(main,.*");
+    std::string later = lineMatching(app.program, ".*buffers\\(later,.*");
+    ASSERT_FALSE(main.empty()) << app.program.transcript();
+    EXPECT_EQ(std::regex_replace(main, std::regex("main"), "later"), later);
+
+    EXPECT_TRUE(e2e::showsKnob(app.dpy, app.window, kFirst, false, kKnob, false));
+    EXPECT_TRUE(sceneIsTheProgramsOwn()) << "at the start";
+
+    ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, kFirst.x + kKnob + 10, 20));
+    EXPECT_TRUE(e2e::showsKnob(app.dpy, app.window, kFirst, false, kKnob, true));
+    e2e::pressButton(app.dpy, 1);
+    EXPECT_TRUE(e2e::nextLineIs(app.program, "We got a \"slider(0.498840)\" event"));
+    ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, kFirst.x + kKnob + 62, 20));
+    // moved by 52 to 290: 267 / 431
+    EXPECT_TRUE(e2e::nextLineIs(app.program, "We got a \"slider(0.619490)\" event"));
+    e2e::releaseButton(app.dpy, 1);
+    EXPECT_TRUE(e2e::showsKnob(app.dpy, app.window, kFirst, false, 290, true));
+    ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, kOutsideX, kOutsideY));
+    EXPECT_TRUE(e2e::showsKnob(app.dpy, app.window, kFirst, false, 290, false));
+    EXPECT_TRUE(sceneIsTheProgramsOwn()) << "after a hover and a drag";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Modes, ::testing::ValuesIn(kModes),
+                         [](const ::testing::TestParamInfo<Mode> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// ---- memory ----
+
+// Resident anonymous memory of the client with sliders sliders, once its
+// picture has settled, KiB; -1 on failure (error says why).
+long residentWith(const char *mode, int sliders, std::string *error)
+{
+    e2e::App app;
+    if (!e2e::launch(&app, VEXI_TEST_MODES, {mode, std::to_string(sliders)}, error))
+        return -1;
+    // Every slider drawn: the last one's knob, where creation put it.
+    e2e::Rect last = {10, 10 + 30 * (sliders - 1), 480, 20};
+    if (!e2e::showsKnob(app.dpy, app.window, last, false, kKnob, false)) {
+        *error = "the last slider is not drawn";
+        return -1;
+    }
+    long kib = statusKiB(app.program.pid(), "RssAnon");
+    if (kib < 0)
+        *error = "no RssAnon in /proc/" + std::to_string(app.program.pid()) + "/status";
+    return kib;
+}
+
+// Eight sliders more cost the same memory each in a program with 4
+// samples, depth, stencil and alpha as in a plain double-buffered one:
+// their windows have the same buffers and contexts whatever the program's.
+TEST(Memory, ASliderCostsTheSameInEveryDisplayMode)
+{
+#ifdef VEXI_SANITIZED
+    GTEST_SKIP() << "the sanitizers' own memory would be measured";
+#endif
+    const char *modes[] = {"plain", "multisample", "deep"};
+    double perSlider[3];
+    for (int i = 0; i < 3; i++) {
+        SCOPED_TRACE(modes[i]);
+        std::string error;
+        long one = residentWith(modes[i], 1, &error);
+        ASSERT_GE(one, 0) << error;
+        long nine = residentWith(modes[i], 9, &error);
+        ASSERT_GE(nine, 0) << error;
+        perSlider[i] = (nine - one) / 8.0;
+        ASSERT_GT(perSlider[i], 0) << "one slider " << one << " KiB, nine " << nine;
+    }
+    for (int i = 1; i < 3; i++) {
+        EXPECT_NEAR(perSlider[i] / perSlider[0], 1.0, 0.05)
+            << modes[i] << ": " << perSlider[i] << " KiB a slider, plain "
+            << perSlider[0] << " KiB";
+    }
+}
+
+}  // namespace
