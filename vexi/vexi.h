@@ -90,7 +90,9 @@ extern "C" {
    (left, bottom) and 1 at the end (right, top); values outside [0, 1]
    are clamped and not-a-number gives 0. update is called with the knob's
    fraction after every press, drag motion, auto-repeat step and wheel
-   notch, with the parent window current; it must not be null.
+   notch, with the parent window current (an event that leaves the knob
+   where it was tells the fraction last told or set); it must not be
+   null.
 
    Returns the GLUT id of the slider's sub-window, with the parent
    current. A parent that is no live window: a line on standard error,
@@ -114,9 +116,10 @@ void vexiReshape(int width, int height);
 /* Moves the knob of the slider whose sub-window id is slider to
    fraction: clamped to [0, 1], not-a-number gives 0, placed as creation
    places it, the slider redrawn. update is not called: the program knows
-   the value it set. A drag under way goes on from the new place (the
-   knob follows the pointer's further travel); a held paging goes on
-   stepping from it. Leaves the current window as it was. Returns 1, or
+   the value it set, and is told it again by an event that leaves the knob
+   there (a press on the knob). A drag under way goes on from the new
+   place (the knob follows the pointer's further travel); a held paging
+   goes on stepping from it to the end of travel it moves toward. Leaves the current window as it was. Returns 1, or
    0 with a line on standard error if slider is no slider. */
 int vexiSetFraction(int slider, double fraction);
 
@@ -128,8 +131,9 @@ double vexiGetFraction(int slider);
 /* Registers the keyboard callbacks on window, as glutKeyboardFunc,
    glutSpecialFunc, glutKeyboardUpFunc and glutSpecialUpFunc would (any
    may be null), and has the toolkit hand them the keys typed over every
-   slider that window holds, now or later: with window current and x, y
-   in window's pixels, as if typed over window itself. Without this call
+   slider that window holds, now or later, and over the sliders on those
+   sliders: with window current and x, y in window's pixels, as if typed
+   over window itself. Without this call
    keys typed over a slider are ignored. Leaves the current window as it
    was. Returns 1, or 0 with a line on standard error if window is no
    live window. */
@@ -345,6 +349,16 @@ VEXI_PRIVATE void _vexiPlaceKnob(VEXIslider *slider)
     else
         slider->knob = _vexiKnobPosition(slider, slider->fraction);
     _vexiConstrainKnob(slider);
+}
+
+/* Does the knob rest where the fraction the client last had places it? It
+   does after every tell, set and layout, so an event that leaves it there
+   has moved nothing. */
+VEXI_PRIVATE int _vexiAtRest(const VEXIslider *slider)
+{
+    VEXIslider placed = *slider;
+    _vexiPlaceKnob(&placed);
+    return placed.knob == slider->knob;
 }
 
 // The knob moved under the user's hand: its fraction is what to tell.
@@ -1062,10 +1076,15 @@ VEXI_PRIVATE void _vexiFollow(VEXIslider *slider, int *s, int p)
 }
 
 /* Tells the client the knob's fraction, with its window current so that
-   it may redraw. 0 if the client's update made the slider go away. */
+   it may redraw: the knob's own after a move, and the fraction the client
+   was last told or set where the event moved nothing (a press on the
+   knob, a drag motion that rests, a page or notch at an end). A slider
+   with no travel tells 0. 0 if the client's update made the slider go
+   away. */
 VEXI_PRIVATE int _vexiTell(VEXIslider *slider)
 {
-    _vexiTake(slider);
+    if (slider->length <= _vexiTrackSpare || !_vexiAtRest(slider))
+        _vexiTake(slider);
     glutSetWindow(slider->parent);
     _vexiTold = slider;
     slider->update(slider->fraction);
@@ -1242,17 +1261,27 @@ VEXI_PRIVATE void _vexiClose(void)
     free(slider);
 }
 
-/* Keys typed over a slider go to the keyboard callbacks its parent was
-   given through vexiKeyboardFuncs, with the parent current and the
-   pointer in the parent's pixels. The slider's parent is current
-   afterwards unless the client's callback chose another window. */
+/* Keys typed over a slider go to the keyboard callbacks the window that
+   holds it was given through vexiKeyboardFuncs, with that window current
+   and the pointer in its pixels. The holder of a slider on another slider
+   is the window that holds the outer one. The holder is current afterwards
+   unless the client's callback chose another window. */
 VEXI_PRIVATE VEXIkeys *_vexiKeysHere(int *x, int *y)
 {
     VEXIslider *slider = _vexiCurrentSlider();
     if (!slider)
         return NULL;
-    *x = _vexiInt(VEXI_CAST(long long, *x) + _vexiWindowPosition(slider->x));
-    *y = _vexiInt(VEXI_CAST(long long, *y) + _vexiWindowPosition(slider->y));
+    long long px = *x, py = *y;
+    for (;;) {
+        px += _vexiWindowPosition(slider->x);
+        py += _vexiWindowPosition(slider->y);
+        VEXIslider *outer = _vexiIndexed(slider->parent);
+        if (!outer)
+            break;
+        slider = outer;
+    }
+    *x = _vexiInt(px);
+    *y = _vexiInt(py);
     glutSetWindow(slider->parent);
     return _vexiKeysOf(slider->parent);
 }

@@ -139,7 +139,8 @@ TEST_P(Modes, TheSliderIsTheToolkitsOwnAndTheSettingsStayThePrograms)
     ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, kFirst.x + kKnob + 10, 20));
     EXPECT_TRUE(e2e::showsKnob(app.dpy, app.window, kFirst, false, kKnob, true));
     e2e::pressButton(app.dpy, 1);
-    EXPECT_TRUE(e2e::nextLineIs(app.program, "We got a \"slider(0.498840)\" event"));
+    // moves nothing: the fraction it was made with
+    EXPECT_TRUE(e2e::nextLineIs(app.program, "We got a \"slider(0.500000)\" event"));
     ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, kFirst.x + kKnob + 62, 20));
     // moved by 52 to 290: 267 / 431
     EXPECT_TRUE(e2e::nextLineIs(app.program, "We got a \"slider(0.619490)\" event"));

@@ -116,6 +116,17 @@ MUTANTS = {
     # The toolkit's settings left to GLUT for the program's later windows.
     "settings-not-put-back": (
         "    _vexiUseSettings(&program, &_vexiOwnSettings);\n", ""),
+    # A press that moves nothing tells the fraction its pixel reads back,
+    # not the one last told or set.
+    "rest-tells-the-pixel": (
+        "    if (slider->length <= _vexiTrackSpare || !_vexiAtRest(slider))\n"
+        "        _vexiTake(slider);",
+        "    _vexiTake(slider);"),
+    # Keys over a slider on a slider handed to the outer slider's window.
+    "keys-to-the-outer-slider": (
+        "        VEXIslider *outer = _vexiIndexed(slider->parent);\n"
+        "        if (!outer)\n            break;\n        slider = outer;\n",
+        "        break;\n"),
     # A set that calls update, which loops through a client that sets
     # from its update.
     "set-updates": (

@@ -32,7 +32,9 @@
        a layout moves the window), is in that window and on the knob as
        drawn; a highlight the last frame did not show has a frame asked;
      - update receives a fraction in [0, 1], never NaN, never -0, equal to
-       the knob's, with the slider's parent window current; it is called
+       the knob's after a move and to the fraction last told or set where
+       the event left the knob where it was (on a slider with travel),
+       with the slider's parent window current; it is called
        once per press (wheel notches included), once per motion of a drag,
        once per auto-repeat step, never on a release, a hover, an entry, a
        reshape, a redisplay, a key, a creation, a layout or a set, and
@@ -54,8 +56,9 @@
        it is given for the sliders of the entry window, each other
        parent's present size for the rest;
      - keys typed over a slider reach the keyboard callbacks registered on
-       its parent, once, with the parent current and x, y in the parent's
-       pixels, and nothing else;
+       the window that holds it (for a slider on a slider, the one that
+       holds the outer slider), once, with that window current and x, y in
+       its pixels, and nothing else;
      - a call on an id that is no slider or no live window answers 0 (or
        -1.0), prints one line on standard error and changes nothing; every
        other call prints nothing.
@@ -244,6 +247,8 @@ typedef struct {
     // pixels (the window's place then plus GLUT's x, y); in: not left since.
     long long pointerX, pointerY;
     int pointerIn;
+    int knobBefore; // the knob as the event found it, or as the last
+                    // update of the event and what its client did left it
     int shownLit;   // lit as the last frame drew it
     int postedThen; // the window's redisplays asked up to that frame
 } FuzzSlider;
@@ -528,6 +533,14 @@ static void notePointer(FuzzPlace place, int x, int y)
 
 static int sideOf(const VEXIslider *s, int x, int y);
 
+// Every live slider's knob as it is now, for the updates that follow.
+static void noteKnobs(void)
+{
+    for (int i = 0; i < fuzz.sliderCount; i++)
+        if (liveSlider(fuzz.sliders[i].window) >= 0 && sliderOf(fuzz.sliders[i].window))
+            fuzz.sliders[i].knobBefore = sliderOf(fuzz.sliders[i].window)->knob;
+}
+
 /* Whether the knob must be lit, from the harness's own record of the
    pointer: 0 or 1, or -1 where the toolkit's saturating arithmetic
    decides. */
@@ -633,10 +646,13 @@ static void noteUpdate(int index, double fraction)
     if (current != fuzz.sliders[index].parent)
         fail("update of slider %d ran with window %d current, not its "
              "parent %d", index, current, fuzz.sliders[index].parent);
-    double knob = _vexiKnobPercent(recordOf(index));
+    const VEXIslider *r = recordOf(index);
+    int moved = r->knob != fuzz.sliders[index].knobBefore;
+    double knob = r->length > TRACK_SPARE && !moved ? fuzz.sliders[index].told
+                                                    : _vexiKnobPercent(r);
     if (!(fraction == knob))
-        fail("update of slider %d got %.17g, its knob is at %.17g", index,
-             fraction, knob);
+        fail("update of slider %d got %.17g; its knob %s, so %.17g is due",
+             index, fraction, moved ? "moved" : "rests", knob);
 
     switch (fuzz.phase) {
     case PHASE_QUIET:
@@ -680,6 +696,7 @@ static void noteUpdate(int index, double fraction)
     fuzz.inUpdate = 1;
     act(index);
     fuzz.inUpdate = 0;
+    noteKnobs();
     clientReturns();
 }
 
@@ -987,6 +1004,7 @@ static int anyTimerArmed(void)
 
 static void begin(FuzzPhase phase, int expected, const char *format, ...)
 {
+    noteKnobs();
     fuzz.phase = phase;
     fuzz.expected = expected;
     fuzz.updates = 0;
@@ -1646,10 +1664,18 @@ static void doKey(FuzzInput *in)
         fuzz.keyWant.y = y;
         fuzz.keyWant.window = window;
     } else {
-        fuzz.keyWant.variant = fuzz.keys[parent][kind];
-        fuzz.keyWant.x = saturate((long long)x + w->x);
-        fuzz.keyWant.y = saturate((long long)y + w->y);
-        fuzz.keyWant.window = parent;
+        // The window that holds the slider, or the outer slider it sits on.
+        long long kx = (long long)x + w->x, ky = (long long)y + w->y;
+        int holder = parent;
+        while (liveSlider(holder) >= 0 && live(holder)) {
+            kx += live(holder)->x;
+            ky += live(holder)->y;
+            holder = fuzz.sliders[sliderIndexOf(holder)].parent;
+        }
+        fuzz.keyWant.variant = fuzz.keys[holder][kind];
+        fuzz.keyWant.x = saturate(kx);
+        fuzz.keyWant.y = saturate(ky);
+        fuzz.keyWant.window = holder;
     }
     int delivered = 0;
     switch (kind) {
@@ -1670,7 +1696,8 @@ static void doKey(FuzzInput *in)
         if (fuzz.keyWant.calls != (fuzz.keyWant.variant != 0))
             fail("the key reached %d client callbacks, want %d",
                  fuzz.keyWant.calls, fuzz.keyWant.variant != 0);
-        wantParentOrClient(index, "a key");
+        wantCurrent(fuzz.clientRan ? fuzz.clientCurrent : fuzz.keyWant.window,
+                    "a key");
     }
     end();
 }

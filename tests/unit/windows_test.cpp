@@ -879,6 +879,50 @@ TEST_F(Keys, EachWindowItsOwn)
     EXPECT_EQ(fakeCurrentWindow(), c);
 }
 
+// A slider on another slider: keys over it reach the window that holds
+// the outer slider, with that window current and x, y in its pixels, like
+// keys over the outer slider itself.
+TEST_F(Keys, OverASliderOnASliderReachTheWindowHoldingTheOuterOne)
+{
+    int outer = vexiHorizontalSlider(a, 10, 40, 100, 40, 0.5, recordUpdate);
+    // flush right in the outer one, 30 high: at (80, 0) in it
+    int inner = vexiHorizontalSlider(outer, -1, 0, 20, -10, 0.5, recordUpdate);
+    int innermost = vexiHorizontalSlider(inner, 2, 3, 10, 10, 0.5, recordUpdate);
+    vexiKeyboardFuncs(a, onKey, onSpecial, onKeyUp, onSpecialUp);
+    fakeSetCurrentWindow(other);
+    typeAll(inner);
+    ASSERT_EQ(keys.size(), 4u);
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(keys[i].x, 5 + i + 90) << i;  // 80 + 10
+        EXPECT_EQ(keys[i].y, 7 + i + 40) << i;  // 0 + 40
+        EXPECT_EQ(keys[i].window, a) << i;
+    }
+    EXPECT_EQ(fakeCurrentWindow(), a);
+    keys.clear();
+    fakeDeliverKeyboard(innermost, 'i', 1, 1);
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].x, 1 + 2 + 80 + 10);
+    EXPECT_EQ(keys[0].y, 1 + 3 + 0 + 40);
+    EXPECT_EQ(keys[0].window, a);
+    keys.clear();
+    fakeDeliverKeyboard(outer, 'o', 1, 1);  // the outer one itself
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].x, 11);
+    EXPECT_EQ(keys[0].window, a);
+    EXPECT_TRUE(updates.empty());
+}
+
+// ... and nowhere if that window registered none.
+TEST_F(Keys, OverASliderOnASliderOfAWindowWithoutKeys)
+{
+    int outer = vexiHorizontalSlider(a, 10, 40, 100, 40, 0.5, recordUpdate);
+    int inner = vexiHorizontalSlider(outer, -1, 0, 20, -10, 0.5, recordUpdate);
+    vexiKeyboardFuncs(other, onKey, onSpecial, onKeyUp, onSpecialUp);
+    typeAll(inner);
+    EXPECT_TRUE(keys.empty());
+    EXPECT_EQ(fakeCurrentWindow(), a);
+}
+
 // The client's callback may choose another window; the toolkit leaves
 // that choice alone.
 void keyChoosesOther(unsigned char, int, int)
