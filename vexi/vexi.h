@@ -109,8 +109,11 @@ int vexiHorizontalSlider(int parent, int x, int y, int width, int height,
    the size the toolkit gave that one). A knob keeps its place at an
    unchanged length and otherwise goes to the fraction the client was
    last told (or set), however small the slider was in between. A slider
-   whose geometry does not change is not touched. Calls no update;
-   returns with the window that was current on entry current. */
+   whose geometry does not change is not touched, and one whose window
+   the program moved or resized itself (glutPositionWindow,
+   glutReshapeWindow; the slider follows what its window has meanwhile)
+   goes back to its declared geometry. Calls no update; returns with the
+   window that was current on entry current. */
 void vexiReshape(int width, int height);
 
 /* Moves the knob of the slider whose sub-window id is slider to
@@ -119,8 +122,9 @@ void vexiReshape(int width, int height);
    the value it set, and is told it again by an event that leaves the knob
    there (a press on the knob). A drag under way goes on from the new
    place (the knob follows the pointer's further travel); a held paging
-   goes on stepping from it to the end of travel it moves toward. Leaves the current window as it was. Returns 1, or
-   0 with a line on standard error if slider is no slider. */
+   goes on stepping from it to the end of travel it moves toward. Leaves
+   the current window as it was. Returns 1, or 0 with a line on standard
+   error if slider is no slider. */
 int vexiSetFraction(int slider, double fraction);
 
 /* The knob's fraction, in [0, 1]: the number the last update was told,
@@ -451,6 +455,17 @@ VEXI_PRIVATE void _vexiPixelSystem(int w, int h)
 // The highlight after a move, with the interaction below.
 VEXI_PRIVATE int _vexiRelight(VEXIslider *slider);
 
+/* The slider's window moved from x0, y0 to x, y in its parent: a still
+   pointer moves the other way in it. */
+VEXI_PRIVATE void _vexiWindowMoved(VEXIslider *slider, int x0, int y0, int x,
+                                   int y)
+{
+    long long dx = VEXI_CAST(long long, x) - x0;
+    long long dy = VEXI_CAST(long long, y) - y0;
+    slider->pointer_x = _vexiInt(slider->pointer_x - dx);
+    slider->pointer_y = _vexiInt(slider->pointer_y - dy);
+}
+
 /* Lays a slider out in a parent of pw x ph px: GLUT is told only what
    changed, and then the slider's sub-window is current. The knob keeps
    its place at an unchanged length. */
@@ -467,13 +482,9 @@ VEXI_PRIVATE void _vexiLayout(VEXIslider *slider, int pw, int ph)
     glutSetWindow(slider->window);
     if (moved) {
         glutPositionWindow(_vexiWindowPosition(x), _vexiWindowPosition(y));
-        // A still pointer moves the other way in the moved window.
-        slider->pointer_x = _vexiInt(
-            VEXI_CAST(long long, slider->pointer_x) -
-            (_vexiWindowPosition(x) - _vexiWindowPosition(slider->x)));
-        slider->pointer_y = _vexiInt(
-            VEXI_CAST(long long, slider->pointer_y) -
-            (_vexiWindowPosition(y) - _vexiWindowPosition(slider->y)));
+        _vexiWindowMoved(slider, _vexiWindowPosition(slider->x),
+                         _vexiWindowPosition(slider->y), _vexiWindowPosition(x),
+                         _vexiWindowPosition(y));
     }
     if (sized) {
         glutReshapeWindow(_vexiWindowSize(w), _vexiWindowSize(h));
@@ -604,6 +615,7 @@ VEXI_PRIVATE int _vexiTry(int window, const char *caller)
 
 VEXI_PRIVATE void _vexiDisplay(void);
 VEXI_PRIVATE void _vexiSubReshape(int width, int height);
+VEXI_PRIVATE void _vexiSubPosition(int x, int y);
 VEXI_PRIVATE void _vexiMouse(int button, int state, int x, int y);
 VEXI_PRIVATE void _vexiMotion(int x, int y);
 VEXI_PRIVATE void _vexiPassive(int x, int y);
@@ -664,6 +676,7 @@ VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
     _vexiRegister(slider);
     glutDisplayFunc(_vexiDisplay);
     glutReshapeFunc(_vexiSubReshape);
+    glutPositionFunc(_vexiSubPosition);
     glutMouseFunc(_vexiMouse);
     glutMotionFunc(_vexiMotion);
     glutPassiveMotionFunc(_vexiPassive);
@@ -969,16 +982,57 @@ VEXI_PRIVATE void _vexiDisplay(void)
 
 /* Reshape callback of every slider sub-window, when GLUT has applied its
    size: the pixel system again (GLUT would otherwise only set the
-   viewport), a frame at the new size, and the parent handed back. */
+   viewport), a frame at the new size, and the parent handed back. A size
+   other than the layout's is one the program gave the window itself: the
+   slider takes it, its knob keeps its fraction and the sliders on it
+   follow, until its next layout puts the declared geometry back. */
 VEXI_PRIVATE void _vexiSubReshape(int width, int height)
 {
     VEXIslider *slider = _vexiCurrentSlider();
-    (void)width;
-    (void)height;
     if (!slider)
         return;
+    if (width != _vexiWindowSize(slider->w) ||
+        height != _vexiWindowSize(slider->h)) {
+        slider->w = width;
+        slider->h = height;
+        slider->relaid = 1;
+        int length = slider->type ? height : width;
+        if (length != slider->length) {
+            slider->length = length;
+            _vexiPlaceKnob(slider);
+        }
+        _vexiRelight(slider);
+        if (slider->children > 0) {
+            for (VEXIslider *s = _vexiSliders; s; s = s->next)
+                if (s->parent == slider->window)
+                    _vexiLayout(s, width, height);
+            glutSetWindow(slider->window);
+        }
+    }
     _vexiPixelSystem(slider->w, slider->h);
     glutPostRedisplay();
+    glutSetWindow(slider->parent);
+}
+
+/* Position callback of every slider sub-window (freeglut's), when GLUT
+   has applied its place, in the parent's pixels: a place other than the
+   layout's is one the program gave the window itself. The slider takes
+   it (the keys typed over it and a still pointer are counted from there)
+   until its next layout puts the declared geometry back. */
+VEXI_PRIVATE void _vexiSubPosition(int x, int y)
+{
+    VEXIslider *slider = _vexiCurrentSlider();
+    if (!slider)
+        return;
+    int x0 = _vexiWindowPosition(slider->x);
+    int y0 = _vexiWindowPosition(slider->y);
+    if (x != x0 || y != y0) {
+        _vexiWindowMoved(slider, x0, y0, x, y);
+        slider->x = x;
+        slider->y = y;
+        if (_vexiRelight(slider))
+            glutPostRedisplay();
+    }
     glutSetWindow(slider->parent);
 }
 

@@ -3,7 +3,9 @@
 // display string, single buffering, a context shared by every window, a
 // core profile. Each slider draws the same pixels, takes the same memory
 // and has a context of its own, and the program keeps its settings for
-// its later windows. The client is tests/clients/modes.cpp.
+// its later windows. The client is tests/clients/modes.cpp. And a program
+// that resizes and moves a slider's window itself (tests/clients/resize.cpp):
+// the slider follows the size and place its window has.
 //
 // Rectangles are X's: pixels of the program's window, y down. A slider's
 // knob is counted along its axis in its own system, from its left edge.
@@ -202,6 +204,77 @@ TEST(Memory, ASliderCostsTheSameInEveryDisplayMode)
             << modes[i] << ": " << perSlider[i] << " KiB a slider, plain "
             << perSlider[0] << " KiB";
     }
+}
+
+// ---- a program that resizes and moves a slider's window ----
+
+class ProgramGeometry : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(e2e::launch(&app, VEXI_TEST_RESIZE, {}, &error)) << error;
+        std::vector<Window> subs = e2e::subWindows(app.dpy, app.window);
+        ASSERT_EQ(1u, subs.size());
+        slider = subs[0];
+        ASSERT_TRUE(rest());
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(app.program.running()) << app.program.describeExit();
+        EXPECT_TRUE(app.program.errorLines().empty()) << app.program.transcript();
+    }
+    bool rest() { return e2e::movePointer(app.dpy, app.window, 250, 300); }
+    // Waits until the slider's window is at rect and shows the knob there.
+    ::testing::AssertionResult shows(const e2e::Rect &rect, int knob, bool lit)
+    {
+        e2e::Rect seen;
+        if (!e2e::waitRect(app.dpy, slider, rect, e2e::kTimeout, &seen))
+            return ::testing::AssertionFailure()
+                   << "the slider's window is " << e2e::describe(seen) << ", wanted "
+                   << e2e::describe(rect);
+        return e2e::showsKnob(app.dpy, app.window, rect, false, knob, lit);
+    }
+
+    e2e::App app;
+    Window slider = 0;
+};
+
+// glutReshapeWindow of the program, 480 x 20 to 200 x 30: the picture is
+// drawn at 200 x 30, the knob where 0.5 falls on 200 px, a drag runs to
+// the end of that travel; glutPositionWindow moves it, and keys over it
+// count from there; the window's next resize puts the declared geometry
+// back, the knob at the fraction told.
+TEST_F(ProgramGeometry, TheSliderFollowsTheSizeAndPlaceItsWindowIsGiven)
+{
+    EXPECT_TRUE(shows({10, 0, 480, 20}, 238, false));
+    ASSERT_TRUE(e2e::typeKey(app.dpy, "r"));
+    EXPECT_TRUE(e2e::nextLineIs(app.program, "We got a \"keyboard(r, 250, 300)\" event"));
+    EXPECT_TRUE(shows({10, 0, 200, 30}, 98, false));  // 151 x 0.5 + 23
+
+    ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, 10 + 98, 15));
+    e2e::pressButton(app.dpy, 1);
+    EXPECT_TRUE(e2e::nextLineIs(app.program, "We got a \"slider(0.500000)\" event"));
+    ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, 10 + 193, 15));
+    // 98 + 95 (in the drag window, below 200 - 6), kept at the end of the
+    // travel, 200 - 26
+    EXPECT_TRUE(e2e::nextLineIs(app.program, "We got a \"slider(1.000000)\" event"));
+    e2e::releaseButton(app.dpy, 1);
+    EXPECT_TRUE(shows({10, 0, 200, 30}, 174, true));
+
+    ASSERT_TRUE(rest());
+    ASSERT_TRUE(e2e::typeKey(app.dpy, "m"));
+    EXPECT_TRUE(e2e::nextLineIs(app.program, "We got a \"keyboard(m, 250, 300)\" event"));
+    EXPECT_TRUE(shows({50, 100, 200, 30}, 174, false));
+    ASSERT_TRUE(e2e::movePointer(app.dpy, slider, 5, 6));
+    ASSERT_TRUE(e2e::typeKey(app.dpy, "k"));
+    EXPECT_TRUE(e2e::nextLineIs(app.program, "We got a \"keyboard(k, 55, 106)\" event"));
+
+    ASSERT_TRUE(rest());
+    e2e::resizeWindow(app.dpy, app.window, 600, 450);
+    EXPECT_TRUE(e2e::nextLineIs(app.program, e2e::reshapeLine(600, 450)));
+    EXPECT_TRUE(shows({10, 0, 580, 20}, 554, false));  // 580 - 26
+    EXPECT_TRUE(e2e::staysQuiet(app.program, 0.3));
 }
 
 }  // namespace

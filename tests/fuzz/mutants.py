@@ -127,6 +127,11 @@ MUTANTS = {
         "        VEXIslider *outer = _vexiIndexed(slider->parent);\n"
         "        if (!outer)\n            break;\n        slider = outer;\n",
         "        break;\n"),
+    # A size the program gave a slider's window left out of the layout.
+    "program-size-ignored": (
+        "        slider->w = width;\n        slider->h = height;\n"
+        "        slider->relaid = 1;\n",
+        "        slider->relaid = 1;\n"),
     # A set that calls update, which loops through a client that sets
     # from its update.
     "set-updates": (

@@ -77,9 +77,13 @@
                    takes width x height and vexiReshape is called from it,
                    1 the window takes the size and nothing is called, 2
                    vexiReshape from it at its present size, 3 as 0, then
-                   back to its size before and vexiReshape again.
-                   Slider windows only as 2; at most 3 top-level windows
-                   and 6 client sub-windows
+                   back to its size before and vexiReshape again. A
+                   slider's window: 0 the program resizes it (the size
+                   within what GLUT takes) and its reshape callback
+                   follows, 1 the same without the callback (op 18 gives
+                   it), 2 as above, 3 the program moves it to width,
+                   height and its position callback follows. At most 3
+                   top-level windows and 6 client sub-windows
        2 press     slider, byte (button % 7), pointer
        3 release   slider, byte (button % 7), pointer
        4 motion    slider, pointer
@@ -247,6 +251,8 @@ typedef struct {
     // pixels (the window's place then plus GLUT's x, y); in: not left since.
     long long pointerX, pointerY;
     int pointerIn;
+    int sizePending;  // the program resized its window, the reshape
+                      // callback has not come yet
     int knobBefore; // the knob as the event found it, or as the last
                     // update of the event and what its client did left it
     int shownLit;   // lit as the last frame drew it
@@ -905,7 +911,7 @@ static void checkSlider(int i)
              s->length);
     if (s->lit != 0 && s->lit != 1)
         fail("slider %d: lit is %d", i, s->lit);
-    int lit = litWanted(i);
+    int lit = f->sizePending ? -1 : litWanted(i);
     if (lit >= 0 && s->lit != lit)
         fail("slider %d: lit %d, the pointer is %s the knob", i, s->lit,
              lit ? "on" : "off");
@@ -933,10 +939,15 @@ static void checkSlider(int i)
     }
     checkKnob(i);
 
-    // What GLUT was told is the record's geometry, clamped.
+    // What GLUT was told is the record's geometry, clamped; the size once
+    // the slider has had the program's.
     const FakeWindow *w = live(f->window);
+    if (w && f->sizePending && w->w == windowSize(s->w) &&
+        w->h == windowSize(s->h))
+        f->sizePending = 0;
     if (w && (w->x != windowPosition(s->x) || w->y != windowPosition(s->y) ||
-              w->w != windowSize(s->w) || w->h != windowSize(s->h)))
+              (!f->sizePending &&
+               (w->w != windowSize(s->w) || w->h != windowSize(s->h)))))
         fail("slider %d: window at (%d, %d) %d x %d, laid out at (%d, %d) "
              "%d x %d", i, w->x, w->y, w->w, w->h, s->x, s->y, s->w, s->h);
 }
@@ -1072,7 +1083,8 @@ static int sameWindow(const FakeWindow *a, const FakeWindow *b)
            a->posted == b->posted && a->display == b->display &&
            a->mouse == b->mouse && a->motion == b->motion &&
            a->passive == b->passive && a->entry == b->entry &&
-           a->reshape == b->reshape && a->close == b->close &&
+           a->reshape == b->reshape && a->position == b->position &&
+           a->close == b->close &&
            a->keyboard == b->keyboard && a->special == b->special &&
            a->keyboardUp == b->keyboardUp && a->specialUp == b->specialUp &&
            a->dying == b->dying;
@@ -1090,6 +1102,21 @@ static void checkSnapshot(const char *call)
         if (w ? !sameWindow(w, &snapshot[id - 1]) : snapshot[id - 1].id != 0)
             fail("%s refused, yet changed window %d", call, id);
     }
+}
+
+/* The size a slider's geometry is resolved against in parent: a slider's
+   is the one the toolkit has for it (its window may be waiting for a
+   reshape callback), any other window's what it has. */
+static void parentSize(int parent, int *w, int *h)
+{
+    int index = liveSlider(parent);
+    if (index >= 0 && sliderOf(parent)) {
+        *w = windowSize(sliderOf(parent)->w);
+        *h = windowSize(sliderOf(parent)->h);
+        return;
+    }
+    *w = live(parent)->w;
+    *h = live(parent)->h;
 }
 
 static void callCreate(int type, int parent, int x, int y, int w, int h,
@@ -1127,10 +1154,11 @@ static void callCreate(int type, int parent, int x, int y, int w, int h,
     f->type = type;
     fuzz.sliderCount++;
     const VEXIslider *s = recordOf(index);
-    const FakeWindow *p = live(parent);
-    if (s->parent_w != p->w || s->parent_h != p->h)
+    int pw, ph;
+    parentSize(parent, &pw, &ph);
+    if (s->parent_w != pw || s->parent_h != ph)
         fail("a new slider laid out in %d x %d, its parent is %d x %d",
-             s->parent_w, s->parent_h, p->w, p->h);
+             s->parent_w, s->parent_h, pw, ph);
     newEpoch(index, clampFraction(percent));
     wantCurrent(parent, "creation");
 }
@@ -1152,12 +1180,12 @@ static void callReshape(int width, int height)
                      "out in %d x %d", width, height, entry, i, s->parent_w,
                      s->parent_h);
         } else if (anchored(s)) {
-            const FakeWindow *p = live(s->parent);
-            if (s->parent_w != p->w || s->parent_h != p->h)
+            int pw, ph;
+            parentSize(s->parent, &pw, &ph);
+            if (s->parent_w != pw || s->parent_h != ph)
                 fail("vexiReshape(%d, %d) from window %d laid slider %d out "
                      "in %d x %d, its parent %d is %d x %d", width, height,
-                     entry, i, s->parent_w, s->parent_h, s->parent, p->w,
-                     p->h);
+                     entry, i, s->parent_w, s->parent_h, s->parent, pw, ph);
         }
     }
 }
@@ -1338,6 +1366,43 @@ static void doCreate(FuzzInput *in)
     end();
 }
 
+/* The program gives a slider's window a size (mode 0, with the reshape
+   callback; 1, the callback left for later) or a place (3, with the
+   position callback) of its own. */
+static void doProgramGeometry(int index, unsigned mode, int a, int b)
+{
+    int window = fuzz.sliders[index].window;
+    FuzzSlider *f = &fuzz.sliders[index];
+    if (live(window)->dying)
+        return;  // no callback comes any more
+    if (mode == 3) {
+        int x = windowPosition(a), y = windowPosition(b);
+        begin(PHASE_QUIET, -1, "the program moves slider %d to (%d, %d)", index,
+              x, y);
+        fakeSetCurrentWindow(window);
+        glutPositionWindow(x, y);
+        if (fakeDeliverPosition(window, x, y))
+            wantParentOrClient(index, "the slider's position callback");
+        end();
+        return;
+    }
+    int w = windowSize(a), h = windowSize(b);
+    begin(PHASE_QUIET, -1, "the program resizes slider %d to %d x %d%s", index,
+          w, h, mode == 1 ? ", its reshape callback later" : "");
+    fakeSetCurrentWindow(window);
+    glutReshapeWindow(w, h);
+    f->sizePending = 1;
+    if (mode == 0 && fakeDeliverReshape(window, w, h)) {
+        f->sizePending = 0;
+        wantParentOrClient(index, "the slider's reshape");
+        const VEXIslider *s = recordOf(index);
+        if (windowSize(s->w) != w || windowSize(s->h) != h)
+            fail("slider %d laid out %d x %d in its %d x %d window", index,
+                 s->w, s->h, w, h);
+    }
+    end();
+}
+
 static void doReshape(FuzzInput *in)
 {
     int window = pickWindow(takeByte(in));
@@ -1346,8 +1411,11 @@ static void doReshape(FuzzInput *in)
     const FakeWindow *fw = live(window);
     if (!fw)
         return;
-    if (sliderIndexOf(window) >= 0)
-        mode = 2;  // the toolkit owns a slider's size
+    int slider = liveSlider(window);
+    if (slider >= 0 && mode != 2) {
+        doProgramGeometry(slider, mode, w, h);
+        return;
+    }
     if (mode == 2) {
         w = fw->w;
         h = fw->h;

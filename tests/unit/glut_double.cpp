@@ -443,6 +443,15 @@ int fakeDeliverReshape(int window, int width, int height)
     return 1;
 }
 
+int fakeDeliverPosition(int window, int x, int y)
+{
+    FakeWindow *w = fakeTarget(window);
+    if (!w || !w->position)
+        return 0;
+    w->position(x, y);
+    return 1;
+}
+
 int fakeDeliverKeyboard(int window, unsigned char key, int x, int y)
 {
     FakeWindow *w = fakeTarget(window);
@@ -652,6 +661,14 @@ void glutReshapeFunc(void (*callback)(int, int))
     FakeWindow *w = fakeNeedCurrent("glutReshapeFunc without a window");
     if (w)
         w->reshape = callback;
+}
+
+void glutPositionFunc(void (*callback)(int, int))
+{
+    fakeLog0("glutPositionFunc");
+    FakeWindow *w = fakeNeedCurrent("glutPositionFunc without a window");
+    if (w)
+        w->position = callback;
 }
 
 void glutCloseFunc(void (*callback)(void))

@@ -73,6 +73,7 @@ typedef struct {
     void (*passive)(int x, int y);
     void (*entry)(int state);
     void (*reshape)(int width, int height);
+    void (*position)(int x, int y);
     void (*close)(void);
     void (*keyboard)(unsigned char key, int x, int y);
     void (*special)(int key, int x, int y);
@@ -151,6 +152,7 @@ int fakeDeliverMotion(int window, int x, int y);
 int fakeDeliverPassive(int window, int x, int y);
 int fakeDeliverEntry(int window, int state);
 int fakeDeliverReshape(int window, int width, int height);
+int fakeDeliverPosition(int window, int x, int y);
 int fakeDeliverKeyboard(int window, unsigned char key, int x, int y);
 int fakeDeliverSpecial(int window, int key, int x, int y);
 int fakeDeliverKeyboardUp(int window, unsigned char key, int x, int y);

@@ -709,7 +709,8 @@ TEST_P(DeadParent, OneLineResultZeroNothingTouched)
         if (!w)
             continue;
         EXPECT_TRUE(!w->display && !w->mouse && !w->motion && !w->passive &&
-                    !w->entry && !w->reshape && !w->close && !w->keyboard &&
+                    !w->entry && !w->reshape && !w->position && !w->close &&
+                    !w->keyboard &&
                     !w->special && !w->keyboardUp && !w->specialUp)
             << "a callback was set on window " << id;
     }
