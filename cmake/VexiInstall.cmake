@@ -85,7 +85,8 @@ set(VEXI_MAN1
   box-grid.1)
 set(VEXI_MAN3
   vexi.3 vexiHorizontalSlider.3 vexiVerticalSlider.3 vexiReshape.3
-  vexiSetFraction.3 vexiGetFraction.3 vexiKeyboardFuncs.3)
+  vexiSetFraction.3 vexiGetFraction.3 vexiKeyboardFuncs.3
+  vexiDestroyWindow.3 vexiMainLoop.3 vexiExit.3)
 foreach(section 1 3)
   file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man/man${section})
   set(pages "")

@@ -26,8 +26,13 @@
      vexiGetFraction     read a knob
      vexiKeyboardFuncs   keyboard callbacks of a window, also for keys
                          typed over its sliders
+     vexiDestroyWindow, vexiMainLoop, vexiExit
+                         glutDestroyWindow, glutMainLoop and glutExit,
+                         which the header makes of those three in every
+                         file that includes it
    To remove a slider, destroy its sub-window with glutDestroyWindow; a
-   slider whose parent (or any ancestor) is destroyed goes with it.
+   slider whose parent (or any ancestor) is destroyed goes with it, at
+   once.
 
    Minimal use:
 
@@ -46,7 +51,11 @@
 
    Limits:
    - freeglut: it uses freeglut's close callback to forget sliders whose
-     window goes away, and freeglut's numbering of windows.
+     window GLUT destroys on its own, its position callback, and its
+     numbering of windows.
+   - Windows destroyed, and GLUT's session ended, in a file without the
+     header (GLUT's own glutDestroyWindow, glutMainLoop, glutExit) leave
+     the toolkit to learn of it when GLUT destroys the windows.
    - Each slider is a GLUT sub-window with its own GL context: about as
      much memory and start-up time as any sub-window. It is made with the
      toolkit's own settings (double-buffered RGBA, a context of its own)
@@ -146,6 +155,37 @@ int vexiKeyboardFuncs(int window, void (*keyboard)(unsigned char, int, int),
                       void (*keyboardUp)(unsigned char, int, int),
                       void (*specialUp)(int, int, int));
 
+/* Destroys window as glutDestroyWindow does (GLUT destroys it, and calls
+   the close callbacks, at the end of its loop pass), and has every slider
+   on it or on any window below it, and the keyboard callbacks of each
+   such window, go at once: from the moment this returns those sliders
+   are no sliders to any call (vexiSetFraction 0, vexiGetFraction -1.0),
+   receive no event, step no paging and call no update, and creation and
+   vexiKeyboardFuncs on those windows refuse them with their line. A
+   window already destroyed, or below one destroyed, is left to GLUT,
+   which destroys it with that one. Leaves the current window as
+   glutDestroyWindow does. Every file that includes this header calls it
+   for glutDestroyWindow (the macro below). */
+void vexiDestroyWindow(int window);
+
+/* glutMainLoop and glutExit, then everything the toolkit keeps goes: when
+   the loop returns (GLUT_ACTION_GLUTMAINLOOP_RETURNS, or
+   GLUT_ACTION_CONTINUE_EXECUTION and glutLeaveMainLoop) or glutExit ends
+   the session, GLUT has destroyed every window and numbers new ones from
+   1 after the next glutInit; the toolkit forgets every slider and every
+   window's keyboard callbacks, so a program that starts GLUT again starts
+   with a clean toolkit. Every file that includes this header calls them
+   for glutMainLoop and glutExit (the macros below). */
+void vexiMainLoop(void);
+void vexiExit(void);
+
+/* In every file that includes the header, GLUT's destruction and the end
+   of its session go through the toolkit, which learns of them at once.
+   The toolkit calls GLUT's own as (glutDestroyWindow)(id). */
+#define glutDestroyWindow(window) vexiDestroyWindow(window)
+#define glutMainLoop() vexiMainLoop()
+#define glutExit() vexiExit()
+
 /* The slider record. The toolkit owns every record; a program needs none
    of its fields. Distances in px; along the axis they count in the
    sub-window's own system, from its left edge (horizontal) or up from
@@ -177,6 +217,8 @@ struct VEXIslider {
     int told_length;      // told_length -1: fraction was set, not read
     int relaid;           // 1 after a resize until the first frame, which
                           // asks for one more (_vexiDisplay)
+    int *above;           // the windows above its own in GLUT's tree,
+    int depth;            // parent first: depth of them
 };
 
 #ifdef __cplusplus
@@ -210,9 +252,21 @@ extern "C" {
 VEXI_PRIVATE VEXIslider *_vexiSliders = NULL;
 
 /* Index by window id: _vexiIndex[id] is the slider of that sub-window or
-   null. GLUT numbers windows from 1 up and never reuses a number. */
+   null. GLUT numbers windows from 1 up and reuses no number until its
+   session ends (glutMainLoop returning, glutExit), when every window has
+   gone and the toolkit forgets everything (_vexiForgetAll). */
 VEXI_PRIVATE VEXIslider **_vexiIndex = NULL;
 VEXI_PRIVATE int _vexiIndexSize = 0;
+
+/* Windows destroyed through vexiDestroyWindow, the sliders and keyed
+   windows that went with them, and the 1 x 1 windows that tried an id,
+   which GLUT destroys only at the end of its loop pass: gone for the
+   toolkit already. A slider's window leaves the list when GLUT destroys
+   it (its close callback); the others stay until the session ends, their
+   ids unused until then. */
+VEXI_PRIVATE int *_vexiGoing = NULL;
+VEXI_PRIVATE int _vexiGoingCount = 0;
+VEXI_PRIVATE int _vexiGoingSize = 0;
 
 // Numbers of the slider's look and feel, in pixels along the axis.
 enum {
@@ -267,11 +321,22 @@ VEXI_PRIVATE VEXIslider *_vexiIndexed(int window)
     return _vexiIndex[window];
 }
 
-// The slider of the current GLUT window, or null (after a diagnostic).
+// Index of window in the list of windows going, or -1.
+VEXI_PRIVATE int _vexiGoingAt(int window)
+{
+    for (int i = 0; i < _vexiGoingCount; i++)
+        if (_vexiGoing[i] == window)
+            return i;
+    return -1;
+}
+
+/* The slider of the current GLUT window, or null (after a diagnostic,
+   unless the toolkit let that slider go already). */
 VEXI_PRIVATE VEXIslider *_vexiCurrentSlider(void)
 {
-    VEXIslider *slider = _vexiIndexed(glutGetWindow());
-    if (!slider) {
+    int window = glutGetWindow();
+    VEXIslider *slider = _vexiIndexed(window);
+    if (!slider && _vexiGoingAt(window) < 0) {
         printf("vexi: _vexiCurrentSlider() failed!\n");
         fflush(stdout);
     }
@@ -282,6 +347,31 @@ VEXI_PRIVATE void _vexiOutOfMemory(void)
 {
     fprintf(stderr, "vexi: out of memory for a slider\n");
     exit(EXIT_FAILURE);
+}
+
+VEXI_PRIVATE void _vexiAddGoing(int window)
+{
+    if (window < 1 || _vexiGoingAt(window) >= 0)
+        return;
+    if (_vexiGoingCount == _vexiGoingSize) {
+        int size = _vexiGoingSize ? 2 * _vexiGoingSize : 16;
+        size_t bytes = VEXI_CAST(size_t, size) * sizeof *_vexiGoing;
+        int *grown = VEXI_CAST(int *, realloc(_vexiGoing, bytes));
+        if (!grown)
+            _vexiOutOfMemory();
+        _vexiGoing = grown;
+        _vexiGoingSize = size;
+    }
+    _vexiGoing[_vexiGoingCount++] = window;
+}
+
+// Is window one of the count windows of above?
+VEXI_PRIVATE int _vexiAmong(const int *above, int count, int window)
+{
+    for (int i = 0; i < count; i++)
+        if (above[i] == window)
+            return 1;
+    return 0;
 }
 
 // Links a new record in at the head of the registry and the index.
@@ -589,28 +679,93 @@ VEXI_PRIVATE int _vexiOwnSubWindow(int parent, int x, int y, int width,
     return window;
 }
 
-/* GLUT cannot be asked whether a window id is live, and choosing one that
-   is not makes freeglut print a warning. A sub-window of a dead window
-   fails quietly, though: so a window the toolkit cannot vouch for is
-   tried with a 1 x 1 sub-window, destroyed at once. 1 for a live window,
-   which is then current; 0 for none, after a line on standard error, the
-   current window unchanged. */
-VEXI_PRIVATE int _vexiTry(int window, const char *caller)
+/* window and the windows above it in GLUT's tree, parent next: asked of
+   GLUT, or taken from the record of a slider on the way. *count of them,
+   in memory the caller frees. The current window is as on entry. */
+VEXI_PRIVATE int *_vexiLineage(int window, int *count)
 {
-    int live = window >= 1;
-    if (live && !_vexiKnown(window)) {
-        int probe = _vexiOwnSubWindow(window, 0, 0, 1, 1);
-        if (probe)
-            glutDestroyWindow(probe);
-        live = probe != 0;
+    int entry = glutGetWindow();
+    int n = 0, size = 4;
+    int *line = VEXI_CAST(int *, malloc(VEXI_CAST(size_t, size) * sizeof(int)));
+    if (!line)
+        _vexiOutOfMemory();
+    for (int w = window; w > 0;) {
+        VEXIslider *slider = _vexiIndexed(w);
+        int more = slider ? slider->depth : 0;
+        if (n + 1 + more > size) {
+            while (n + 1 + more > size)
+                size *= 2;
+            int *grown = VEXI_CAST(
+                int *, realloc(line, VEXI_CAST(size_t, size) * sizeof *grown));
+            if (!grown)
+                _vexiOutOfMemory();
+            line = grown;
+        }
+        line[n++] = w;
+        if (slider) {
+            for (int i = 0; i < more; i++)
+                line[n++] = slider->above[i];
+            break;
+        }
+        if (glutGetWindow() != w)
+            glutSetWindow(w);
+        w = glutGet(GLUT_WINDOW_PARENT);
     }
-    if (!live) {
-        fprintf(stderr, "vexi: %s(%d): no such window\n", caller, window);
+    if (entry && glutGetWindow() != entry)
+        glutSetWindow(entry);
+    *count = n;
+    return line;
+}
+
+// Defined with the windows that go, below.
+VEXI_PRIVATE int _vexiGoingAbove(int window);
+VEXI_PRIVATE int _vexiWalkGoing(int from);
+VEXI_PRIVATE void _vexiNothing(void);
+
+/* Is window live and not going (nor below a window going), so that the
+   toolkit may make windows on it and keep things for it? GLUT cannot be
+   asked whether a window id is live, and choosing one that is not makes
+   freeglut print a warning. A sub-window of a dead window fails quietly,
+   though: so a window the toolkit cannot vouch for is tried with a 1 x 1
+   sub-window, destroyed at once, unless it turns out to be below a window
+   going, with which it then goes (GLUT would destroy it twice), drawing
+   nothing meanwhile. 1 with window current; 0 with the current window as
+   on entry (with none on entry, the 1 x 1 window that goes may be). */
+VEXI_PRIVATE int _vexiAlive(int window)
+{
+    int entry = glutGetWindow();
+    if (window < 1 || _vexiGoingAbove(window))
+        return 0;
+    if (!_vexiKnown(window)) {
+        int probe = _vexiOwnSubWindow(window, 0, 0, 1, 1);
+        if (!probe)
+            return 0;
+        if (_vexiGoingCount && _vexiWalkGoing(window)) {
+            glutSetWindow(probe);
+            glutDisplayFunc(_vexiNothing);
+            if (entry)
+                glutSetWindow(entry);
+            return 0;
+        }
+        (glutDestroyWindow)(probe);
+        _vexiAddGoing(probe);
+    } else if (_vexiGoingCount && window == entry && _vexiWalkGoing(window)) {
+        glutSetWindow(entry);
         return 0;
     }
     if (glutGetWindow() != window)
         glutSetWindow(window);
     return 1;
+}
+
+/* _vexiAlive, or a line on standard error for caller: 1 with window
+   current, 0 with the current window unchanged. */
+VEXI_PRIVATE int _vexiTry(int window, const char *caller)
+{
+    if (_vexiAlive(window))
+        return 1;
+    fprintf(stderr, "vexi: %s(%d): no such window\n", caller, window);
+    return 0;
 }
 
 VEXI_PRIVATE void _vexiDisplay(void);
@@ -661,6 +816,7 @@ VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
         slider->parent_w = glutGet(GLUT_WINDOW_WIDTH);
         slider->parent_h = glutGet(GLUT_WINDOW_HEIGHT);
     }
+    slider->above = _vexiLineage(parent, &slider->depth);
     _vexiResolve(slider, slider->parent_w, slider->parent_h, &slider->x,
                  &slider->y, &slider->w, &slider->h);
     slider->length = type ? slider->h : slider->w;
@@ -781,6 +937,8 @@ struct VEXIkeys {
     void (*keyboardUp)(unsigned char, int, int);
     void (*specialUp)(int, int, int);
     VEXIkeys *next;
+    int *above;  // the windows above window in GLUT's tree, parent first:
+    int depth;   // depth of them
 };
 
 VEXI_PRIVATE VEXIkeys *_vexiKeys = NULL;
@@ -808,6 +966,11 @@ VEXI_API int vexiKeyboardFuncs(int window,
         if (!k)
             _vexiOutOfMemory();
         k->window = window;
+        int n = 0;
+        k->above = _vexiLineage(window, &n);
+        for (int i = 1; i < n; i++)
+            k->above[i - 1] = k->above[i];
+        k->depth = n - 1;
         k->next = _vexiKeys;
         _vexiKeys = k;
     }
@@ -1286,14 +1449,10 @@ VEXI_PRIVATE void _vexiEntry(int state)
     glutSetWindow(slider->parent);
 }
 
-/* Close callback: GLUT destroys the slider's sub-window, itself or with
-   an ancestor. The record goes at once, and with it any drag, paging or
-   pending auto-repeat of it; GLUT restores the current window. */
-VEXI_PRIVATE void _vexiClose(void)
+/* Forgets a slider: out of the registry and the index, and with it any
+   drag, paging or pending auto-repeat of it. */
+VEXI_PRIVATE void _vexiForget(VEXIslider *slider)
 {
-    VEXIslider *slider = _vexiIndexed(glutGetWindow());
-    if (!slider)
-        return;
     if (slider->prev)
         slider->prev->next = slider->next;
     else
@@ -1312,7 +1471,24 @@ VEXI_PRIVATE void _vexiClose(void)
     }
     if (_vexiTold == slider)
         _vexiTold = NULL;
+    free(slider->above);
     free(slider);
+}
+
+/* Close callback: GLUT destroys the slider's sub-window, itself or with
+   an ancestor. A slider the toolkit still has goes now (the window
+   manager closed its top-level window, or a destruction GLUT did without
+   the toolkit); one that went with vexiDestroyWindow leaves the windows
+   going. GLUT restores the current window. */
+VEXI_PRIVATE void _vexiClose(void)
+{
+    int window = glutGetWindow();
+    VEXIslider *slider = _vexiIndexed(window);
+    int going = _vexiGoingAt(window);
+    if (slider)
+        _vexiForget(slider);
+    else if (going >= 0)
+        _vexiGoing[going] = _vexiGoing[--_vexiGoingCount];
 }
 
 /* Keys typed over a slider go to the keyboard callbacks the window that
@@ -1366,6 +1542,135 @@ VEXI_PRIVATE void _vexiSpecialUp(int key, int x, int y)
     VEXIkeys *k = _vexiKeysHere(&x, &y);
     if (k && k->specialUp)
         k->specialUp(key, x, y);
+}
+
+// ---- windows that go ----
+
+// The display callback of a 1 x 1 window that goes with its ancestor.
+VEXI_PRIVATE void _vexiNothing(void) {}
+
+/* Is window going, or a window above it, as far as the toolkit's own
+   records show the tree: the lineage of a slider, of a keyed window, or
+   of a slider's parent? */
+VEXI_PRIVATE int _vexiGoingAbove(int window)
+{
+    if (!_vexiGoingCount)
+        return 0;
+    if (_vexiGoingAt(window) >= 0)
+        return 1;
+    const int *above = NULL;
+    int depth = 0;
+    VEXIslider *slider = _vexiIndexed(window);
+    VEXIkeys *keys = _vexiKeysOf(window);
+    if (slider) {
+        above = slider->above;
+        depth = slider->depth;
+    } else if (keys) {
+        above = keys->above;
+        depth = keys->depth;
+    } else {
+        for (VEXIslider *s = _vexiSliders; s; s = s->next)
+            if (s->above[0] == window) {
+                above = s->above + 1;
+                depth = s->depth - 1;
+                break;
+            }
+    }
+    for (int i = 0; i < depth; i++)
+        if (_vexiGoingAt(above[i]) >= 0)
+            return 1;
+    return 0;
+}
+
+/* Is from going, or a window above it, asked of GLUT up the tree (from is
+   in it)? Changes the current window. */
+VEXI_PRIVATE int _vexiWalkGoing(int from)
+{
+    for (int w = from; w > 0;) {
+        if (_vexiGoingAt(w) >= 0)
+            return 1;
+        VEXIslider *slider = _vexiIndexed(w);
+        if (slider) {
+            for (int i = 0; i < slider->depth; i++)
+                if (_vexiGoingAt(slider->above[i]) >= 0)
+                    return 1;
+            return 0;
+        }
+        if (glutGetWindow() != w)
+            glutSetWindow(w);
+        w = glutGet(GLUT_WINDOW_PARENT);
+    }
+    return 0;
+}
+
+VEXI_API void vexiDestroyWindow(int window)
+{
+    int entry = glutGetWindow();
+    // No window, one gone, or one going already (GLUT would do nothing,
+    // or destroy it twice).
+    if (!_vexiAlive(window))
+        return;
+    VEXIslider *s = _vexiSliders;
+    while (s) {
+        VEXIslider *next = s->next;
+        if (s->window == window || _vexiAmong(s->above, s->depth, window)) {
+            _vexiAddGoing(s->window);
+            _vexiForget(s);
+        }
+        s = next;
+    }
+    VEXIkeys **k = &_vexiKeys;
+    while (*k) {
+        VEXIkeys *keys = *k;
+        if (keys->window == window ||
+            _vexiAmong(keys->above, keys->depth, window)) {
+            *k = keys->next;
+            _vexiAddGoing(keys->window);
+            free(keys->above);
+            free(keys);
+        } else {
+            k = &keys->next;
+        }
+    }
+    _vexiAddGoing(window);
+    if (entry && glutGetWindow() != entry)
+        glutSetWindow(entry);
+    (glutDestroyWindow)(window);
+}
+
+/* The session has ended: GLUT has destroyed every window (the sliders'
+   close callbacks have run) and numbers windows from 1 again after the
+   next glutInit. Everything the toolkit keeps goes. */
+VEXI_PRIVATE void _vexiForgetAll(void)
+{
+    while (_vexiSliders)
+        _vexiForget(_vexiSliders);
+    while (_vexiKeys) {
+        VEXIkeys *next = _vexiKeys->next;
+        free(_vexiKeys->above);
+        free(_vexiKeys);
+        _vexiKeys = next;
+    }
+    free(_vexiIndex);
+    _vexiIndex = NULL;
+    _vexiIndexSize = 0;
+    free(_vexiGoing);
+    _vexiGoing = NULL;
+    _vexiGoingCount = 0;
+    _vexiGoingSize = 0;
+    _vexiMouseDown = 0;
+}
+
+VEXI_API void vexiMainLoop(void)
+{
+    (glutMainLoop)();
+    _vexiForgetAll();
+}
+
+VEXI_API void vexiExit(void)
+{
+    (glutExit)();
+    _vexiForgetAll();
 }
 
 #ifdef __cplusplus

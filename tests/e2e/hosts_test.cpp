@@ -5,7 +5,9 @@
 // and has a context of its own, and the program keeps its settings for
 // its later windows. The client is tests/clients/modes.cpp. And a program
 // that resizes and moves a slider's window itself (tests/clients/resize.cpp):
-// the slider follows the size and place its window has.
+// the slider follows the size and place its window has. Windows destroyed
+// from a busy idle callback (destroy.cpp), and a program that leaves its
+// main loop and starts GLUT again (sessions.cpp).
 //
 // Rectangles are X's: pixels of the program's window, y down. A slider's
 // knob is counted along its axis in its own system, from its left edge.
@@ -16,9 +18,11 @@
 #include <stdio.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -275,6 +279,147 @@ TEST_F(ProgramGeometry, TheSliderFollowsTheSizeAndPlaceItsWindowIsGiven)
     EXPECT_TRUE(e2e::nextLineIs(app.program, e2e::reshapeLine(600, 450)));
     EXPECT_TRUE(shows({10, 0, 580, 20}, 554, false));  // 580 - 26
     EXPECT_TRUE(e2e::staysQuiet(app.program, 0.3));
+}
+
+// ---- windows destroyed from a busy idle callback ----
+
+// Lines printed from index from on that match regex whole.
+std::vector<std::string> linesFrom(const e2e::Program &program, const std::string &regex,
+                                   size_t from)
+{
+    std::regex re(regex);
+    std::vector<std::string> found;
+    std::vector<e2e::Line> lines = program.lines();
+    for (size_t i = from; i < lines.size(); i++)
+        if (std::regex_match(lines[i].text, re))
+            found.push_back(lines[i].text);
+    return found;
+}
+
+// A trough press held on a slider, its paging running, when the idle
+// callback, which works 40 ms a call, destroys the slider's window or the
+// sub-window holding it. From glutDestroyWindow's return on the slider is
+// gone: in the same callback it reads -1, sets nothing, and creation and
+// vexiKeyboardFuncs on the destroyed window are refused with their lines;
+// no step of the paging follows.
+TEST(Destroy, TheSliderIsGoneTheMomentGlutDestroyWindowReturns)
+{
+    e2e::App app;
+    std::string error;
+    ASSERT_TRUE(e2e::launch(&app, VEXI_TEST_DESTROY, {}, &error)) << error;
+    struct Case {
+        const char *key, *window, *slider;
+        int x, y;  // a trough press after the knob, window pixels
+    } cases[] = {
+        {"s", "held", "held", 10 + 300, 10},       // x 10, 480 x 20
+        {"p", "panel", "inPanel", 15 + 200, 235},  // panel (10, 100); (5, 125)
+    };
+    size_t errors = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, c.x, c.y));
+        size_t from = app.program.lines().size();
+        std::string steps = "We got a \"" + std::string(c.slider) + "\\(.*";
+        e2e::pressButton(app.dpy, 1);
+        bool paging = e2e::waitUntil(
+            [&] { return linesFrom(app.program, steps, from).size() >= 3; }, e2e::kTimeout);
+        if (paging)
+            e2e::typeKey(app.dpy, c.key);
+        std::string destroyed = "We got a \"destroy(" + std::string(c.window) + ")\" event";
+        bool gone = paging && e2e::waitUntil(
+            [&] { return !linesFrom(app.program, ".*destroy\\(.*", from).empty(); },
+            e2e::kTimeout);
+        e2e::releaseButton(app.dpy, 1);
+        ASSERT_TRUE(paging) << "no paging\n" << app.program.transcript();
+        ASSERT_TRUE(gone) << app.program.transcript();
+        // A second, with the idle callback's 40 ms, for any late step.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+
+        // After the destruction's line: the four answers, then nothing of
+        // the slider.
+        std::vector<e2e::Line> lines = app.program.lines();
+        size_t at = from;
+        while (at < lines.size() && lines[at].text != destroyed)
+            at++;
+        ASSERT_LT(at + 4, lines.size() + 1) << app.program.transcript();
+        std::string s = c.slider, w = c.window;
+        const std::string want[] = {
+            "We got a \"get(" + s + ", -1.000000)\" event",
+            "We got a \"set(" + s + ", 0)\" event",
+            "We got a \"create(" + w + ", 0)\" event",
+            "We got a \"keys(" + w + ", 0)\" event",
+        };
+        for (int i = 0; i < 4; i++)
+            EXPECT_EQ(want[i], at + 1 + i < lines.size() ? lines[at + 1 + i].text : "")
+                << app.program.transcript();
+        EXPECT_TRUE(linesFrom(app.program, steps, at).empty())
+            << "a step after the destruction\n" << app.program.transcript();
+
+        // Their lines on standard error, one each.
+        std::vector<e2e::Line> err = app.program.errorLines();
+        ASSERT_EQ(errors + 4, err.size()) << app.program.transcript();
+        const char *patterns[] = {
+            "vexi: vexiGetFraction\\([0-9]+\\): no such slider",
+            "vexi: vexiSetFraction\\([0-9]+\\): no such slider",
+            "vexi: vexiHorizontalSlider\\([0-9]+\\): no such window",
+            "vexi: vexiKeyboardFuncs\\([0-9]+\\): no such window",
+        };
+        for (int i = 0; i < 4; i++)
+            EXPECT_TRUE(std::regex_match(err[errors + (size_t)i].text, std::regex(patterns[i])))
+                << err[errors + (size_t)i].text;
+        errors = err.size();
+        EXPECT_TRUE(app.program.running()) << app.program.describeExit();
+    }
+}
+
+// ---- a program that starts GLUT again ----
+
+// Keys over the first session's slider reach its vexiKeyboardFuncs
+// callbacks; its loop returns, GLUT destroys every window and numbers the
+// next session's from 1 again. That session registered its keys with GLUT
+// alone: keys over its slider are ignored, none reaches the first
+// session's callbacks; its slider works.
+TEST(Sessions, TheNextSessionStartsWithACleanToolkit)
+{
+    e2e::App app;
+    std::string error;
+    ASSERT_TRUE(e2e::launch(&app, VEXI_TEST_SESSIONS, {}, &error)) << error;
+    EXPECT_EQ("We got a \"session1(window 1, slider 2)\" event",
+              lineMatching(app.program, ".*session1\\(.*"));
+    ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, 10 + 50, 10));  // the slider
+    ASSERT_TRUE(e2e::typeKey(app.dpy, "k"));
+    EXPECT_TRUE(e2e::nextLineIs(app.program, "We got a \"keyboard1(k, 60, 10)\" event"));
+
+    ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, 250, 300));
+    ASSERT_TRUE(e2e::typeKey(app.dpy, "l"));
+    EXPECT_TRUE(e2e::nextLineIs(app.program, "We got a \"keyboard1(l, 250, 300)\" event"));
+    EXPECT_TRUE(e2e::nextLineIs(app.program, "We got a \"left(1)\" event"));
+    EXPECT_TRUE(e2e::nextLineIs(app.program, "We got a \"session2(window 1, slider 2)\" event"));
+    EXPECT_TRUE(e2e::nextLineIs(app.program, e2e::reshapeLine(500, 400)));
+    // GLUT closed its display with the first session; the window of the
+    // second, on a new connection, may have the first one's X id.
+    app.window = e2e::findWindow(app.dpy, VEXI_TEST_SESSIONS, e2e::kTimeout);
+    ASSERT_NE(0u, app.window);
+    // 431 x 0.75 + 23
+    ASSERT_TRUE(e2e::showsKnob(app.dpy, app.window, {10, 0, 480, 20}, false, 346, false));
+
+    ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, 10 + 50, 10));
+    ASSERT_TRUE(e2e::typeKey(app.dpy, "k"));
+    EXPECT_TRUE(e2e::staysQuiet(app.program, 0.5)) << "a key over the slider";
+    ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, 10 + 346, 10));
+    e2e::clickButton(app.dpy, 1);
+    EXPECT_TRUE(e2e::nextLineIs(app.program, "We got a \"slider2(0.750000)\" event"));
+    ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, 250, 300));
+    ASSERT_TRUE(e2e::typeKey(app.dpy, "k"));
+    EXPECT_TRUE(e2e::nextLineIs(app.program, "We got a \"keyboard2(k, 250, 300)\" event"));
+    ASSERT_TRUE(e2e::typeKey(app.dpy, "l"));
+    EXPECT_TRUE(e2e::nextLineIs(app.program, "We got a \"keyboard2(l, 250, 300)\" event"));
+    EXPECT_TRUE(e2e::nextLineIs(app.program, "We got a \"left(2)\" event"));
+    EXPECT_TRUE(e2e::waitUntil([&] { return !app.program.running(); }, e2e::kTimeout));
+    e2e::ExitInfo exit = app.program.exitInfo();
+    EXPECT_TRUE(exit.exited && exit.code == 0) << app.program.describeExit();
+    EXPECT_TRUE(app.program.errorLines().empty()) << app.program.transcript();
+    app.window = 0;
 }
 
 }  // namespace

@@ -88,8 +88,8 @@ MUTANTS = {
     # A close callback that leaves the slider's record in the registry:
     # later layouts and events reach a destroyed window.
     "close-keeps-slider": (
-        "    if (!slider)\n        return;\n    if (slider->prev)",
-        "    if (slider)\n        return;\n    if (slider->prev)"),
+        "    if (slider)\n        _vexiForget(slider);\n    else if",
+        "    if (0)\n        _vexiForget(slider);\n    else if"),
     # A layout that places the knob from its fraction even at the length
     # that fraction was read at: the round trip through the division
     # lands a pixel short of the knob the client was told about.
@@ -132,6 +132,22 @@ MUTANTS = {
         "        slider->w = width;\n        slider->h = height;\n"
         "        slider->relaid = 1;\n",
         "        slider->relaid = 1;\n"),
+    # A destruction that leaves the sliders below the window to the loop's
+    # end.
+    "destroy-keeps-sliders": (
+        "            _vexiAddGoing(s->window);\n            _vexiForget(s);\n",
+        "            _vexiAddGoing(s->window);\n"),
+    # A window below one going tried with a 1 x 1 window that is then
+    # destroyed: GLUT would destroy it twice.
+    "try-below-going-destroyed": (
+        "        if (_vexiGoingCount && _vexiWalkGoing(window)) {\n"
+        "            glutSetWindow(probe);",
+        "        if (0) {\n            glutSetWindow(probe);"),
+    # The end of GLUT's session that keeps the keyboard entries and the
+    # index.
+    "session-keeps-everything": (
+        "    (glutMainLoop)();\n    _vexiForgetAll();\n",
+        "    (glutMainLoop)();\n"),
     # A set that calls update, which loops through a client that sets
     # from its update.
     "set-updates": (

@@ -45,6 +45,11 @@
      - every window the toolkit made (sliders, and the 1 x 1 windows that
        try an id) has the toolkit's own settings, every window of the
        program the program's, and GLUT has the program's settings;
+     - a slider is gone for the toolkit from the moment glutDestroyWindow
+       (the header's vexiDestroyWindow) of its window or of any window
+       above it returns: no record, no update, no answer; creation and
+       vexiKeyboardFuncs refuse such windows; GLUT's session's end leaves
+       the toolkit empty;
      - a slider is in the registry exactly until its window is destroyed,
        and the registry and its index agree;
      - the window current after each call and callback: the parent after a
@@ -97,7 +102,9 @@
       10 sub       window (parent), x, y, width, height: a client
                    sub-window
       11 destroy   window, current, byte (odd: the loop ends at once)
-      12 close     byte: the window manager closes a top-level window
+      12 close     byte: the window manager closes a top-level window;
+                   250 and up: GLUT's session ends (even: glutMainLoop
+                   returns, odd: glutExit) and the program starts again
       13 loop end  scheduled destruction happens
       14 set       window (slider), current, fraction
       15 get       window (slider)
@@ -408,11 +415,20 @@ static int sliderIndexOf(int window)
     return -1;
 }
 
+/* Is the window gone for the toolkit: destroyed, or going (it or a window
+   above it destroyed through vexiDestroyWindow, which the header makes of
+   every glutDestroyWindow here, while GLUT still has it until the loop's
+   end)? */
+static int goneWindow(int window)
+{
+    return fakeWasDestroyed(window) || fakeDying(window);
+}
+
 // The slider of that id whose record must exist, or -1.
 static int liveSlider(int window)
 {
     int i = sliderIndexOf(window);
-    return i >= 0 && !fakeWasDestroyed(window) ? i : -1;
+    return i >= 0 && !goneWindow(window) ? i : -1;
 }
 
 static VEXIslider *recordOf(int index)
@@ -468,6 +484,17 @@ static void wantCurrent(int want, const char *after)
     if (fakeCurrentWindow() != want)
         fail("window %d current after %s, want %d", fakeCurrentWindow(),
              after, want);
+}
+
+static int leftTry(int window);
+
+// The same, where with none wanted the 1 x 1 window that goes with a
+// window going may be current instead.
+static void wantCurrentOrTry(int want, const char *after)
+{
+    if (!want && leftTry(fakeCurrentWindow()))
+        return;
+    wantCurrent(want, after);
 }
 
 // ---- the model of each slider's fraction and knob ----
@@ -641,7 +668,7 @@ static void noteUpdate(int index, double fraction)
              fraction);
     if (fuzz.inUpdate)
         fail("update of slider %d called from within an update", index);
-    if (fakeWasDestroyed(fuzz.sliders[index].window))
+    if (goneWindow(fuzz.sliders[index].window))
         fail("update of slider %d, whose window %d was destroyed", index,
              fuzz.sliders[index].window);
     if (isnan(fraction) || fraction < 0.0 || fraction > 1.0)
@@ -973,7 +1000,7 @@ static void checkAfterEvent(void)
         FuzzSlider *f = &fuzz.sliders[i];
         if (f->gone)
             continue;
-        if (fakeWasDestroyed(f->window)) {
+        if (goneWindow(f->window)) {
             if (sliderOf(f->window))
                 fail("slider %d: window %d destroyed, its record still in "
                      "the registry", i, f->window);
@@ -1043,6 +1070,7 @@ static void begin(FuzzPhase phase, int expected, const char *format, ...)
 
 static void end(void)
 {
+    noteTries();  // windows the toolkit made for itself meanwhile
     fuzz.phase = PHASE_QUIET;
     checkAfterEvent();
     stderr = realErr;
@@ -1065,8 +1093,11 @@ static void wantParentOrClient(int index, const char *after)
 // Every window's state, to show that a refused call changed nothing.
 static FakeWindow snapshot[FAKE_MAX_WINDOWS];
 
+static int snapshotMade;  // the windows made when it was taken
+
 static void takeSnapshot(void)
 {
+    snapshotMade = fuzz.made;
     for (int id = 1; id <= fuzz.made; id++) {
         const FakeWindow *w = live(id);
         if (w)
@@ -1090,12 +1121,27 @@ static int sameWindow(const FakeWindow *a, const FakeWindow *b)
            a->dying == b->dying;
 }
 
+/* The 1 x 1 window with which the toolkit found that a window is below
+   one going: it goes with that one, drawing nothing meanwhile. */
+static int leftTry(int window)
+{
+    const FakeWindow *w = live(window);
+    return w && w->display == _vexiNothing && fakeDying(window);
+}
+
 static void checkSnapshot(const char *call)
 {
+    if (leftTry(fuzz.made + 1))
+        noteMade(fuzz.made + 1);
     for (int id = 1; id <= fuzz.made + 1; id++) {
         const FakeWindow *w = live(id);
         if (id > fuzz.made) {
             if (w)
+                fail("%s refused, yet made window %d", call, id);
+            continue;
+        }
+        if (id > snapshotMade) {
+            if (!leftTry(id))
                 fail("%s refused, yet made window %d", call, id);
             continue;
         }
@@ -1124,7 +1170,7 @@ static void callCreate(int type, int parent, int x, int y, int w, int h,
 {
     int before = fakeCurrentWindow();
     int index = fuzz.sliderCount;
-    int ok = live(parent) != NULL;
+    int ok = live(parent) != NULL && !goneWindow(parent);
     if (!ok)
         takeSnapshot();
     int window = type ? vexiVerticalSlider(parent, x, y, w, h, percent,
@@ -1137,7 +1183,7 @@ static void callCreate(int type, int parent, int x, int y, int w, int h,
         if (window != 0)
             fail("creation in no live window returned %d", window);
         checkSnapshot("creation");
-        wantCurrent(before, "a refused creation");
+        wantCurrentOrTry(before, "a refused creation");
         return;
     }
     // A new id; those before it may have gone to the 1 x 1 windows that
@@ -1245,7 +1291,7 @@ static void callKeyboardFuncs(int window, unsigned pattern)
         if (variant[k] == 3)
             variant[k] = 1;
     }
-    int ok = live(window) != NULL;
+    int ok = live(window) != NULL && !goneWindow(window);
     if (!ok)
         takeSnapshot();
     int result = vexiKeyboardFuncs(
@@ -1260,7 +1306,7 @@ static void callKeyboardFuncs(int window, unsigned pattern)
             fail("vexiKeyboardFuncs(%d) of no live window returned %d",
                  window, result);
         checkSnapshot("vexiKeyboardFuncs");
-        wantCurrent(before, "a refused vexiKeyboardFuncs");
+        wantCurrentOrTry(before, "a refused vexiKeyboardFuncs");
         return;
     }
     if (result != 1)
@@ -1498,10 +1544,17 @@ static void doButton(FuzzInput *in, int state)
     if (trough > 1 || (trough == 0 && anyTimerArmed()))
         fail("a press armed %d timers of %u ms and others", trough,
              _vexiRepeatDelay);
-    if (side != 2 && trough != (side != 0))
+    // A slider its update destroyed pages no more.
+    if (!alive && trough)
+        fail("a press armed auto-repeat for a slider its update destroyed");
+    if (alive && side != 2 && trough != (side != 0))
         fail("a press %s the knob %s auto-repeat",
              side == 0 ? "on" : side < 0 ? "before" : "after",
              trough ? "armed" : "did not arm");
+    if (!alive) {
+        end();
+        return;
+    }
     if (trough) {
         fuzz.chainLive = 1;
         fuzz.chainSlider = index;
@@ -1644,17 +1697,27 @@ static void doDestroy(FuzzInput *in)
     begin(PHASE_QUIET, -1, "glutDestroyWindow(%d) with window %d current%s",
           window, current, now ? ", then the loop's end" : "");
     fakeSetCurrentWindow(current);
+    // A window going already is left to GLUT, which destroys it with the
+    // one it goes with: the current window stays.
+    int going = live(window) && goneWindow(window);
     glutDestroyWindow(window);
     if (now)
         fakeEndLoopIteration();
-    wantCurrent(live(current) && current != window ? current : 0,
-                "a destruction");
+    wantCurrentOrTry(live(current) && (current != window || going) ? current : 0,
+                     "a destruction");
     end();
 }
 
+static void doSessionEnd(int exitCall);
+
 static void doClose(FuzzInput *in)
 {
-    int top = fuzz.tops[takeByte(in) % (unsigned)fuzz.topCount];
+    unsigned b = takeByte(in);
+    if (b >= 250) {
+        doSessionEnd(b & 1);
+        return;
+    }
+    int top = fuzz.tops[b % (unsigned)fuzz.topCount];
     if (!live(top))
         return;
     begin(PHASE_QUIET, -1, "the window manager closes window %d", top);
@@ -1800,6 +1863,50 @@ static void doAct(FuzzInput *in)
 
 // ---- one input ----
 
+// After glutInit: the program's settings and its window, 500 x 520,
+// current, as after glutCreateWindow.
+static void startProgram(void)
+{
+    glutInitDisplayMode((unsigned)fuzz.program.mode);
+    glutSetOption(GLUT_RENDERING_CONTEXT, fuzz.program.context);
+    glutSetOption(GLUT_DIRECT_RENDERING, fuzz.program.direct);
+    glutInitContextVersion(fuzz.program.major, fuzz.program.minor);
+    glutInitContextFlags(fuzz.program.flags);
+    glutInitContextProfile(fuzz.program.profile);
+    fuzz.tops[fuzz.topCount++] = fakeCreateWindow(500, 520);
+    noteMade(fuzz.tops[0]);
+}
+
+/* GLUT's session ends, the loop returning or glutExit, and the program
+   starts another: glutInit again, windows numbered from 1. The toolkit
+   must be clean: no slider, no keyboard entry, no index, no window going,
+   no drag or paging. */
+static void doSessionEnd(int exitCall)
+{
+    begin(PHASE_QUIET, -1, "the session ends (%s), then glutInit again",
+          exitCall ? "glutExit" : "glutMainLoop returns");
+    if (exitCall)
+        glutExit();
+    else
+        glutMainLoop();
+    if (_vexiSliders || _vexiKeys || _vexiIndex || _vexiGoingCount ||
+        _vexiHit || _vexiPaged || _vexiMouseDown || _vexiTold)
+        fail("the toolkit keeps something after the session's end");
+    int event = fuzz.event, trace = fuzz.trace;
+    FakeSettings program = fuzz.program;
+    char what[sizeof fuzz.what];
+    memcpy(what, fuzz.what, sizeof what);
+    memset(&fuzz, 0, sizeof fuzz);
+    fuzz.event = event;
+    fuzz.trace = trace;
+    fuzz.program = program;
+    memcpy(fuzz.what, what, sizeof what);
+    fuzz.dragged = -1;
+    fuzz.expected = -1;
+    startProgram();
+    end();
+}
+
 // The toolkit's and the double's start state.
 static void resetAll(void)
 {
@@ -1827,15 +1934,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         sum += data[i];
     fuzz.program = programSettings[sum % (sizeof programSettings /
                                           sizeof programSettings[0])];
-    glutInitDisplayMode((unsigned)fuzz.program.mode);
-    glutSetOption(GLUT_RENDERING_CONTEXT, fuzz.program.context);
-    glutSetOption(GLUT_DIRECT_RENDERING, fuzz.program.direct);
-    glutInitContextVersion(fuzz.program.major, fuzz.program.minor);
-    glutInitContextFlags(fuzz.program.flags);
-    glutInitContextProfile(fuzz.program.profile);
-    // A program's window: 500 x 520, current, as after glutCreateWindow.
-    fuzz.tops[fuzz.topCount++] = fakeCreateWindow(500, 520);
-    noteMade(fuzz.tops[0]);
+    startProgram();
 
     FuzzInput in = {data, size, 0};
     while (in.at < in.size && fuzz.event < FUZZ_MAX_EVENTS) {

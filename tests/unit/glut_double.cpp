@@ -248,6 +248,36 @@ int fakeEndLoopIteration(void)
     return destroyed;
 }
 
+int fakeDying(int window)
+{
+    for (FakeWindow *w = fakeFind(window); w; w = fakeFind(w->parent))
+        if (w->dying)
+            return 1;
+    return 0;
+}
+
+int fakeEndSession(void)
+{
+    int destroyed = 0;
+    for (int i = 0; i < FAKE_MAX_WINDOWS; i++)
+        if (fakeWindows[i].id && !fakeWindows[i].parent) {
+            fakeDestroy(fakeWindows[i].id);
+            destroyed++;
+        }
+    fakeCurrent = 0;
+    fakeNextId = 1;
+    memset(fakeDestroyed, 0, sizeof fakeDestroyed);
+    fakeTimerCount = 0;
+    fakeNow_.mode = GLUT_RGBA | GLUT_SINGLE | GLUT_DEPTH;
+    fakeNow_.context = GLUT_CREATE_NEW_CONTEXT;
+    fakeNow_.direct = GLUT_TRY_DIRECT_CONTEXT;
+    fakeNow_.major = 1;
+    fakeNow_.minor = 0;
+    fakeNow_.flags = 0;
+    fakeNow_.profile = 0;
+    return destroyed;
+}
+
 void fakeCloseWindow(int window)
 {
     if (!fakeFind(window)) {
@@ -515,6 +545,10 @@ void glutDestroyWindow(int window)
     FakeWindow *w = fakeFind(window);
     if (!w)
         return;
+    // freeglut schedules it again and destroys it twice, the second time
+    // freed memory.
+    if (fakeDying(window))
+        fakeFault("glutDestroyWindow of a window being destroyed", window);
     void (*close)(void) = w->close;
     int id = w->id, parent = w->parent, x = w->x, y = w->y, ww = w->w, h = w->h;
     FakeSettings made = w->made;
@@ -530,6 +564,18 @@ void glutDestroyWindow(int window)
     w->dying = 1;
     if (fakeCurrent == window)
         fakeCurrent = 0;
+}
+
+void glutMainLoop(void)
+{
+    fakeLog0("glutMainLoop");
+    fakeEndSession();
+}
+
+void glutExit(void)
+{
+    fakeLog0("glutExit");
+    fakeEndSession();
 }
 
 int glutGet(GLenum query)

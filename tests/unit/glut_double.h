@@ -32,9 +32,13 @@
    callbacks but its close callback at once and schedules it;
    fakeEndLoopIteration() then destroys what is scheduled, children
    first, calling each destroyed window's close callback with that window
-   current and restoring the window current before. fakeCloseWindow() is
-   the window manager closing a window while the program goes on: the
-   same destruction, at once.
+   current and restoring the window current before. glutDestroyWindow of
+   a window scheduled already, or below one, is a fault: freeglut would
+   destroy it twice. fakeCloseWindow() is the window manager closing a
+   window while the program goes on: the same destruction, at once.
+   glutMainLoop (a loop that returns) and glutExit end the session as
+   freeglut does (fakeEndSession): every window destroyed so, timers
+   dropped, settings back to the defaults, new windows numbered from 1.
 
    Plain C-like code without a test framework: a fuzz target can reuse it.
    fakeReset() returns it to its start state. */
@@ -126,6 +130,12 @@ int fakeWasDestroyed(int window);
 int fakeEndLoopIteration(void);
 // The window manager closes window (and so its sub-windows) at once.
 void fakeCloseWindow(int window);
+// GLUT's session ends (and a glutInit may follow): every window destroyed
+// with its close callback, no timer left, the settings freeglut's
+// defaults, the next window numbered 1. Returns the windows destroyed.
+int fakeEndSession(void);
+// Is window, or a window above it, scheduled for destruction?
+int fakeDying(int window);
 
 // ---- faults and warnings ----
 

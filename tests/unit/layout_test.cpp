@@ -197,6 +197,8 @@ TEST_P(CreateCalls, AreMadeInOrderInTheNewSubWindow)
     std::vector<Call> sized = {
         call("glutGet", {GLUT_WINDOW_WIDTH}, parent),
         call("glutGet", {GLUT_WINDOW_HEIGHT}, parent),
+        // the windows above the slider's: a top-level parent
+        call("glutGet", {GLUT_WINDOW_PARENT}, parent),
     };
     want.insert(want.end(), sized.begin(), sized.end());
     std::vector<Call> asked = settingsAsked(parent);

@@ -95,6 +95,7 @@ TEST_P(Settings, AreTheToolkitsOwnAndTheProgramsAfter)
     std::vector<Call> want = {
         call("glutGet", {GLUT_WINDOW_WIDTH}, parent),
         call("glutGet", {GLUT_WINDOW_HEIGHT}, parent),
+        call("glutGet", {GLUT_WINDOW_PARENT}, parent),
     };
     for (const std::vector<Call> &part :
          {settingsAsked(parent), settingsGiven(kOwn, program, parent),
