@@ -29,19 +29,6 @@ std::string reshapeOf(const std::string &window, int width, int height)
            std::to_string(height) + ")\" event";
 }
 
-// Lines of the program from index from on that match regex whole.
-std::vector<std::string> linesMatching(const e2e::Program &program,
-                                       const std::string &regex, size_t from = 0)
-{
-    std::regex re(regex);
-    std::vector<std::string> found;
-    std::vector<e2e::Line> lines = program.lines();
-    for (size_t i = from; i < lines.size(); i++)
-        if (std::regex_match(lines[i].text, re))
-            found.push_back(lines[i].text);
-    return found;
-}
-
 // Index of the first line equal to text at or after from, or -1.
 long indexOf(const e2e::Program &program, const std::string &text, size_t from = 0)
 {

@@ -31,11 +31,8 @@ namespace {
 // The first line printed so far that matches regex whole, or "".
 std::string lineMatching(const e2e::Program &program, const std::string &regex)
 {
-    std::regex re(regex);
-    for (const e2e::Line &line : program.lines())
-        if (std::regex_match(line.text, re))
-            return line.text;
-    return "";
+    std::vector<std::string> found = e2e::linesMatching(program, regex);
+    return found.empty() ? "" : found[0];
 }
 
 // ---- memory ----
@@ -283,19 +280,6 @@ TEST_F(ProgramGeometry, TheSliderFollowsTheSizeAndPlaceItsWindowIsGiven)
 
 // ---- windows destroyed from a busy idle callback ----
 
-// Lines printed from index from on that match regex whole.
-std::vector<std::string> linesFrom(const e2e::Program &program, const std::string &regex,
-                                   size_t from)
-{
-    std::regex re(regex);
-    std::vector<std::string> found;
-    std::vector<e2e::Line> lines = program.lines();
-    for (size_t i = from; i < lines.size(); i++)
-        if (std::regex_match(lines[i].text, re))
-            found.push_back(lines[i].text);
-    return found;
-}
-
 // A trough press held on a slider, its paging running, when the idle
 // callback, which works 40 ms a call, destroys the slider's window or the
 // sub-window holding it. From glutDestroyWindow's return on the slider is
@@ -322,12 +306,12 @@ TEST(Destroy, TheSliderIsGoneTheMomentGlutDestroyWindowReturns)
         std::string steps = "We got a \"" + std::string(c.slider) + "\\(.*";
         e2e::pressButton(app.dpy, 1);
         bool paging = e2e::waitUntil(
-            [&] { return linesFrom(app.program, steps, from).size() >= 3; }, e2e::kTimeout);
+            [&] { return e2e::linesMatching(app.program, steps, from).size() >= 3; }, e2e::kTimeout);
         if (paging)
             e2e::typeKey(app.dpy, c.key);
         std::string destroyed = "We got a \"destroy(" + std::string(c.window) + ")\" event";
         bool gone = paging && e2e::waitUntil(
-            [&] { return !linesFrom(app.program, ".*destroy\\(.*", from).empty(); },
+            [&] { return !e2e::linesMatching(app.program, ".*destroy\\(.*", from).empty(); },
             e2e::kTimeout);
         e2e::releaseButton(app.dpy, 1);
         ASSERT_TRUE(paging) << "no paging\n" << app.program.transcript();
@@ -352,7 +336,7 @@ TEST(Destroy, TheSliderIsGoneTheMomentGlutDestroyWindowReturns)
         for (int i = 0; i < 4; i++)
             EXPECT_EQ(want[i], at + 1 + i < lines.size() ? lines[at + 1 + i].text : "")
                 << app.program.transcript();
-        EXPECT_TRUE(linesFrom(app.program, steps, at).empty())
+        EXPECT_TRUE(e2e::linesMatching(app.program, steps, at).empty())
             << "a step after the destruction\n" << app.program.transcript();
 
         // Their lines on standard error, one each.

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -62,6 +63,12 @@ inline int pagedKnob(int knob, int side, int length)
     int k = (int)(side < 0 ? knob - step : knob + step);
     return k < 23 ? 23 : k > length - 26 ? length - 26 : k;
 }
+
+// ---- lines ----
+
+// The program's lines from index from on that match regex whole.
+std::vector<std::string> linesMatching(const Program &program, const std::string &regex,
+                                       size_t from = 0);
 
 // ---- assertions ----
 

@@ -171,12 +171,9 @@ static int fakeNewWindow(int parent, int x, int y, int width, int height)
 
 // ---- state ----
 
-void fakeReset(void)
+// freeglut's settings after glutInit.
+static void fakeDefaultSettings(void)
 {
-    memset(fakeWindows, 0, sizeof fakeWindows);
-    fakeCurrent = 0;
-    fakeNextId = 1;
-    // freeglut's defaults
     fakeNow_.mode = GLUT_RGBA | GLUT_SINGLE | GLUT_DEPTH;
     fakeNow_.context = GLUT_CREATE_NEW_CONTEXT;
     fakeNow_.direct = GLUT_TRY_DIRECT_CONTEXT;
@@ -184,6 +181,14 @@ void fakeReset(void)
     fakeNow_.minor = 0;
     fakeNow_.flags = 0;
     fakeNow_.profile = 0;
+}
+
+void fakeReset(void)
+{
+    memset(fakeWindows, 0, sizeof fakeWindows);
+    fakeCurrent = 0;
+    fakeNextId = 1;
+    fakeDefaultSettings();
     free(fakeLog);
     fakeLog = NULL;
     fakeLogCount = 0;
@@ -268,13 +273,7 @@ int fakeEndSession(void)
     fakeNextId = 1;
     memset(fakeDestroyed, 0, sizeof fakeDestroyed);
     fakeTimerCount = 0;
-    fakeNow_.mode = GLUT_RGBA | GLUT_SINGLE | GLUT_DEPTH;
-    fakeNow_.context = GLUT_CREATE_NEW_CONTEXT;
-    fakeNow_.direct = GLUT_TRY_DIRECT_CONTEXT;
-    fakeNow_.major = 1;
-    fakeNow_.minor = 0;
-    fakeNow_.flags = 0;
-    fakeNow_.profile = 0;
+    fakeDefaultSettings();
     return destroyed;
 }
 
