@@ -20,7 +20,6 @@
 #include <vexi/vexi.h>
 
 #include <stdio.h>
-#include <time.h>
 
 static int window = 0;  // GLUT ids: main, panel and the two sliders
 static int panel = 0;
@@ -63,12 +62,9 @@ static void keyboard(unsigned char key, int x, int y)
 // 40 ms of work, as a heavy frame takes.
 static void work(void)
 {
-    struct timespec start, now;
-    clock_gettime(CLOCK_MONOTONIC, &start);
-    do
-        clock_gettime(CLOCK_MONOTONIC, &now);
-    while ((now.tv_sec - start.tv_sec) * 1000000000L + (now.tv_nsec - start.tv_nsec) <
-           40000000L);
+    int start = glutGet(GLUT_ELAPSED_TIME);
+    while (glutGet(GLUT_ELAPSED_TIME) - start < 40) {
+    }
 }
 
 static void idle(void)
