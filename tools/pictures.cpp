@@ -60,11 +60,14 @@ const e2e::Rgb kInk = {0, 0, 0};          // label text
 const e2e::Rgb kRule = {150, 150, 150};   // outline around each sheet cell
 
 // One slider of a program: the name its update callback prints, the
-// window row through its middle, and where its knob is now.
+// window row through its middle, where its knob is now, and the fraction
+// the program was last told (at first the one it made the slider with),
+// which a press on the knob, moving nothing, prints again.
 struct Slider {
     std::string name;
     int row;
     int knob;
+    double told;
 };
 
 struct Viewer {
@@ -84,6 +87,14 @@ std::string fractionText(int knob)
 std::string sliderLine(const Slider &slider)
 {
     return "We got a \"" + slider.name + "(" + fractionText(slider.knob) + ")\" event";
+}
+
+// The line of a press on the knob, which tells the fraction last told.
+std::string toldLine(const Slider &slider)
+{
+    char text[32];
+    snprintf(text, sizeof text, "%f", slider.told);
+    return "We got a \"" + slider.name + "(" + text + ")\" event";
 }
 
 // The number between the parentheses of a printed line.
@@ -148,13 +159,13 @@ bool open(Viewer *v, const std::string &path, const std::vector<Slider> &sliders
     return settledPicture(v, nullptr, kQuiet, start, error);
 }
 
-// Puts the pointer on the slider's knob and presses the left button;
-// the program prints the knob's unchanged fraction.
+// Puts the pointer on the slider's knob and presses the left button; the
+// program prints the fraction it was last told, unchanged.
 bool pressKnob(Viewer *v, Slider *s, std::string *error)
 {
     e2e::movePointer(v->app.dpy, v->app.window, kSliderX + s->knob, s->row);
     e2e::pressButton(v->app.dpy, 1);
-    return expectLine(v, sliderLine(*s), nullptr, error);
+    return expectLine(v, toldLine(*s), nullptr, error);
 }
 
 // With the knob pressed, moves the pointer in steps equal to within a
@@ -171,6 +182,7 @@ bool dragTo(Viewer *v, Slider *s, int target, int steps, std::string *printed,
             continue;  // no motion, no line
         e2e::movePointer(v->app.dpy, v->app.window, kSliderX + knob, s->row);
         s->knob = std::min(kKnobEnd, std::max(kKnobStart, knob));
+        s->told = (double)(s->knob - kKnobStart) / (double)(kKnobEnd - kKnobStart);
         std::string line;
         if (!expectLine(v, sliderLine(*s), &line, error))
             return false;
@@ -241,7 +253,7 @@ bool runCubeViewer(Rule *rule, std::string *error)
 {
     Viewer v;
     e2e::Image start;
-    if (!open(&v, rule->path, {{"slider", 10, kKnobStart}}, &start, error))
+    if (!open(&v, rule->path, {{"slider", 10, kKnobStart, 0.0}}, &start, error))
         return false;
     if (!savePng(programName(rule->path) + ".png", start, error))
         return false;
@@ -330,8 +342,8 @@ bool runBoxGrid(std::string *error)
     Viewer v;
     e2e::Image start;
     if (!open(&v, BOX_GRID,
-              {{"slider1", 10, kKnobHalf}, {"slider2", 30, kKnobHalf},
-               {"slider3", 50, kKnobHalf}},
+              {{"slider1", 10, kKnobHalf, 0.5}, {"slider2", 30, kKnobHalf, 0.5},
+               {"slider3", 50, kKnobHalf, 0.5}},
               &start, error))
         return false;
     if (!savePng("box-grid.png", start, error))
@@ -469,7 +481,7 @@ bool runDrag(std::string *error)
     const int kSteps = 24;
     Viewer v;
     e2e::Image start;
-    if (!open(&v, CUBE_NEAR_TRACKING, {{"slider", 10, kKnobStart}}, &start, error))
+    if (!open(&v, CUBE_NEAR_TRACKING, {{"slider", 10, kKnobStart, 0.0}}, &start, error))
         return false;
     std::vector<pictures::GifFrame> frames;
     frames.push_back({start, 80});

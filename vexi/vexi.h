@@ -29,8 +29,13 @@
      vexiSliderKeys      arrows, Page Up/Down, Home and End over a
                          slider move it
      vexiSetLabel        a line of text shown in the slider
+     vexiDestroyWindow, vexiMainLoop, vexiExit
+                         glutDestroyWindow, glutMainLoop and glutExit,
+                         which the header makes of those three in every
+                         file that includes it
    To remove a slider, destroy its sub-window with glutDestroyWindow; a
-   slider whose parent (or any ancestor) is destroyed goes with it.
+   slider whose parent (or any ancestor) is destroyed goes with it, at
+   once.
 
    Minimal use:
 
@@ -50,10 +55,17 @@
    Limits:
    - freeglut (on Linux, Windows and macOS with XQuartz), included as
      <GL/freeglut.h>: it uses freeglut's close callback to forget sliders
-     whose window goes away, and freeglut's numbering of windows. Any
-     other GLUT stops the compilation with one #error saying so.
+     whose window GLUT destroys on its own, its position callback, and
+     its numbering of windows. Any other GLUT stops the compilation with
+     one #error saying so.
+   - Windows destroyed, and GLUT's session ended, in a file without the
+     header (GLUT's own glutDestroyWindow, glutMainLoop, glutExit) leave
+     the toolkit to learn of it when GLUT destroys the windows.
    - Each slider is a GLUT sub-window with its own GL context: about as
-     much memory and start-up time as any sub-window.
+     much memory and start-up time as any sub-window. It is made with the
+     toolkit's own settings (double-buffered RGBA, a context of its own)
+     whatever display mode, context option, version or profile the
+     program set; the program's settings are put back for its windows.
    - One drag or one paging at a time, for all sliders of the program.
    - A label is one line, up to 63 bytes, in GLUT's 10-pixel Helvetica
      (Latin-1).
@@ -115,7 +127,8 @@ extern "C" {
    are clamped and not-a-number gives 0. update is called with the knob's
    fraction after every press, drag motion, auto-repeat step, wheel notch
    and press of a slider's own key (vexiSliderKeys), with the parent
-   window current; it must not be null.
+   window current (an event that leaves the knob where it was tells the
+   fraction last told or set); it must not be null.
 
    Returns the GLUT id of the slider's sub-window, with the parent
    current. A parent that is no live window: a line on standard error,
@@ -132,17 +145,22 @@ int vexiHorizontalSlider(int parent, int x, int y, int width, int height,
    the size the toolkit gave that one). A knob keeps its place at an
    unchanged length and otherwise goes to the fraction the client was
    last told (or set), however small the slider was in between. A slider
-   whose geometry does not change is not touched. Calls no update;
-   returns with the window that was current on entry current. */
+   whose geometry does not change is not touched, and one whose window
+   the program moved or resized itself (glutPositionWindow,
+   glutReshapeWindow; the slider follows what its window has meanwhile)
+   goes back to its declared geometry. Calls no update; returns with the
+   window that was current on entry current. */
 void vexiReshape(int width, int height);
 
 /* Moves the knob of the slider whose sub-window id is slider to
    fraction: clamped to [0, 1], not-a-number gives 0, placed as creation
    places it, the slider redrawn. update is not called: the program knows
-   the value it set. A drag under way goes on from the new place (the
-   knob follows the pointer's further travel); a held paging goes on
-   stepping from it. Leaves the current window as it was. Returns 1, or
-   0 with a line on standard error if slider is no slider. */
+   the value it set, and is told it again by an event that leaves the knob
+   there (a press on the knob). A drag under way goes on from the new
+   place (the knob follows the pointer's further travel); a held paging
+   goes on stepping from it to the end of travel it moves toward. Leaves
+   the current window as it was. Returns 1, or 0 with a line on standard
+   error if slider is no slider. */
 int vexiSetFraction(int slider, double fraction);
 
 /* The knob's fraction, in [0, 1]: the number the last update was told,
@@ -153,11 +171,12 @@ double vexiGetFraction(int slider);
 /* Registers the keyboard callbacks on window, as glutKeyboardFunc,
    glutSpecialFunc, glutKeyboardUpFunc and glutSpecialUpFunc would (any
    may be null), and has the toolkit hand them the keys typed over every
-   slider that window holds, now or later: with window current and x, y
-   in window's pixels, as if typed over window itself; but not the keys a
-   slider takes (vexiSliderKeys). Without this call keys typed over a
-   slider are ignored. Leaves the current window as it was. Returns 1, or
-   0 with a line on standard error if window is no live window. */
+   slider that window holds, now or later, and over the sliders on those
+   sliders: with window current and x, y in window's pixels, as if typed
+   over window itself; but not the keys a slider takes (vexiSliderKeys).
+   Without this call keys typed over a slider are ignored. Leaves the
+   current window as it was. Returns 1, or 0 with a line on standard
+   error if window is no live window. */
 int vexiKeyboardFuncs(int window, void (*keyboard)(unsigned char, int, int),
                       void (*special)(int, int, int),
                       void (*keyboardUp)(unsigned char, int, int),
@@ -186,6 +205,36 @@ int vexiSliderKeys(int slider, int on);
    Leaves the current window as it was. Returns 1, or 0 with a line on
    standard error if slider is no slider. */
 int vexiSetLabel(int slider, const char *text);
+/* Destroys window as glutDestroyWindow does (GLUT destroys it, and calls
+   the close callbacks, at the end of its loop pass), and has every slider
+   on it or on any window below it, and the keyboard callbacks of each
+   such window, go at once: from the moment this returns those sliders
+   are no sliders to any call (vexiSetFraction 0, vexiGetFraction -1.0),
+   receive no event, step no paging and call no update, and creation and
+   vexiKeyboardFuncs on those windows refuse them with their line. A
+   window already destroyed, or below one destroyed, is left to GLUT,
+   which destroys it with that one. Leaves the current window as
+   glutDestroyWindow does. Every file that includes this header calls it
+   for glutDestroyWindow (the macro below). */
+void vexiDestroyWindow(int window);
+
+/* glutMainLoop and glutExit, then everything the toolkit keeps goes: when
+   the loop returns (GLUT_ACTION_GLUTMAINLOOP_RETURNS, or
+   GLUT_ACTION_CONTINUE_EXECUTION and glutLeaveMainLoop) or glutExit ends
+   the session, GLUT has destroyed every window and numbers new ones from
+   1 after the next glutInit; the toolkit forgets every slider and every
+   window's keyboard callbacks, so a program that starts GLUT again starts
+   with a clean toolkit. Every file that includes this header calls them
+   for glutMainLoop and glutExit (the macros below). */
+void vexiMainLoop(void);
+void vexiExit(void);
+
+/* In every file that includes the header, GLUT's destruction and the end
+   of its session go through the toolkit, which learns of them at once.
+   The toolkit calls GLUT's own as (glutDestroyWindow)(id). */
+#define glutDestroyWindow(window) vexiDestroyWindow(window)
+#define glutMainLoop() vexiMainLoop()
+#define glutExit() vexiExit()
 
 /* The slider record. The toolkit owns every record; a program needs none
    of its fields. Distances in px; along the axis they count in the
@@ -221,6 +270,8 @@ struct VEXIslider {
     int keys;         // 1: the slider takes its keys (vexiSliderKeys)
     char label[64];   // text shown in it, "" none: up to 63 bytes and
                       // the terminating 0 (vexiSetLabel)
+    int *above;       // the windows above its own in GLUT's tree,
+    int depth;        // parent first: depth of them
 };
 
 #ifdef __cplusplus
@@ -255,9 +306,21 @@ extern "C" {
 VEXI_PRIVATE VEXIslider *_vexiSliders = NULL;
 
 /* Index by window id: _vexiIndex[id] is the slider of that sub-window or
-   null. GLUT numbers windows from 1 up and never reuses a number. */
+   null. GLUT numbers windows from 1 up and reuses no number until its
+   session ends (glutMainLoop returning, glutExit), when every window has
+   gone and the toolkit forgets everything (_vexiForgetAll). */
 VEXI_PRIVATE VEXIslider **_vexiIndex = NULL;
 VEXI_PRIVATE int _vexiIndexSize = 0;
+
+/* Windows destroyed through vexiDestroyWindow, the sliders and keyed
+   windows that went with them, and the 1 x 1 windows that tried an id,
+   which GLUT destroys only at the end of its loop pass: gone for the
+   toolkit already. A slider's window leaves the list when GLUT destroys
+   it (its close callback); the others stay until the session ends, their
+   ids unused until then. */
+VEXI_PRIVATE int *_vexiGoing = NULL;
+VEXI_PRIVATE int _vexiGoingCount = 0;
+VEXI_PRIVATE int _vexiGoingSize = 0;
 
 // Numbers of the slider's look and feel, in pixels along the axis.
 enum {
@@ -319,11 +382,22 @@ VEXI_PRIVATE VEXIslider *_vexiIndexed(int window)
     return _vexiIndex[window];
 }
 
-// The slider of the current GLUT window, or null (after a diagnostic).
+// Index of window in the list of windows going, or -1.
+VEXI_PRIVATE int _vexiGoingAt(int window)
+{
+    for (int i = 0; i < _vexiGoingCount; i++)
+        if (_vexiGoing[i] == window)
+            return i;
+    return -1;
+}
+
+/* The slider of the current GLUT window, or null (after a diagnostic,
+   unless the toolkit let that slider go already). */
 VEXI_PRIVATE VEXIslider *_vexiCurrentSlider(void)
 {
-    VEXIslider *slider = _vexiIndexed(glutGetWindow());
-    if (!slider) {
+    int window = glutGetWindow();
+    VEXIslider *slider = _vexiIndexed(window);
+    if (!slider && _vexiGoingAt(window) < 0) {
         printf("vexi: _vexiCurrentSlider() failed!\n");
         fflush(stdout);
     }
@@ -334,6 +408,31 @@ VEXI_PRIVATE void _vexiOutOfMemory(void)
 {
     fprintf(stderr, "vexi: out of memory for a slider\n");
     exit(EXIT_FAILURE);
+}
+
+VEXI_PRIVATE void _vexiAddGoing(int window)
+{
+    if (window < 1 || _vexiGoingAt(window) >= 0)
+        return;
+    if (_vexiGoingCount == _vexiGoingSize) {
+        int size = _vexiGoingSize ? 2 * _vexiGoingSize : 16;
+        size_t bytes = VEXI_CAST(size_t, size) * sizeof *_vexiGoing;
+        int *grown = VEXI_CAST(int *, realloc(_vexiGoing, bytes));
+        if (!grown)
+            _vexiOutOfMemory();
+        _vexiGoing = grown;
+        _vexiGoingSize = size;
+    }
+    _vexiGoing[_vexiGoingCount++] = window;
+}
+
+// Is window one of the count windows of above?
+VEXI_PRIVATE int _vexiAmong(const int *above, int count, int window)
+{
+    for (int i = 0; i < count; i++)
+        if (above[i] == window)
+            return 1;
+    return 0;
 }
 
 // Links a new record in at the head of the registry and the index.
@@ -405,6 +504,16 @@ VEXI_PRIVATE void _vexiPlaceKnob(VEXIslider *slider)
     else
         slider->knob = _vexiKnobPosition(slider, slider->fraction);
     _vexiConstrainKnob(slider);
+}
+
+/* Does the knob rest where the fraction the client last had places it? It
+   does after every tell, set and layout, so an event that leaves it there
+   has moved nothing. */
+VEXI_PRIVATE int _vexiAtRest(const VEXIslider *slider)
+{
+    VEXIslider placed = *slider;
+    _vexiPlaceKnob(&placed);
+    return placed.knob == slider->knob;
 }
 
 // The knob moved under the user's hand: its fraction is what to tell.
@@ -501,6 +610,17 @@ VEXI_PRIVATE void _vexiPixelSystem(int w, int h)
 // The highlight after a move, with the interaction below.
 VEXI_PRIVATE int _vexiRelight(VEXIslider *slider);
 
+/* The slider's window moved from x0, y0 to x, y in its parent: a still
+   pointer moves the other way in it. */
+VEXI_PRIVATE void _vexiWindowMoved(VEXIslider *slider, int x0, int y0, int x,
+                                   int y)
+{
+    long long dx = VEXI_CAST(long long, x) - x0;
+    long long dy = VEXI_CAST(long long, y) - y0;
+    slider->pointer_x = _vexiInt(slider->pointer_x - dx);
+    slider->pointer_y = _vexiInt(slider->pointer_y - dy);
+}
+
 /* Lays a slider out in a parent of pw x ph px: GLUT is told only what
    changed, and then the slider's sub-window is current. The knob keeps
    its place at an unchanged length. */
@@ -517,13 +637,9 @@ VEXI_PRIVATE void _vexiLayout(VEXIslider *slider, int pw, int ph)
     glutSetWindow(slider->window);
     if (moved) {
         glutPositionWindow(_vexiWindowPosition(x), _vexiWindowPosition(y));
-        // A still pointer moves the other way in the moved window.
-        slider->pointer_x = _vexiInt(
-            VEXI_CAST(long long, slider->pointer_x) -
-            (_vexiWindowPosition(x) - _vexiWindowPosition(slider->x)));
-        slider->pointer_y = _vexiInt(
-            VEXI_CAST(long long, slider->pointer_y) -
-            (_vexiWindowPosition(y) - _vexiWindowPosition(slider->y)));
+        _vexiWindowMoved(slider, _vexiWindowPosition(slider->x),
+                         _vexiWindowPosition(slider->y), _vexiWindowPosition(x),
+                         _vexiWindowPosition(y));
     }
     if (sized) {
         glutReshapeWindow(_vexiWindowSize(w), _vexiWindowSize(h));
@@ -561,23 +677,149 @@ VEXI_PRIVATE int _vexiKnown(int window)
     return 0;
 }
 
-/* GLUT cannot be asked whether a window id is live, and choosing one that
-   is not makes freeglut print a warning. A sub-window of a dead window
-   fails quietly, though: so a window the toolkit cannot vouch for is
-   tried with a 1 x 1 sub-window, destroyed at once. 1 for a live window,
-   which is then current; 0 for none, after a line on standard error, the
-   current window unchanged. */
-VEXI_PRIVATE int _vexiTry(int window, const char *caller)
+/* GLUT makes every window with the settings the program gave last: its
+   display mode, whether a window shares the current context, direct
+   rendering, the context's version, flags and profile. A slider's window
+   is the toolkit's own whatever the program set: double-buffered RGBA
+   with no other buffer (no depth, stencil, accumulation, alpha or
+   multisample: the same pixels and memory in every program), a context
+   of its own, direct where it can be, and a version 1.0 request with no
+   flags or profile, which gives a context the fixed-function drawing
+   works in. GLUT can be asked for each setting; each is put back as the
+   program had it, for its later windows. */
+typedef struct VEXIsettings VEXIsettings;
+struct VEXIsettings {
+    int mode;          // GLUT_INIT_DISPLAY_MODE
+    int context;       // GLUT_RENDERING_CONTEXT
+    int direct;        // GLUT_DIRECT_RENDERING
+    int major, minor;  // GLUT_INIT_MAJOR_VERSION, _MINOR_VERSION
+    int flags;         // GLUT_INIT_FLAGS
+    int profile;       // GLUT_INIT_PROFILE
+};
+
+VEXI_PRIVATE const VEXIsettings _vexiOwnSettings = {GLUT_RGBA | GLUT_DOUBLE,
+                                                    GLUT_CREATE_NEW_CONTEXT,
+                                                    GLUT_TRY_DIRECT_CONTEXT,
+                                                    1,
+                                                    0,
+                                                    0,
+                                                    0};
+
+VEXI_PRIVATE void _vexiReadSettings(VEXIsettings *s)
 {
-    int live = window >= 1;
-    if (live && !_vexiKnown(window)) {
-        int probe = glutCreateSubWindow(window, 0, 0, 1, 1);
-        if (probe)
-            glutDestroyWindow(probe);
-        live = probe != 0;
+    s->mode = glutGet(GLUT_INIT_DISPLAY_MODE);
+    s->context = glutGet(GLUT_RENDERING_CONTEXT);
+    s->direct = glutGet(GLUT_DIRECT_RENDERING);
+    s->major = glutGet(GLUT_INIT_MAJOR_VERSION);
+    s->minor = glutGet(GLUT_INIT_MINOR_VERSION);
+    s->flags = glutGet(GLUT_INIT_FLAGS);
+    s->profile = glutGet(GLUT_INIT_PROFILE);
+}
+
+// Gives GLUT the settings want where they differ from those it has now.
+VEXI_PRIVATE void _vexiUseSettings(const VEXIsettings *want,
+                                   const VEXIsettings *now)
+{
+    if (want->mode != now->mode)
+        glutInitDisplayMode(VEXI_CAST(unsigned int, want->mode));
+    if (want->context != now->context)
+        glutSetOption(GLUT_RENDERING_CONTEXT, want->context);
+    if (want->direct != now->direct)
+        glutSetOption(GLUT_DIRECT_RENDERING, want->direct);
+    if (want->major != now->major || want->minor != now->minor)
+        glutInitContextVersion(want->major, want->minor);
+    if (want->flags != now->flags)
+        glutInitContextFlags(want->flags);
+    if (want->profile != now->profile)
+        glutInitContextProfile(want->profile);
+}
+
+/* A sub-window of parent made with the toolkit's own settings, current
+   (as GLUT leaves a new window), or 0 if GLUT refuses the parent; the
+   program's settings are as they were. */
+VEXI_PRIVATE int _vexiOwnSubWindow(int parent, int x, int y, int width,
+                                   int height)
+{
+    VEXIsettings program;
+    _vexiReadSettings(&program);
+    _vexiUseSettings(&_vexiOwnSettings, &program);
+    int window = glutCreateSubWindow(parent, x, y, width, height);
+    _vexiUseSettings(&program, &_vexiOwnSettings);
+    return window;
+}
+
+/* window and the windows above it in GLUT's tree, parent next: asked of
+   GLUT, or taken from the record of a slider on the way. *count of them,
+   in memory the caller frees. The current window is as on entry. */
+VEXI_PRIVATE int *_vexiLineage(int window, int *count)
+{
+    int entry = glutGetWindow();
+    int n = 0, size = 4;
+    int *line = VEXI_CAST(int *, malloc(VEXI_CAST(size_t, size) * sizeof(int)));
+    if (!line)
+        _vexiOutOfMemory();
+    for (int w = window; w > 0;) {
+        VEXIslider *slider = _vexiIndexed(w);
+        int more = slider ? slider->depth : 0;
+        if (n + 1 + more > size) {
+            while (n + 1 + more > size)
+                size *= 2;
+            int *grown = VEXI_CAST(
+                int *, realloc(line, VEXI_CAST(size_t, size) * sizeof *grown));
+            if (!grown)
+                _vexiOutOfMemory();
+            line = grown;
+        }
+        line[n++] = w;
+        if (slider) {
+            for (int i = 0; i < more; i++)
+                line[n++] = slider->above[i];
+            break;
+        }
+        if (glutGetWindow() != w)
+            glutSetWindow(w);
+        w = glutGet(GLUT_WINDOW_PARENT);
     }
-    if (!live) {
-        fprintf(stderr, "vexi: %s(%d): no such window\n", caller, window);
+    if (entry && glutGetWindow() != entry)
+        glutSetWindow(entry);
+    *count = n;
+    return line;
+}
+
+// Defined with the windows that go, below.
+VEXI_PRIVATE int _vexiGoingAbove(int window);
+VEXI_PRIVATE int _vexiWalkGoing(int from);
+VEXI_PRIVATE void _vexiNothing(void);
+
+/* Is window live and not going (nor below a window going), so that the
+   toolkit may make windows on it and keep things for it? GLUT cannot be
+   asked whether a window id is live, and choosing one that is not makes
+   freeglut print a warning. A sub-window of a dead window fails quietly,
+   though: so a window the toolkit cannot vouch for is tried with a 1 x 1
+   sub-window, destroyed at once, unless it turns out to be below a window
+   going, with which it then goes (GLUT would destroy it twice), drawing
+   nothing meanwhile. 1 with window current; 0 with the current window as
+   on entry (with none on entry, the 1 x 1 window that goes may be). */
+VEXI_PRIVATE int _vexiAlive(int window)
+{
+    int entry = glutGetWindow();
+    if (window < 1 || _vexiGoingAbove(window))
+        return 0;
+    if (!_vexiKnown(window)) {
+        int probe = _vexiOwnSubWindow(window, 0, 0, 1, 1);
+        if (!probe)
+            return 0;
+        if (_vexiGoingCount && _vexiWalkGoing(window)) {
+            glutSetWindow(probe);
+            glutDisplayFunc(_vexiNothing);
+            if (entry)
+                glutSetWindow(entry);
+            return 0;
+        }
+        (glutDestroyWindow)(probe);
+        _vexiAddGoing(probe);
+    } else if (_vexiGoingCount && window == entry && _vexiWalkGoing(window)) {
+        glutSetWindow(entry);
         return 0;
     }
     if (glutGetWindow() != window)
@@ -585,8 +827,19 @@ VEXI_PRIVATE int _vexiTry(int window, const char *caller)
     return 1;
 }
 
+/* _vexiAlive, or a line on standard error for caller: 1 with window
+   current, 0 with the current window unchanged. */
+VEXI_PRIVATE int _vexiTry(int window, const char *caller)
+{
+    if (_vexiAlive(window))
+        return 1;
+    fprintf(stderr, "vexi: %s(%d): no such window\n", caller, window);
+    return 0;
+}
+
 VEXI_PRIVATE void _vexiDisplay(void);
 VEXI_PRIVATE void _vexiSubReshape(int width, int height);
+VEXI_PRIVATE void _vexiSubPosition(int x, int y);
 VEXI_PRIVATE void _vexiMouse(int button, int state, int x, int y);
 VEXI_PRIVATE void _vexiMotion(int x, int y);
 VEXI_PRIVATE void _vexiPassive(int x, int y);
@@ -634,6 +887,7 @@ VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
         slider->parent_w = glutGet(GLUT_WINDOW_WIDTH);
         slider->parent_h = glutGet(GLUT_WINDOW_HEIGHT);
     }
+    slider->above = _vexiLineage(parent, &slider->depth);
     _vexiResolve(slider, slider->parent_w, slider->parent_h, &slider->x,
                  &slider->y, &slider->w, &slider->h);
     slider->length = type ? slider->h : slider->w;
@@ -643,12 +897,13 @@ VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
     _vexiPlaceKnob(slider);
 
     // GLUT makes the new sub-window current.
-    slider->window = glutCreateSubWindow(
+    slider->window = _vexiOwnSubWindow(
         parent, _vexiWindowPosition(slider->x), _vexiWindowPosition(slider->y),
         _vexiWindowSize(slider->w), _vexiWindowSize(slider->h));
     _vexiRegister(slider);
     glutDisplayFunc(_vexiDisplay);
     glutReshapeFunc(_vexiSubReshape);
+    glutPositionFunc(_vexiSubPosition);
     glutMouseFunc(_vexiMouse);
     glutMotionFunc(_vexiMotion);
     glutPassiveMotionFunc(_vexiPassive);
@@ -752,6 +1007,8 @@ struct VEXIkeys {
     void (*keyboardUp)(unsigned char, int, int);
     void (*specialUp)(int, int, int);
     VEXIkeys *next;
+    int *above;  // the windows above window in GLUT's tree, parent first:
+    int depth;   // depth of them
 };
 
 VEXI_PRIVATE VEXIkeys *_vexiKeys = NULL;
@@ -779,6 +1036,11 @@ VEXI_API int vexiKeyboardFuncs(int window,
         if (!k)
             _vexiOutOfMemory();
         k->window = window;
+        int n = 0;
+        k->above = _vexiLineage(window, &n);
+        for (int i = 1; i < n; i++)
+            k->above[i - 1] = k->above[i];
+        k->depth = n - 1;
         k->next = _vexiKeys;
         _vexiKeys = k;
     }
@@ -1119,16 +1381,57 @@ VEXI_PRIVATE void _vexiDisplay(void)
 
 /* Reshape callback of every slider sub-window, when GLUT has applied its
    size: the pixel system again (GLUT would otherwise only set the
-   viewport), a frame at the new size, and the parent handed back. */
+   viewport), a frame at the new size, and the parent handed back. A size
+   other than the layout's is one the program gave the window itself: the
+   slider takes it, its knob keeps its fraction and the sliders on it
+   follow, until its next layout puts the declared geometry back. */
 VEXI_PRIVATE void _vexiSubReshape(int width, int height)
 {
     VEXIslider *slider = _vexiCurrentSlider();
-    (void)width;
-    (void)height;
     if (!slider)
         return;
+    if (width != _vexiWindowSize(slider->w) ||
+        height != _vexiWindowSize(slider->h)) {
+        slider->w = width;
+        slider->h = height;
+        slider->relaid = 1;
+        int length = slider->type ? height : width;
+        if (length != slider->length) {
+            slider->length = length;
+            _vexiPlaceKnob(slider);
+        }
+        _vexiRelight(slider);
+        if (slider->children > 0) {
+            for (VEXIslider *s = _vexiSliders; s; s = s->next)
+                if (s->parent == slider->window)
+                    _vexiLayout(s, width, height);
+            glutSetWindow(slider->window);
+        }
+    }
     _vexiPixelSystem(slider->w, slider->h);
     glutPostRedisplay();
+    glutSetWindow(slider->parent);
+}
+
+/* Position callback of every slider sub-window (freeglut's), when GLUT
+   has applied its place, in the parent's pixels: a place other than the
+   layout's is one the program gave the window itself. The slider takes
+   it (the keys typed over it and a still pointer are counted from there)
+   until its next layout puts the declared geometry back. */
+VEXI_PRIVATE void _vexiSubPosition(int x, int y)
+{
+    VEXIslider *slider = _vexiCurrentSlider();
+    if (!slider)
+        return;
+    int x0 = _vexiWindowPosition(slider->x);
+    int y0 = _vexiWindowPosition(slider->y);
+    if (x != x0 || y != y0) {
+        _vexiWindowMoved(slider, x0, y0, x, y);
+        slider->x = x;
+        slider->y = y;
+        if (_vexiRelight(slider))
+            glutPostRedisplay();
+    }
     glutSetWindow(slider->parent);
 }
 
@@ -1226,10 +1529,15 @@ VEXI_PRIVATE void _vexiFollow(VEXIslider *slider, int *s, int p)
 }
 
 /* Tells the client the knob's fraction, with its window current so that
-   it may redraw. 0 if the client's update made the slider go away. */
+   it may redraw: the knob's own after a move, and the fraction the client
+   was last told or set where the event moved nothing (a press on the
+   knob, a drag motion that rests, a page or notch at an end). A slider
+   with no travel tells 0. 0 if the client's update made the slider go
+   away. */
 VEXI_PRIVATE int _vexiTell(VEXIslider *slider)
 {
-    _vexiTake(slider);
+    if (slider->length <= _vexiTrackSpare || !_vexiAtRest(slider))
+        _vexiTake(slider);
     glutSetWindow(slider->parent);
     _vexiTold = slider;
     slider->update(slider->fraction);
@@ -1377,14 +1685,10 @@ VEXI_PRIVATE void _vexiEntry(int state)
     glutSetWindow(slider->parent);
 }
 
-/* Close callback: GLUT destroys the slider's sub-window, itself or with
-   an ancestor. The record goes at once, and with it any drag, paging or
-   pending auto-repeat of it; GLUT restores the current window. */
-VEXI_PRIVATE void _vexiClose(void)
+/* Forgets a slider: out of the registry and the index, and with it any
+   drag, paging or pending auto-repeat of it. */
+VEXI_PRIVATE void _vexiForget(VEXIslider *slider)
 {
-    VEXIslider *slider = _vexiIndexed(glutGetWindow());
-    if (!slider)
-        return;
     if (slider->prev)
         slider->prev->next = slider->next;
     else
@@ -1403,20 +1707,47 @@ VEXI_PRIVATE void _vexiClose(void)
     }
     if (_vexiTold == slider)
         _vexiTold = NULL;
+    free(slider->above);
     free(slider);
 }
 
-/* Keys typed over a slider go to the keyboard callbacks its parent was
-   given through vexiKeyboardFuncs, with the parent current and the
-   pointer in the parent's pixels. The slider's parent is current
-   afterwards unless the client's callback chose another window. */
+/* Close callback: GLUT destroys the slider's sub-window, itself or with
+   an ancestor. A slider the toolkit still has goes now (the window
+   manager closed its top-level window, or a destruction GLUT did without
+   the toolkit); one that went with vexiDestroyWindow leaves the windows
+   going. GLUT restores the current window. */
+VEXI_PRIVATE void _vexiClose(void)
+{
+    int window = glutGetWindow();
+    VEXIslider *slider = _vexiIndexed(window);
+    int going = _vexiGoingAt(window);
+    if (slider)
+        _vexiForget(slider);
+    else if (going >= 0)
+        _vexiGoing[going] = _vexiGoing[--_vexiGoingCount];
+}
+
+/* Keys typed over a slider go to the keyboard callbacks the window that
+   holds it was given through vexiKeyboardFuncs, with that window current
+   and the pointer in its pixels. The holder of a slider on another slider
+   is the window that holds the outer one. The holder is current afterwards
+   unless the client's callback chose another window. */
 VEXI_PRIVATE VEXIkeys *_vexiKeysHere(int *x, int *y)
 {
     VEXIslider *slider = _vexiCurrentSlider();
     if (!slider)
         return NULL;
-    *x = _vexiInt(VEXI_CAST(long long, *x) + _vexiWindowPosition(slider->x));
-    *y = _vexiInt(VEXI_CAST(long long, *y) + _vexiWindowPosition(slider->y));
+    long long px = *x, py = *y;
+    for (;;) {
+        px += _vexiWindowPosition(slider->x);
+        py += _vexiWindowPosition(slider->y);
+        VEXIslider *outer = _vexiIndexed(slider->parent);
+        if (!outer)
+            break;
+        slider = outer;
+    }
+    *x = _vexiInt(px);
+    *y = _vexiInt(py);
     glutSetWindow(slider->parent);
     return _vexiKeysOf(slider->parent);
 }
@@ -1563,6 +1894,135 @@ VEXI_PRIVATE void _vexiKeyboardUp(unsigned char key, int x, int y)
 VEXI_PRIVATE void _vexiSpecialUp(int key, int x, int y)
 {
     _vexiKey(_vexiSpecialRelease, key, x, y);
+}
+
+// ---- windows that go ----
+
+// The display callback of a 1 x 1 window that goes with its ancestor.
+VEXI_PRIVATE void _vexiNothing(void) {}
+
+/* Is window going, or a window above it, as far as the toolkit's own
+   records show the tree: the lineage of a slider, of a keyed window, or
+   of a slider's parent? */
+VEXI_PRIVATE int _vexiGoingAbove(int window)
+{
+    if (!_vexiGoingCount)
+        return 0;
+    if (_vexiGoingAt(window) >= 0)
+        return 1;
+    const int *above = NULL;
+    int depth = 0;
+    VEXIslider *slider = _vexiIndexed(window);
+    VEXIkeys *keys = _vexiKeysOf(window);
+    if (slider) {
+        above = slider->above;
+        depth = slider->depth;
+    } else if (keys) {
+        above = keys->above;
+        depth = keys->depth;
+    } else {
+        for (VEXIslider *s = _vexiSliders; s; s = s->next)
+            if (s->above[0] == window) {
+                above = s->above + 1;
+                depth = s->depth - 1;
+                break;
+            }
+    }
+    for (int i = 0; i < depth; i++)
+        if (_vexiGoingAt(above[i]) >= 0)
+            return 1;
+    return 0;
+}
+
+/* Is from going, or a window above it, asked of GLUT up the tree (from is
+   in it)? Changes the current window. */
+VEXI_PRIVATE int _vexiWalkGoing(int from)
+{
+    for (int w = from; w > 0;) {
+        if (_vexiGoingAt(w) >= 0)
+            return 1;
+        VEXIslider *slider = _vexiIndexed(w);
+        if (slider) {
+            for (int i = 0; i < slider->depth; i++)
+                if (_vexiGoingAt(slider->above[i]) >= 0)
+                    return 1;
+            return 0;
+        }
+        if (glutGetWindow() != w)
+            glutSetWindow(w);
+        w = glutGet(GLUT_WINDOW_PARENT);
+    }
+    return 0;
+}
+
+VEXI_API void vexiDestroyWindow(int window)
+{
+    int entry = glutGetWindow();
+    // No window, one gone, or one going already (GLUT would do nothing,
+    // or destroy it twice).
+    if (!_vexiAlive(window))
+        return;
+    VEXIslider *s = _vexiSliders;
+    while (s) {
+        VEXIslider *next = s->next;
+        if (s->window == window || _vexiAmong(s->above, s->depth, window)) {
+            _vexiAddGoing(s->window);
+            _vexiForget(s);
+        }
+        s = next;
+    }
+    VEXIkeys **k = &_vexiKeys;
+    while (*k) {
+        VEXIkeys *keys = *k;
+        if (keys->window == window ||
+            _vexiAmong(keys->above, keys->depth, window)) {
+            *k = keys->next;
+            _vexiAddGoing(keys->window);
+            free(keys->above);
+            free(keys);
+        } else {
+            k = &keys->next;
+        }
+    }
+    _vexiAddGoing(window);
+    if (entry && glutGetWindow() != entry)
+        glutSetWindow(entry);
+    (glutDestroyWindow)(window);
+}
+
+/* The session has ended: GLUT has destroyed every window (the sliders'
+   close callbacks have run) and numbers windows from 1 again after the
+   next glutInit. Everything the toolkit keeps goes. */
+VEXI_PRIVATE void _vexiForgetAll(void)
+{
+    while (_vexiSliders)
+        _vexiForget(_vexiSliders);
+    while (_vexiKeys) {
+        VEXIkeys *next = _vexiKeys->next;
+        free(_vexiKeys->above);
+        free(_vexiKeys);
+        _vexiKeys = next;
+    }
+    free(_vexiIndex);
+    _vexiIndex = NULL;
+    _vexiIndexSize = 0;
+    free(_vexiGoing);
+    _vexiGoing = NULL;
+    _vexiGoingCount = 0;
+    _vexiGoingSize = 0;
+    _vexiMouseDown = 0;
+}
+
+VEXI_API void vexiMainLoop(void)
+{
+    (glutMainLoop)();
+    _vexiForgetAll();
+}
+
+VEXI_API void vexiExit(void)
+{
+    (glutExit)();
+    _vexiForgetAll();
 }
 
 #ifdef __cplusplus

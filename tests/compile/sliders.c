@@ -1,6 +1,6 @@
 /* Second file of the two-file program: it makes the sliders and moves
    one from a key, with every function of the toolkit but vexiReshape,
-   which window.c calls. */
+   which window.c calls, and the GLUT calls the header stands in for. */
 #include <vexi/vexi.h>
 
 #include "two-files.h"
@@ -22,6 +22,16 @@ static void keyboard(unsigned char key, int x, int y)
     (void)y;
     if (key == '+')
         vexiSetFraction(horizontal, vexiGetFraction(horizontal) + 0.1);
+    if (key == 'x')
+        vexiDestroyWindow(horizontal);
+    if (key == 'd')
+        glutDestroyWindow(horizontal);  // vexiDestroyWindow, by the header
+    if (key == 'r')
+        vexiMainLoop();
+    if (key == 'q')
+        vexiExit();
+    if (key == 'e')
+        glutExit();  // vexiExit, by the header
 }
 
 int addSliders(int window)

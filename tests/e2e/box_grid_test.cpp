@@ -539,17 +539,18 @@ protected:
         return image;
     }
 
-    // Presses on slider's knob, at fromKnob, moves the pointer along the
-    // slider to each x of path in turn (the slider's own pixels), waiting
-    // for the line of each knobs[k], and releases. Each motion waits for
-    // its line, so no two motions are merged.
-    void drag(int slider, int fromKnob, const std::vector<int> &path,
-              const std::vector<int> &knobs)
+    // Presses on slider's knob, at the knob of fraction 0.5 it was made
+    // with, moves the pointer along the slider to each x of path in turn
+    // (the slider's own pixels), waiting for the line of each knobs[k],
+    // and releases. Each motion waits for its line, so no two motions are
+    // merged. The press moves nothing: it reports 0.5, not the 215 / 431
+    // its knob's pixel reads back.
+    void drag(int slider, const std::vector<int> &path, const std::vector<int> &knobs)
     {
         int y = sliderRow(slider);
-        ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, 10 + fromKnob, y));
+        ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, 10 + kKnobAtHalf, y));
         e2e::pressButton(app.dpy, 1);
-        EXPECT_EQ(sliderLine(slider, fractionOf(fromKnob)), nextLine()) << "press";
+        EXPECT_EQ(sliderLine(slider, 0.5), nextLine()) << "press";
         for (size_t k = 0; k < path.size(); k++) {
             ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, 10 + path[k], y));
             EXPECT_EQ(sliderLine(slider, fractionOf(knobs[k])), nextLine())
@@ -657,7 +658,7 @@ TEST_P(BoxGridPose, SlidersSetDepthAndTurns)
     int knob[3] = {kKnobAtHalf, kKnobAtHalf, kKnobAtHalf};
     for (const Drag &d : pose.drags) {
         SCOPED_TRACE("slider " + std::to_string(d.slider + 1));
-        drag(d.slider, kKnobAtHalf, d.path, d.knobs);
+        drag(d.slider, d.path, d.knobs);
         knob[d.slider] = d.knobs.back();
     }
     // A slider not moved yet leaves its value at 0.5, not at its knob's
@@ -687,7 +688,7 @@ TEST_P(BoxGridSlider, PrintsItsOwnLineAndMovesItsOwnKnob)
 {
     const int slider = GetParam();
     const int dragged = kKnobAtHalf - 100;  // 138, fraction 115 / 431
-    drag(slider, kKnobAtHalf, {dragged}, {dragged});
+    drag(slider, {dragged}, {dragged});
     int knob[3] = {kKnobAtHalf, kKnobAtHalf, kKnobAtHalf};
     knob[slider] = dragged;
     for (int s = 0; s < 3; s++)

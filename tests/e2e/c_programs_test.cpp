@@ -183,7 +183,7 @@ TEST_F(CExample, KeysGoOnFromWhereTheMouseLeftTheKnob)
     // Drag the horizontal knob from 100 to 250.
     ASSERT_TRUE(run.pointAt(kHorizontal, 100));
     e2e::pressButton(run.app.dpy, 1);
-    ASSERT_TRUE(run.nextLineIs("horizontal 0.247588"));  // 77 / 311
+    ASSERT_TRUE(run.nextLineIs("horizontal 0.250000"));  // as made, not 77 / 311
     ASSERT_TRUE(run.pointAt(kHorizontal, 250));
     ASSERT_TRUE(run.nextLineIs("horizontal 0.729904"));  // 227 / 311
     e2e::releaseButton(run.app.dpy, 1);
@@ -364,7 +364,8 @@ TEST_F(TwoFiles, SlidersMadeInOneFileFollowTheOthersLayout)
     // A drag at the new length, read back from the file that made it.
     ASSERT_TRUE(run.pointAt(larger.horizontal, 173));
     e2e::pressButton(run.app.dpy, 1);
-    ASSERT_TRUE(run.nextLineIs("We got a \"horizontal(0.299401)\" event"));  // 150 / 501
+    // the knob placed from 0.3 at the new length: 0.3, not 150 / 501
+    ASSERT_TRUE(run.nextLineIs("We got a \"horizontal(0.300000)\" event"));
     ASSERT_TRUE(run.pointAt(larger.horizontal, 300));
     ASSERT_TRUE(run.nextLineIs("We got a \"horizontal(0.552894)\" event"));  // 277 / 501
     e2e::releaseButton(run.app.dpy, 1);

@@ -37,19 +37,6 @@ std::string reshapeOf(const std::string &window, int width, int height)
            std::to_string(height) + ")\" event";
 }
 
-// Lines of the program from index from on that match regex whole.
-std::vector<std::string> linesMatching(const e2e::Program &program,
-                                       const std::string &regex, size_t from = 0)
-{
-    std::regex re(regex);
-    std::vector<std::string> found;
-    std::vector<e2e::Line> lines = program.lines();
-    for (size_t i = from; i < lines.size(); i++)
-        if (std::regex_match(lines[i].text, re))
-            found.push_back(lines[i].text);
-    return found;
-}
-
 // Index of the first line equal to text at or after from, or -1.
 long indexOf(const e2e::Program &program, const std::string &text, size_t from = 0)
 {
@@ -280,17 +267,19 @@ TEST_F(TwoWindows, EachWindowLaysOutItsOwnSliders)
             }
         }
     }
-    // Each slider reports to its own update: a press on the knob.
+    // Each slider reports to its own update: a press on the knob, which
+    // moves nothing and reports the fraction the slider was made with, not
+    // the one its pixel reads back.
     struct Press {
         int window, index;
         bool vertical;
         int knob;
         const char *line;
     } presses[] = {
-        {0, 0, false, 130, "We got a \"bottom(0.248260)\" event"},  // 107 / 431
-        {0, 1, true, 256, "We got a \"right(0.749196)\" event"},    // 233 / 311
-        {1, 0, false, 198, "We got a \"top(0.500000)\" event"},     // 175 / 350
-        {1, 1, true, 43, "We got a \"left(0.198020)\" event"},      // 20 / 101
+        {0, 0, false, 130, "We got a \"bottom(0.250000)\" event"},  // not 107 / 431
+        {0, 1, true, 256, "We got a \"right(0.750000)\" event"},    // not 233 / 311
+        {1, 0, false, 198, "We got a \"top(0.500000)\" event"},     // 175 / 350 too
+        {1, 1, true, 43, "We got a \"left(0.200000)\" event"},      // not 20 / 101
     };
     for (const Press &press : presses) {
         SCOPED_TRACE(press.line);
@@ -485,7 +474,7 @@ TEST_F(Runtime, SliderCreatedWhileRunningIsRightFromTheStart)
         {"h", {"added", false, {20, 40, 560, 24}, 23},
          "We got a \"added(0.000000)\" event", 300},
         {"v", {"addedV", true, {580, 80, 20, 310}, 153},  // 261 x 0.5 + 23
-         "We got a \"addedV(0.498084)\" event", 250},     // 130 / 261
+         "We got a \"addedV(0.500000)\" event", 250},     // as made, not 130 / 261
     };
     size_t children = 2;
     for (const Case &c : cases) {
@@ -780,7 +769,8 @@ TEST_F(Idle, TheSceneKeepsGoingWhateverThePointerDoes)
         {"from the first frame", Nothing, 0, 0, nullptr},
         {"hovering over the knob", Move, 198, 10, nullptr},  // knob at 188: x 10 + 188
         {"hovering over the trough", Move, 320, 10, nullptr},
-        {"pressing the knob", Press, 198, 10, "We got a \"slider(0.498489)\" event"},  // 165 / 331
+        // moves nothing: the fraction it was made with, not 165 / 331
+        {"pressing the knob", Press, 198, 10, "We got a \"slider(0.500000)\" event"},
         {"dragging it", Move, 248, 12, "We got a \"slider(0.649547)\" event"},  // 215 / 331
         {"dragging into the scene", Move, 268, 200, "We got a \"slider(0.709970)\" event"},
         {"after the release", Release, 0, 0, nullptr},

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -87,6 +88,12 @@ inline int knobSide(int along, int knob)
         return -1;
     return along < knob - kKnobBefore + kKnobLength ? 0 : 1;
 }
+
+// ---- lines ----
+
+// The program's lines from index from on that match regex whole.
+std::vector<std::string> linesMatching(const Program &program, const std::string &regex,
+                                       size_t from = 0);
 
 // ---- assertions ----
 

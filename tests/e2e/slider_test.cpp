@@ -37,15 +37,21 @@ struct Session {
     bool vertical = false;
     e2e::Rect sub;         // the slider's sub-window, window coordinates
     Window subWindow = 0;
+    // The fraction the program was last told, and the knob it rests at:
+    // an event that leaves the knob there reports that fraction again.
+    double told = 0;
+    int restKnob = 0;
 
     int length() const { return vertical ? sub.height : sub.width; }
     int thickness() const { return vertical ? sub.width : sub.height; }
 
+    // The program at path, whose one slider is made at fraction made.
     ::testing::AssertionResult start(const std::string &path, const std::string &name,
-                                     bool isVertical, const e2e::Rect &rect)
+                                     bool isVertical, const e2e::Rect &rect, double made)
     {
         event = name;
         vertical = isVertical;
+        told = made;
         std::string error;
         if (!e2e::launch(&app, path, {}, &error))
             return ::testing::AssertionFailure() << error;
@@ -57,7 +63,8 @@ struct Session {
         return placed(rect);
     }
 
-    // Waits until the sub-window is at rect and takes it as the slider's.
+    // Waits until the sub-window is at rect and takes it as the slider's;
+    // its knob rests where the fraction told falls on it.
     ::testing::AssertionResult placed(const e2e::Rect &rect)
     {
         e2e::Rect seen;
@@ -66,6 +73,7 @@ struct Session {
                    << "the slider's sub-window is " << e2e::describe(seen)
                    << ", wanted " << e2e::describe(rect);
         sub = rect;
+        restKnob = (int)((length() - 49) * told + 23);
         return ::testing::AssertionSuccess();
     }
 
@@ -107,7 +115,18 @@ struct Session {
     {
         return e2e::nextLineIs(app.program, want);
     }
-    ::testing::AssertionResult reports(int knob) { return nextLineIs(lineOf(knob)); }
+    // The next line reports the knob at knob: the fraction last told if
+    // the knob rests where it was, its own otherwise.
+    ::testing::AssertionResult reports(int knob)
+    {
+        if (knob != restKnob) {
+            told = fraction(knob);
+            restKnob = knob;
+        }
+        char line[80];
+        snprintf(line, sizeof line, "We got a \"%s(%f)\" event", event.c_str(), told);
+        return nextLineIs(line);
+    }
 
     // Nothing printed for the given time.
     ::testing::AssertionResult quiet(double seconds)
@@ -231,13 +250,14 @@ struct Subject {
     e2e::Rect sub;      // in the 500 x 520 window
     int knob;           // at the start
     int end;            // end of travel, length - 26
+    double made;        // the fraction it is made with
 };
 
 void PrintTo(const Subject &subject, std::ostream *os) { *os << subject.name; }
 
 const Subject subjects[] = {
-    {"horizontal", CUBE_NEAR_FIXED, "slider", false, kCubeSlider, 23, 454},  // fraction 0
-    {"vertical", VEXI_TEST_VERTICAL, "vertical", true, kVerticalSlider, 238, 454},  // 0.5
+    {"horizontal", CUBE_NEAR_FIXED, "slider", false, kCubeSlider, 23, 454, 0.0},
+    {"vertical", VEXI_TEST_VERTICAL, "vertical", true, kVerticalSlider, 238, 454, 0.5},
 };
 
 class Slider : public ::testing::TestWithParam<Subject> {
@@ -245,7 +265,7 @@ protected:
     void SetUp() override
     {
         const Subject &s = GetParam();
-        ASSERT_TRUE(session.start(s.path, s.event, s.vertical, s.sub));
+        ASSERT_TRUE(session.start(s.path, s.event, s.vertical, s.sub, s.made));
         ASSERT_TRUE(session.rest());
     }
     void TearDown() override
@@ -447,7 +467,7 @@ class CubeSlider : public ::testing::TestWithParam<Build> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(session.start(GetParam().path, "slider", false, kCubeSlider));
+        ASSERT_TRUE(session.start(GetParam().path, "slider", false, kCubeSlider, 0.0));
         ASSERT_TRUE(session.rest());
         ASSERT_TRUE(showsCubeAt(0.0)) << "at the start";
     }
@@ -644,7 +664,8 @@ class VerticalSlider : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(session.start(VEXI_TEST_VERTICAL, "vertical", true, kVerticalSlider));
+        ASSERT_TRUE(
+            session.start(VEXI_TEST_VERTICAL, "vertical", true, kVerticalSlider, 0.5));
         ASSERT_TRUE(session.rest());
     }
     void TearDown() override
@@ -710,7 +731,9 @@ TEST_F(VerticalSlider, DragUpRaisesTheFraction)
     };
     ASSERT_TRUE(session.pointAt(238));  // window y 271
     e2e::pressButton(session.app.dpy, 1);
-    ASSERT_TRUE(session.nextLineIs("We got a \"vertical(0.498840)\" event"))
+    // The press on the knob moves nothing: the fraction it was made with,
+    // not the 215 / 431 its pixel reads back.
+    ASSERT_TRUE(session.nextLineIs("We got a \"vertical(0.500000)\" event"))
         << "the press on the knob";
     for (const Step &step : steps) {
         SCOPED_TRACE("pointer at (" + std::to_string(step.x) + ", " +

@@ -188,6 +188,12 @@ def loop_end():
     return bytes([LOOP_END])
 
 
+def session_end(exit_call=False):
+    """GLUT's session ends (glutMainLoop returns, or glutExit) and the
+    program starts again."""
+    return bytes([CLOSE, 251 if exit_call else 250])
+
+
 def set_fraction(window, fraction, cur=1):
     return bytes([SET, window, current(cur)]) + f(fraction)
 
@@ -444,6 +450,43 @@ SEEDS = {
         keys(top(1), 1) + act(DESTROY_WINDOW, window=top(1)) +
         key(2, PLAIN, ord("q"), 1, 1) + advance(1) +
         act(DESTROY_WINDOW, window=NO_WINDOW[2]) + press(3, 4, "knob", 0)),
+    # Gone at once: a slider destroyed during its held paging, then asked,
+    # set, made a parent and given keys in the same pass; a sub-window
+    # holding a slider, a slider on that one and keys destroyed, then used
+    # the same ways; destroyed twice; a destroyed parent from an update.
+    "gone-at-once": (
+        new_sub(top(0), 0, 100, 300, 200) +
+        create(0, 10, 0, -10, 20, "0.5") +
+        create(0, 10, 0, -10, 20, "0.5", parent=sub(0)) +
+        create(0, -1, 0, 20, -5, "0.5", parent=slider_window(1)) +
+        keys(sub(0), 1, 1, 1, 1) +
+        press(0, 0, "knob", 40) + advance(500) +
+        destroy(slider_window(0), now=False) +
+        get_fraction(slider_window(0)) +
+        set_fraction(slider_window(0), "0.25") + advance(520) +
+        create(0, 0, 0, 50, 20, "0", parent=slider_window(0)) +
+        keys(slider_window(0), 1) + loop_end() +
+        destroy(sub(0), cur=0, now=False) +
+        create(0, 0, 0, 50, 20, "0", parent=sub(0)) +
+        create(0, 0, 0, 10, 10, "0", parent=slider_window(2), cur=0) +
+        keys(sub(0), 2) + get_fraction(slider_window(2)) +
+        destroy(slider_window(2), now=False) + destroy(sub(0)) +
+        create(0, 10, 0, -10, 20, "0.5") + act(DESTROY_PARENT) +
+        press(3, 0, "knob", 0) + create(0, 10, 0, -10, 20, "0.5") +
+        destroy(top(0), now=False) + destroy(top(0))),
+    # Sessions: sliders and keys, GLUT's loop returning, the program again
+    # (window 1 again) with sliders of no keys, keys typed over them;
+    # glutExit, and once more.
+    "sessions": (
+        create(0, 10, 0, -10, 20, "0.5") + keys(top(0), 1, 1, 1, 1) +
+        new_sub(top(0), 0, 100, 300, 200) + keys(sub(0), 2, 2) +
+        press(0, 0, "knob", 40) + session_end() +
+        create(0, 10, 0, -10, 20, "0.25") + new_sub(top(0), 0, 100, 300, 200) +
+        create(0, 10, 0, -10, 20, "0.5", parent=sub(0)) +
+        key(0, PLAIN, ord("k"), 3, 4) + key(1, SPECIAL, 1, 3, 4) +
+        keys(top(0), 2) + key(0, PLAIN, ord("k"), 3, 4) +
+        session_end(exit_call=True) + create(1, 0, 0, 20, -10, "0.5") +
+        key(0, PLAIN_UP, ord("j"), 1, 1) + session_end()),
     # Layouts only: a knob read at length 380 keeps its pixel through
     # layouts at the same size, a shrink below the track and the way back,
     # from its window and from another. At 87, 98, 174 and 218 px into its

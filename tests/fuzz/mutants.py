@@ -111,7 +111,8 @@ MUTANTS = {
     # later layouts and events reach a destroyed window.
     "close-keeps-slider": (
         "_vexiClose",
-        "    if (!slider)\n        return;\n", "    if (slider)\n        return;\n"),
+        "    if (slider)\n        _vexiForget(slider);\n    else if",
+        "    if (0)\n        _vexiForget(slider);\n    else if"),
     # A layout that places the knob from its fraction even at the length
     # that fraction was read at: the round trip through the division
     # lands a pixel short of the knob the client was told about.
@@ -133,6 +134,52 @@ MUTANTS = {
         "            _vexiRelight(slider);\n            glutPostRedisplay();\n"
         "            _vexiTell(slider);",
         "            glutPostRedisplay();\n            _vexiTell(slider);"),
+    # A slider's window made with whatever settings the program gave.
+    "own-settings-not-used": (
+        "_vexiOwnSubWindow",
+        "    _vexiUseSettings(&_vexiOwnSettings, &program);\n", ""),
+    # The toolkit's settings left to GLUT for the program's later windows.
+    "settings-not-put-back": (
+        "_vexiOwnSubWindow",
+        "    _vexiUseSettings(&program, &_vexiOwnSettings);\n", ""),
+    # A press that moves nothing tells the fraction its pixel reads back,
+    # not the one last told or set.
+    "rest-tells-the-pixel": (
+        "_vexiTell",
+        "    if (slider->length <= _vexiTrackSpare || !_vexiAtRest(slider))\n"
+        "        _vexiTake(slider);",
+        "    _vexiTake(slider);"),
+    # Keys over a slider on a slider handed to the outer slider's window.
+    "keys-to-the-outer-slider": (
+        "_vexiKeysHere",
+        "        VEXIslider *outer = _vexiIndexed(slider->parent);\n"
+        "        if (!outer)\n            break;\n        slider = outer;\n",
+        "        break;\n"),
+    # A size the program gave a slider's window left out of the layout.
+    "program-size-ignored": (
+        "_vexiSubReshape",
+        "        slider->w = width;\n        slider->h = height;\n"
+        "        slider->relaid = 1;\n",
+        "        slider->relaid = 1;\n"),
+    # A destruction that leaves the sliders below the window to the loop's
+    # end.
+    "destroy-keeps-sliders": (
+        "vexiDestroyWindow",
+        "            _vexiAddGoing(s->window);\n            _vexiForget(s);\n",
+        "            _vexiAddGoing(s->window);\n"),
+    # A window below one going tried with a 1 x 1 window that is then
+    # destroyed: GLUT would destroy it twice.
+    "try-below-going-destroyed": (
+        "_vexiAlive",
+        "        if (_vexiGoingCount && _vexiWalkGoing(window)) {\n"
+        "            glutSetWindow(probe);",
+        "        if (0) {\n            glutSetWindow(probe);"),
+    # The end of GLUT's session that keeps the keyboard entries and the
+    # index.
+    "session-keeps-everything": (
+        "vexiMainLoop",
+        "    (glutMainLoop)();\n    _vexiForgetAll();\n",
+        "    (glutMainLoop)();\n"),
     # A set that calls update, which loops through a client that sets
     # from its update.
     "set-updates": (

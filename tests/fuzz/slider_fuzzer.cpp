@@ -9,8 +9,12 @@
    window made current first, timers with no window current, destruction
    at the loop's end with each close callback run). The client's update
    and key callbacks may act in turn: destroy their slider or its parent,
-   set fractions, lay the sliders out again, choose another window. After
-   each event the toolkit must still keep its promises:
+   set fractions, lay the sliders out again, choose another window. The
+   program's settings for its windows (display mode, shared context,
+   direct rendering, context version, flags and profile) are one of a
+   table, chosen by the sum of the input's bytes, so that no byte of the
+   events is taken for them. After each event the toolkit must still keep
+   its promises:
 
      - the double records no fault: no GLUT or GL call without a current
        window or on a destroyed one, no size below 1 or beyond X's 16-bit
@@ -28,7 +32,9 @@
        a layout moves the window), is in that window and on the knob as
        drawn; a highlight the last frame did not show has a frame asked;
      - update receives a fraction in [0, 1], never NaN, never -0, equal to
-       the knob's, with the slider's parent window current; it is called
+       the knob's after a move and to the fraction last told or set where
+       the event left the knob where it was (on a slider with travel),
+       with the slider's parent window current; it is called
        once per press (wheel notches included), once per motion of a drag,
        once per auto-repeat step, once per press of a slider key over a
        slider that takes its keys while no drag or held paging runs, never
@@ -38,6 +44,14 @@
      - only the chain of the latest trough press, while it is held, steps
        a knob: 500 ms after the press, then every 20 ms, one step a tick,
        and none once the knob has reached an end of its travel;
+     - every window the toolkit made (sliders, and the 1 x 1 windows that
+       try an id) has the toolkit's own settings, every window of the
+       program the program's, and GLUT has the program's settings;
+     - a slider is gone for the toolkit from the moment glutDestroyWindow
+       (the header's vexiDestroyWindow) of its window or of any window
+       above it returns: no record, no update, no answer; creation and
+       vexiKeyboardFuncs refuse such windows; GLUT's session's end leaves
+       the toolkit empty;
      - a slider is in the registry exactly until its window is destroyed,
        and the registry and its index agree;
      - the window current after each call and callback: the parent after a
@@ -49,8 +63,9 @@
        it is given for the sliders of the entry window, each other
        parent's present size for the rest;
      - keys typed over a slider reach the keyboard callbacks registered on
-       its parent, once, with the parent current and x, y in the parent's
-       pixels, and nothing else; but a slider that takes its keys keeps
+       the window that holds it (for a slider on a slider, the one that
+       holds the outer slider), once, with that window current and x, y in
+       its pixels, and nothing else; but a slider that takes its keys keeps
        its own (arrows, Page Up and Down, Home, End), pressed and
        released: a press moves the knob by the rule of the key (a pixel, a
        page, an end; none on a slider with no travel), lights it exactly
@@ -81,9 +96,13 @@
                    takes width x height and vexiReshape is called from it,
                    1 the window takes the size and nothing is called, 2
                    vexiReshape from it at its present size, 3 as 0, then
-                   back to its size before and vexiReshape again.
-                   Slider windows only as 2; at most 3 top-level windows
-                   and 6 client sub-windows
+                   back to its size before and vexiReshape again. A
+                   slider's window: 0 the program resizes it (the size
+                   within what GLUT takes) and its reshape callback
+                   follows, 1 the same without the callback (op 18 gives
+                   it), 2 as above, 3 the program moves it to width,
+                   height and its position callback follows. At most 3
+                   top-level windows and 6 client sub-windows
        2 press     slider, byte (button % 7), pointer
        3 release   slider, byte (button % 7), pointer
        4 motion    slider, pointer
@@ -97,7 +116,9 @@
       10 sub       window (parent), x, y, width, height: a client
                    sub-window
       11 destroy   window, current, byte (odd: the loop ends at once)
-      12 close     byte: the window manager closes a top-level window
+      12 close     byte: the window manager closes a top-level window;
+                   250 and up: GLUT's session ends (even: glutMainLoop
+                   returns, odd: glutExit) and the program starts again
       13 loop end  scheduled destruction happens
       14 set       window (slider), current, fraction
       15 get       window (slider)
@@ -260,6 +281,10 @@ typedef struct {
     // pixels (the window's place then plus GLUT's x, y); in: not left since.
     long long pointerX, pointerY;
     int pointerIn;
+    int sizePending;  // the program resized its window, the reshape
+                      // callback has not come yet
+    int knobBefore; // the knob as the event found it, or as the last
+                    // update of the event and what its client did left it
     int shownLit;   // lit as the last frame drew it
     int postedThen; // the window's redisplays asked up to that frame
 } FuzzSlider;
@@ -338,6 +363,8 @@ static struct {
         int calls;
     } keyWant;
 
+    FakeSettings program; // the program's settings for its windows
+
     int event;            // index of the event under way
     char what[240];       // the event, for messages
     int trace;
@@ -411,11 +438,20 @@ static int sliderIndexOf(int window)
     return -1;
 }
 
+/* Is the window gone for the toolkit: destroyed, or going (it or a window
+   above it destroyed through vexiDestroyWindow, which the header makes of
+   every glutDestroyWindow here, while GLUT still has it until the loop's
+   end)? */
+static int goneWindow(int window)
+{
+    return fakeWasDestroyed(window) || fakeDying(window);
+}
+
 // The slider of that id whose record must exist, or -1.
 static int liveSlider(int window)
 {
     int i = sliderIndexOf(window);
-    return i >= 0 && !fakeWasDestroyed(window) ? i : -1;
+    return i >= 0 && !goneWindow(window) ? i : -1;
 }
 
 static VEXIslider *recordOf(int index)
@@ -471,6 +507,17 @@ static void wantCurrent(int want, const char *after)
     if (fakeCurrentWindow() != want)
         fail("window %d current after %s, want %d", fakeCurrentWindow(),
              after, want);
+}
+
+static int leftTry(int window);
+
+// The same, where with none wanted the 1 x 1 window that goes with a
+// window going may be current instead.
+static void wantCurrentOrTry(int want, const char *after)
+{
+    if (!want && leftTry(fakeCurrentWindow()))
+        return;
+    wantCurrent(want, after);
 }
 
 // ---- the model of each slider's fraction and knob ----
@@ -541,6 +588,14 @@ static void notePointer(FuzzPlace place, int x, int y)
 }
 
 static int sideOf(const VEXIslider *s, int x, int y);
+
+// Every live slider's knob as it is now, for the updates that follow.
+static void noteKnobs(void)
+{
+    for (int i = 0; i < fuzz.sliderCount; i++)
+        if (liveSlider(fuzz.sliders[i].window) >= 0 && sliderOf(fuzz.sliders[i].window))
+            fuzz.sliders[i].knobBefore = sliderOf(fuzz.sliders[i].window)->knob;
+}
 
 /* Whether the knob must be lit, from the harness's own record of the
    pointer: 0 or 1, or -1 where the toolkit's saturating arithmetic
@@ -636,7 +691,7 @@ static void noteUpdate(int index, double fraction)
              fraction);
     if (fuzz.inUpdate)
         fail("update of slider %d called from within an update", index);
-    if (fakeWasDestroyed(fuzz.sliders[index].window))
+    if (goneWindow(fuzz.sliders[index].window))
         fail("update of slider %d, whose window %d was destroyed", index,
              fuzz.sliders[index].window);
     if (isnan(fraction) || fraction < 0.0 || fraction > 1.0)
@@ -647,10 +702,13 @@ static void noteUpdate(int index, double fraction)
     if (current != fuzz.sliders[index].parent)
         fail("update of slider %d ran with window %d current, not its "
              "parent %d", index, current, fuzz.sliders[index].parent);
-    double knob = _vexiKnobPercent(recordOf(index));
+    const VEXIslider *r = recordOf(index);
+    int moved = r->knob != fuzz.sliders[index].knobBefore;
+    double knob = r->length > TRACK_SPARE && !moved ? fuzz.sliders[index].told
+                                                    : _vexiKnobPercent(r);
     if (!(fraction == knob))
-        fail("update of slider %d got %.17g, its knob is at %.17g", index,
-             fraction, knob);
+        fail("update of slider %d got %.17g; its knob %s, so %.17g is due",
+             index, fraction, moved ? "moved" : "rests", knob);
 
     switch (fuzz.phase) {
     case PHASE_QUIET:
@@ -694,6 +752,7 @@ static void noteUpdate(int index, double fraction)
     fuzz.inUpdate = 1;
     act(index);
     fuzz.inUpdate = 0;
+    noteKnobs();
     clientReturns();
 }
 
@@ -788,6 +847,81 @@ static int clientKeyOf(const FakeWindow *w, int kind)
     }
 }
 
+// ---- the settings windows are made with ----
+
+// The toolkit's own: double-buffered RGBA, a context of its own, direct
+// where it can be, version 1.0, no flags or profile.
+static const FakeSettings ownSettings = {
+    GLUT_RGBA | GLUT_DOUBLE, GLUT_CREATE_NEW_CONTEXT, GLUT_TRY_DIRECT_CONTEXT,
+    1, 0, 0, 0};
+
+// The programs' settings an input may have.
+static const FakeSettings programSettings[] = {
+    // the programs' own
+    {GLUT_RGBA | GLUT_DOUBLE, GLUT_CREATE_NEW_CONTEXT, GLUT_TRY_DIRECT_CONTEXT,
+     1, 0, 0, 0},
+    // freeglut's defaults
+    {GLUT_RGBA | GLUT_SINGLE | GLUT_DEPTH, GLUT_CREATE_NEW_CONTEXT,
+     GLUT_TRY_DIRECT_CONTEXT, 1, 0, 0, 0},
+    // every buffer there is
+    {GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL | GLUT_MULTISAMPLE | GLUT_ALPHA |
+         GLUT_ACCUM,
+     GLUT_CREATE_NEW_CONTEXT, GLUT_TRY_DIRECT_CONTEXT, 1, 0, 0, 0},
+    // one context for every window
+    {GLUT_DOUBLE, GLUT_USE_CURRENT_CONTEXT, GLUT_TRY_DIRECT_CONTEXT, 1, 0, 0, 0},
+    // a core profile
+    {GLUT_DOUBLE | GLUT_DEPTH, GLUT_CREATE_NEW_CONTEXT, GLUT_TRY_DIRECT_CONTEXT,
+     3, 3, 0, GLUT_CORE_PROFILE},
+    // everything at once
+    {GLUT_INDEX | GLUT_SINGLE | GLUT_MULTISAMPLE, GLUT_USE_CURRENT_CONTEXT,
+     GLUT_FORCE_INDIRECT_CONTEXT, 4, 6, GLUT_FORWARD_COMPATIBLE | GLUT_DEBUG,
+     GLUT_CORE_PROFILE},
+};
+
+static int sameSettings(const FakeSettings *a, const FakeSettings *b)
+{
+    return a->mode == b->mode && a->context == b->context &&
+           a->direct == b->direct && a->major == b->major &&
+           a->minor == b->minor && a->flags == b->flags &&
+           a->profile == b->profile;
+}
+
+// The window is one the harness made for the program.
+static int programsWindow(int window)
+{
+    for (int i = 0; i < fuzz.topCount; i++)
+        if (fuzz.tops[i] == window)
+            return 1;
+    for (int i = 0; i < fuzz.subCount; i++)
+        if (fuzz.subs[i] == window)
+            return 1;
+    return 0;
+}
+
+static void checkSettings(void)
+{
+    FakeSettings now = fakeSettings();
+    if (!sameSettings(&now, &fuzz.program))
+        fail("GLUT has display mode %d, context %d, direct %d, version "
+             "%d.%d, flags %d, profile %d; the program set %d, %d, %d, %d.%d, "
+             "%d, %d", now.mode, now.context, now.direct, now.major, now.minor,
+             now.flags, now.profile, fuzz.program.mode, fuzz.program.context,
+             fuzz.program.direct, fuzz.program.major, fuzz.program.minor,
+             fuzz.program.flags, fuzz.program.profile);
+    for (int id = 1; id <= fuzz.made; id++) {
+        const FakeWindow *w = live(id);
+        if (!w)
+            continue;
+        int program = programsWindow(id);
+        if (!sameSettings(&w->made, program ? &fuzz.program : &ownSettings))
+            fail("window %d, %s, made with display mode %d, context %d, "
+                 "direct %d, version %d.%d, flags %d, profile %d", id,
+                 program ? "the program's" : "the toolkit's", w->made.mode,
+                 w->made.context, w->made.direct, w->made.major,
+                 w->made.minor, w->made.flags, w->made.profile);
+    }
+}
+
 // ---- checks after every event ----
 
 static int saturate(long long v)
@@ -827,7 +961,7 @@ static void checkSlider(int i)
              s->length);
     if (s->lit != 0 && s->lit != 1)
         fail("slider %d: lit is %d", i, s->lit);
-    int lit = litWanted(i);
+    int lit = f->sizePending ? -1 : litWanted(i);
     if (lit >= 0 && s->lit != lit)
         fail("slider %d: lit %d, the pointer is %s the knob", i, s->lit,
              lit ? "on" : "off");
@@ -859,10 +993,15 @@ static void checkSlider(int i)
     }
     checkKnob(i);
 
-    // What GLUT was told is the record's geometry, clamped.
+    // What GLUT was told is the record's geometry, clamped; the size once
+    // the slider has had the program's.
     const FakeWindow *w = live(f->window);
+    if (w && f->sizePending && w->w == windowSize(s->w) &&
+        w->h == windowSize(s->h))
+        f->sizePending = 0;
     if (w && (w->x != windowPosition(s->x) || w->y != windowPosition(s->y) ||
-              w->w != windowSize(s->w) || w->h != windowSize(s->h)))
+              (!f->sizePending &&
+               (w->w != windowSize(s->w) || w->h != windowSize(s->h)))))
         fail("slider %d: window at (%d, %d) %d x %d, laid out at (%d, %d) "
              "%d x %d", i, w->x, w->y, w->w, w->h, s->x, s->y, s->w, s->h);
 }
@@ -882,12 +1021,13 @@ static void checkAfterEvent(void)
         fail("%ld bytes on standard output", outBytes);
     if (!registryConsistent())
         fail("the registry's list and index disagree");
+    checkSettings();
     int count = 0;
     for (int i = 0; i < fuzz.sliderCount; i++) {
         FuzzSlider *f = &fuzz.sliders[i];
         if (f->gone)
             continue;
-        if (fakeWasDestroyed(f->window)) {
+        if (goneWindow(f->window)) {
             if (sliderOf(f->window))
                 fail("slider %d: window %d destroyed, its record still in "
                      "the registry", i, f->window);
@@ -929,6 +1069,7 @@ static int anyTimerArmed(void)
 
 static void begin(FuzzPhase phase, int expected, const char *format, ...)
 {
+    noteKnobs();
     fuzz.phase = phase;
     fuzz.expected = expected;
     fuzz.updates = 0;
@@ -956,6 +1097,7 @@ static void begin(FuzzPhase phase, int expected, const char *format, ...)
 
 static void end(void)
 {
+    noteTries();  // windows the toolkit made for itself meanwhile
     fuzz.phase = PHASE_QUIET;
     checkAfterEvent();
     stderr = realErr;
@@ -978,8 +1120,11 @@ static void wantParentOrClient(int index, const char *after)
 // Every window's state, to show that a refused call changed nothing.
 static FakeWindow snapshot[FAKE_MAX_WINDOWS];
 
+static int snapshotMade;  // the windows made when it was taken
+
 static void takeSnapshot(void)
 {
+    snapshotMade = fuzz.made;
     for (int id = 1; id <= fuzz.made; id++) {
         const FakeWindow *w = live(id);
         if (w)
@@ -996,18 +1141,34 @@ static int sameWindow(const FakeWindow *a, const FakeWindow *b)
            a->posted == b->posted && a->display == b->display &&
            a->mouse == b->mouse && a->motion == b->motion &&
            a->passive == b->passive && a->entry == b->entry &&
-           a->reshape == b->reshape && a->close == b->close &&
+           a->reshape == b->reshape && a->position == b->position &&
+           a->close == b->close &&
            a->keyboard == b->keyboard && a->special == b->special &&
            a->keyboardUp == b->keyboardUp && a->specialUp == b->specialUp &&
            a->dying == b->dying;
 }
 
+/* The 1 x 1 window with which the toolkit found that a window is below
+   one going: it goes with that one, drawing nothing meanwhile. */
+static int leftTry(int window)
+{
+    const FakeWindow *w = live(window);
+    return w && w->display == _vexiNothing && fakeDying(window);
+}
+
 static void checkSnapshot(const char *call)
 {
+    if (leftTry(fuzz.made + 1))
+        noteMade(fuzz.made + 1);
     for (int id = 1; id <= fuzz.made + 1; id++) {
         const FakeWindow *w = live(id);
         if (id > fuzz.made) {
             if (w)
+                fail("%s refused, yet made window %d", call, id);
+            continue;
+        }
+        if (id > snapshotMade) {
+            if (!leftTry(id))
                 fail("%s refused, yet made window %d", call, id);
             continue;
         }
@@ -1016,12 +1177,27 @@ static void checkSnapshot(const char *call)
     }
 }
 
+/* The size a slider's geometry is resolved against in parent: a slider's
+   is the one the toolkit has for it (its window may be waiting for a
+   reshape callback), any other window's what it has. */
+static void parentSize(int parent, int *w, int *h)
+{
+    int index = liveSlider(parent);
+    if (index >= 0 && sliderOf(parent)) {
+        *w = windowSize(sliderOf(parent)->w);
+        *h = windowSize(sliderOf(parent)->h);
+        return;
+    }
+    *w = live(parent)->w;
+    *h = live(parent)->h;
+}
+
 static void callCreate(int type, int parent, int x, int y, int w, int h,
                        double percent)
 {
     int before = fakeCurrentWindow();
     int index = fuzz.sliderCount;
-    int ok = live(parent) != NULL;
+    int ok = live(parent) != NULL && !goneWindow(parent);
     if (!ok)
         takeSnapshot();
     int window = type ? vexiVerticalSlider(parent, x, y, w, h, percent,
@@ -1034,7 +1210,7 @@ static void callCreate(int type, int parent, int x, int y, int w, int h,
         if (window != 0)
             fail("creation in no live window returned %d", window);
         checkSnapshot("creation");
-        wantCurrent(before, "a refused creation");
+        wantCurrentOrTry(before, "a refused creation");
         return;
     }
     // A new id; those before it may have gone to the 1 x 1 windows that
@@ -1051,10 +1227,11 @@ static void callCreate(int type, int parent, int x, int y, int w, int h,
     f->type = type;
     fuzz.sliderCount++;
     const VEXIslider *s = recordOf(index);
-    const FakeWindow *p = live(parent);
-    if (s->parent_w != p->w || s->parent_h != p->h)
+    int pw, ph;
+    parentSize(parent, &pw, &ph);
+    if (s->parent_w != pw || s->parent_h != ph)
         fail("a new slider laid out in %d x %d, its parent is %d x %d",
-             s->parent_w, s->parent_h, p->w, p->h);
+             s->parent_w, s->parent_h, pw, ph);
     newEpoch(index, clampFraction(percent));
     wantCurrent(parent, "creation");
 }
@@ -1076,12 +1253,12 @@ static void callReshape(int width, int height)
                      "out in %d x %d", width, height, entry, i, s->parent_w,
                      s->parent_h);
         } else if (anchored(s)) {
-            const FakeWindow *p = live(s->parent);
-            if (s->parent_w != p->w || s->parent_h != p->h)
+            int pw, ph;
+            parentSize(s->parent, &pw, &ph);
+            if (s->parent_w != pw || s->parent_h != ph)
                 fail("vexiReshape(%d, %d) from window %d laid slider %d out "
                      "in %d x %d, its parent %d is %d x %d", width, height,
-                     entry, i, s->parent_w, s->parent_h, s->parent, p->w,
-                     p->h);
+                     entry, i, s->parent_w, s->parent_h, s->parent, pw, ph);
         }
     }
 }
@@ -1141,7 +1318,7 @@ static void callKeyboardFuncs(int window, unsigned pattern)
         if (variant[k] == 3)
             variant[k] = 1;
     }
-    int ok = live(window) != NULL;
+    int ok = live(window) != NULL && !goneWindow(window);
     if (!ok)
         takeSnapshot();
     int result = vexiKeyboardFuncs(
@@ -1156,7 +1333,7 @@ static void callKeyboardFuncs(int window, unsigned pattern)
             fail("vexiKeyboardFuncs(%d) of no live window returned %d",
                  window, result);
         checkSnapshot("vexiKeyboardFuncs");
-        wantCurrent(before, "a refused vexiKeyboardFuncs");
+        wantCurrentOrTry(before, "a refused vexiKeyboardFuncs");
         return;
     }
     if (result != 1)
@@ -1303,6 +1480,43 @@ static void doCreate(FuzzInput *in)
     end();
 }
 
+/* The program gives a slider's window a size (mode 0, with the reshape
+   callback; 1, the callback left for later) or a place (3, with the
+   position callback) of its own. */
+static void doProgramGeometry(int index, unsigned mode, int a, int b)
+{
+    int window = fuzz.sliders[index].window;
+    FuzzSlider *f = &fuzz.sliders[index];
+    if (live(window)->dying)
+        return;  // no callback comes any more
+    if (mode == 3) {
+        int x = windowPosition(a), y = windowPosition(b);
+        begin(PHASE_QUIET, -1, "the program moves slider %d to (%d, %d)", index,
+              x, y);
+        fakeSetCurrentWindow(window);
+        glutPositionWindow(x, y);
+        if (fakeDeliverPosition(window, x, y))
+            wantParentOrClient(index, "the slider's position callback");
+        end();
+        return;
+    }
+    int w = windowSize(a), h = windowSize(b);
+    begin(PHASE_QUIET, -1, "the program resizes slider %d to %d x %d%s", index,
+          w, h, mode == 1 ? ", its reshape callback later" : "");
+    fakeSetCurrentWindow(window);
+    glutReshapeWindow(w, h);
+    f->sizePending = 1;
+    if (mode == 0 && fakeDeliverReshape(window, w, h)) {
+        f->sizePending = 0;
+        wantParentOrClient(index, "the slider's reshape");
+        const VEXIslider *s = recordOf(index);
+        if (windowSize(s->w) != w || windowSize(s->h) != h)
+            fail("slider %d laid out %d x %d in its %d x %d window", index,
+                 s->w, s->h, w, h);
+    }
+    end();
+}
+
 static void doReshape(FuzzInput *in)
 {
     int window = pickWindow(takeByte(in));
@@ -1311,8 +1525,11 @@ static void doReshape(FuzzInput *in)
     const FakeWindow *fw = live(window);
     if (!fw)
         return;
-    if (sliderIndexOf(window) >= 0)
-        mode = 2;  // the toolkit owns a slider's size
+    int slider = liveSlider(window);
+    if (slider >= 0 && mode != 2) {
+        doProgramGeometry(slider, mode, w, h);
+        return;
+    }
     if (mode == 2) {
         w = fw->w;
         h = fw->h;
@@ -1395,10 +1612,17 @@ static void doButton(FuzzInput *in, int state)
     if (trough > 1 || (trough == 0 && anyTimerArmed()))
         fail("a press armed %d timers of %u ms and others", trough,
              _vexiRepeatDelay);
-    if (side != 2 && trough != (side != 0))
+    // A slider its update destroyed pages no more.
+    if (!alive && trough)
+        fail("a press armed auto-repeat for a slider its update destroyed");
+    if (alive && side != 2 && trough != (side != 0))
         fail("a press %s the knob %s auto-repeat",
              side == 0 ? "on" : side < 0 ? "before" : "after",
              trough ? "armed" : "did not arm");
+    if (!alive) {
+        end();
+        return;
+    }
     if (trough) {
         fuzz.chainLive = 1;
         fuzz.chainSlider = index;
@@ -1604,17 +1828,27 @@ static void doDestroy(FuzzInput *in)
     begin(PHASE_QUIET, -1, "glutDestroyWindow(%d) with window %d current%s",
           window, current, now ? ", then the loop's end" : "");
     fakeSetCurrentWindow(current);
+    // A window going already is left to GLUT, which destroys it with the
+    // one it goes with: the current window stays.
+    int going = live(window) && goneWindow(window);
     glutDestroyWindow(window);
     if (now)
         fakeEndLoopIteration();
-    wantCurrent(live(current) && current != window ? current : 0,
-                "a destruction");
+    wantCurrentOrTry(live(current) && (current != window || going) ? current : 0,
+                     "a destruction");
     end();
 }
 
+static void doSessionEnd(int exitCall);
+
 static void doClose(FuzzInput *in)
 {
-    int top = fuzz.tops[takeByte(in) % (unsigned)fuzz.topCount];
+    unsigned b = takeByte(in);
+    if (b >= 250) {
+        doSessionEnd(b & 1);
+        return;
+    }
+    int top = fuzz.tops[b % (unsigned)fuzz.topCount];
     if (!live(top))
         return;
     begin(PHASE_QUIET, -1, "the window manager closes window %d", top);
@@ -1700,6 +1934,7 @@ static void doKey(FuzzInput *in)
     fuzz.keyWant.key = key;
     if (takes) {
         fuzz.keyWant.variant = 0;
+        fuzz.keyWant.window = parent;  // as after a wheel notch
     } else if (own >= 0) {
         // The client registered keys on the slider's window itself.
         fuzz.keyWant.variant = own;
@@ -1707,10 +1942,18 @@ static void doKey(FuzzInput *in)
         fuzz.keyWant.y = y;
         fuzz.keyWant.window = window;
     } else {
-        fuzz.keyWant.variant = fuzz.keys[parent][kind];
-        fuzz.keyWant.x = saturate((long long)x + w->x);
-        fuzz.keyWant.y = saturate((long long)y + w->y);
-        fuzz.keyWant.window = parent;
+        // The window that holds the slider, or the outer slider it sits on.
+        long long kx = (long long)x + w->x, ky = (long long)y + w->y;
+        int holder = parent;
+        while (liveSlider(holder) >= 0 && live(holder)) {
+            kx += live(holder)->x;
+            ky += live(holder)->y;
+            holder = fuzz.sliders[sliderIndexOf(holder)].parent;
+        }
+        fuzz.keyWant.variant = fuzz.keys[holder][kind];
+        fuzz.keyWant.x = saturate(kx);
+        fuzz.keyWant.y = saturate(ky);
+        fuzz.keyWant.window = holder;
     }
     int delivered = 0;
     switch (kind) {
@@ -1745,7 +1988,8 @@ static void doKey(FuzzInput *in)
             if (s->knob != knobBefore && live(window)->posted == posted)
                 fail("slider key %d moved the knob and asked for no frame", key);
         }
-        wantParentOrClient(index, "a key");
+        wantCurrent(fuzz.clientRan ? fuzz.clientCurrent : fuzz.keyWant.window,
+                    "a key");
     }
     end();
 }
@@ -1860,6 +2104,50 @@ static void doAct(FuzzInput *in)
 
 // ---- one input ----
 
+// After glutInit: the program's settings and its window, 500 x 520,
+// current, as after glutCreateWindow.
+static void startProgram(void)
+{
+    glutInitDisplayMode((unsigned)fuzz.program.mode);
+    glutSetOption(GLUT_RENDERING_CONTEXT, fuzz.program.context);
+    glutSetOption(GLUT_DIRECT_RENDERING, fuzz.program.direct);
+    glutInitContextVersion(fuzz.program.major, fuzz.program.minor);
+    glutInitContextFlags(fuzz.program.flags);
+    glutInitContextProfile(fuzz.program.profile);
+    fuzz.tops[fuzz.topCount++] = fakeCreateWindow(500, 520);
+    noteMade(fuzz.tops[0]);
+}
+
+/* GLUT's session ends, the loop returning or glutExit, and the program
+   starts another: glutInit again, windows numbered from 1. The toolkit
+   must be clean: no slider, no keyboard entry, no index, no window going,
+   no drag or paging. */
+static void doSessionEnd(int exitCall)
+{
+    begin(PHASE_QUIET, -1, "the session ends (%s), then glutInit again",
+          exitCall ? "glutExit" : "glutMainLoop returns");
+    if (exitCall)
+        glutExit();
+    else
+        glutMainLoop();
+    if (_vexiSliders || _vexiKeys || _vexiIndex || _vexiGoingCount ||
+        _vexiHit || _vexiPaged || _vexiMouseDown || _vexiTold)
+        fail("the toolkit keeps something after the session's end");
+    int event = fuzz.event, trace = fuzz.trace;
+    FakeSettings program = fuzz.program;
+    char what[sizeof fuzz.what];
+    memcpy(what, fuzz.what, sizeof what);
+    memset(&fuzz, 0, sizeof fuzz);
+    fuzz.event = event;
+    fuzz.trace = trace;
+    fuzz.program = program;
+    memcpy(fuzz.what, what, sizeof what);
+    fuzz.dragged = -1;
+    fuzz.expected = -1;
+    startProgram();
+    end();
+}
+
 // The toolkit's and the double's start state.
 static void resetAll(void)
 {
@@ -1882,9 +2170,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         started = 1;
     }
     resetAll();
-    // A program's window: 500 x 520, current, as after glutCreateWindow.
-    fuzz.tops[fuzz.topCount++] = fakeCreateWindow(500, 520);
-    noteMade(fuzz.tops[0]);
+    unsigned sum = 0;
+    for (size_t i = 0; i < size; i++)
+        sum += data[i];
+    fuzz.program = programSettings[sum % (sizeof programSettings /
+                                          sizeof programSettings[0])];
+    startProgram();
 
     FuzzInput in = {data, size, 0};
     while (in.at < in.size && fuzz.event < FUZZ_MAX_EVENTS) {

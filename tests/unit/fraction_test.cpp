@@ -245,6 +245,73 @@ TEST_F(Knob, ReadEqualsTheLastUpdate)
     EXPECT_EQ(logged(true), std::vector<Call>{});  // no GLUT call at all
 }
 
+// An event that leaves the knob where it was tells the fraction the
+// client was last told or set, not the one its pixel reads back; one that
+// moves it tells the knob's.
+struct RestCase {
+    const char *name;
+    double set;      // set first; the knob at 431 x set + 23, truncated
+    int relayout;    // 0, or the width a layout gives the parent before
+    void (*event)(int window, int knob);
+    double told;     // what update gets
+};
+
+void PrintTo(const RestCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class AtRest : public Knob, public ::testing::WithParamInterface<RestCase> {};
+
+TEST_P(AtRest, TellsTheFractionLastSetUnlessTheKnobMoves)
+{
+    const RestCase &c = GetParam();
+    ASSERT_EQ(vexiSetFraction(window, c.set), 1);
+    if (c.relayout)
+        relayout(c.relayout);
+    int knob = s->knob;
+    c.event(window, knob);
+    ASSERT_FALSE(updates.empty());
+    EXPECT_EQ(updates.back().fraction, c.told);
+    EXPECT_EQ(vexiGetFraction(window), c.told);
+}
+
+void pressKnob(int w, int k) { fakeDeliverMouse(w, GLUT_LEFT_BUTTON, GLUT_DOWN, k, 10); }
+
+INSTANTIATE_TEST_SUITE_P(Fractions, AtRest, ::testing::Values(
+    // 238.5: the knob at 238 reads 215 / 431 = 0.49884
+    RestCase{"PressOnTheKnob", 0.5, 0, pressKnob, 0.5},
+    RestCase{"PressOnItsFirstPixel", 0.5, 0,
+             [](int w, int k) { pressKnob(w, k - 20); }, 0.5},
+    // a drag motion outside the drag window, then one that moves
+    RestCase{"DragMotionThatRests", 0.5, 0,
+             [](int w, int k) {
+                 pressKnob(w, k);
+                 fakeDeliverMotion(w, 480, 10);
+             },
+             0.5},
+    RestCase{"DragMotionThatMoves", 0.5, 0,
+             [](int w, int k) {
+                 pressKnob(w, k);
+                 fakeDeliverMotion(w, k + 1, 10);
+             },
+             fractionOf(239, 480)},
+    // the knob placed from 0.3 at length 280 (92.3) after a layout
+    RestCase{"PressAfterALayout", 0.3, 300, pressKnob, 0.3},
+    // a page or a notch at an end moves nothing: 1e-9 is at 23
+    RestCase{"TroughPressAtTheStart", 1e-9, 0,
+             [](int w, int) { fakeDeliverMouse(w, GLUT_LEFT_BUTTON, GLUT_DOWN, 1, 10); },
+             1e-9},
+    RestCase{"WheelAtTheStart", 1e-9, 0,
+             [](int w, int) { fakeDeliverMouse(w, 4, GLUT_DOWN, 100, 10); }, 1e-9},
+    // one that moves tells the knob's
+    RestCase{"TroughPressThatMoves", 0.5, 0,
+             [](int w, int) { fakeDeliverMouse(w, GLUT_LEFT_BUTTON, GLUT_DOWN, 400, 10); },
+             fractionOf(257, 480)},  // 238 + 19.2
+    // a slider with no travel tells 0
+    RestCase{"NoTravel", 0.7, 60, pressKnob, 0.0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // Set during a drag: the knob goes on following the pointer's further
 // travel from the new place.
 TEST_F(Knob, SetDuringADragGoesOnFromTheNewPlace)

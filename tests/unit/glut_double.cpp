@@ -18,6 +18,7 @@ typedef struct {
 static FakeWindow fakeWindows[FAKE_MAX_WINDOWS];
 static FakeGl fakeGls[FAKE_MAX_WINDOWS];  // by window id - 1
 static int fakeCurrent = 0;
+static FakeSettings fakeNow_ = {0, 0, 0, 0, 0, 0, 0};  // set by fakeReset
 static int fakeNextId = 1;
 
 static FakeCall *fakeLog = NULL;
@@ -165,11 +166,24 @@ static int fakeNewWindow(int parent, int x, int y, int width, int height)
     w->y = y;
     w->w = width;
     w->h = height;
+    w->made = fakeNow_;
     fakeCurrent = w->id;
     return w->id;
 }
 
 // ---- state ----
+
+// freeglut's settings after glutInit.
+static void fakeDefaultSettings(void)
+{
+    fakeNow_.mode = GLUT_RGBA | GLUT_SINGLE | GLUT_DEPTH;
+    fakeNow_.context = GLUT_CREATE_NEW_CONTEXT;
+    fakeNow_.direct = GLUT_TRY_DIRECT_CONTEXT;
+    fakeNow_.major = 1;
+    fakeNow_.minor = 0;
+    fakeNow_.flags = 0;
+    fakeNow_.profile = 0;
+}
 
 void fakeReset(void)
 {
@@ -177,6 +191,7 @@ void fakeReset(void)
     memset(fakeGls, 0, sizeof fakeGls);
     fakeCurrent = 0;
     fakeNextId = 1;
+    fakeDefaultSettings();
     free(fakeLog);
     fakeLog = NULL;
     fakeLogCount = 0;
@@ -241,6 +256,30 @@ int fakeEndLoopIteration(void)
     return destroyed;
 }
 
+int fakeDying(int window)
+{
+    for (FakeWindow *w = fakeFind(window); w; w = fakeFind(w->parent))
+        if (w->dying)
+            return 1;
+    return 0;
+}
+
+int fakeEndSession(void)
+{
+    int destroyed = 0;
+    for (int i = 0; i < FAKE_MAX_WINDOWS; i++)
+        if (fakeWindows[i].id && !fakeWindows[i].parent) {
+            fakeDestroy(fakeWindows[i].id);
+            destroyed++;
+        }
+    fakeCurrent = 0;
+    fakeNextId = 1;
+    memset(fakeDestroyed, 0, sizeof fakeDestroyed);
+    fakeTimerCount = 0;
+    fakeDefaultSettings();
+    return destroyed;
+}
+
 void fakeCloseWindow(int window)
 {
     if (!fakeFind(window)) {
@@ -292,6 +331,11 @@ static FakeGl *fakeNeedGl(const char *name)
 static int fakeGlyphWidth(int character)
 {
     return character == ' ' || character == '.' ? 3 : 6;
+}
+
+FakeSettings fakeSettings(void)
+{
+    return fakeNow_;
 }
 
 // ---- call log ----
@@ -449,6 +493,15 @@ int fakeDeliverReshape(int window, int width, int height)
     return 1;
 }
 
+int fakeDeliverPosition(int window, int x, int y)
+{
+    FakeWindow *w = fakeTarget(window);
+    if (!w || !w->position)
+        return 0;
+    w->position(x, y);
+    return 1;
+}
+
 int fakeDeliverKeyboard(int window, unsigned char key, int x, int y)
 {
     FakeWindow *w = fakeTarget(window);
@@ -512,8 +565,13 @@ void glutDestroyWindow(int window)
     FakeWindow *w = fakeFind(window);
     if (!w)
         return;
+    // freeglut schedules it again and destroys it twice, the second time
+    // freed memory.
+    if (fakeDying(window))
+        fakeFault("glutDestroyWindow of a window being destroyed", window);
     void (*close)(void) = w->close;
     int id = w->id, parent = w->parent, x = w->x, y = w->y, ww = w->w, h = w->h;
+    FakeSettings made = w->made;
     memset(w, 0, sizeof *w);
     w->id = id;
     w->parent = parent;
@@ -521,10 +579,23 @@ void glutDestroyWindow(int window)
     w->y = y;
     w->w = ww;
     w->h = h;
+    w->made = made;
     w->close = close;
     w->dying = 1;
     if (fakeCurrent == window)
         fakeCurrent = 0;
+}
+
+void glutMainLoop(void)
+{
+    fakeLog0("glutMainLoop");
+    fakeEndSession();
+}
+
+void glutExit(void)
+{
+    fakeLog0("glutExit");
+    fakeEndSession();
 }
 
 int glutGet(GLenum query)
@@ -538,11 +609,63 @@ int glutGet(GLenum query)
             return 0;
         return query == GLUT_WINDOW_WIDTH ? w->w : w->h;
     }
+    case GLUT_WINDOW_PARENT: {
+        FakeWindow *w = fakeNeedCurrent("glutGet without a current window");
+        return w ? w->parent : 0;
+    }
     case GLUT_ELAPSED_TIME:
         return (int)fakeClock;
+    case GLUT_INIT_DISPLAY_MODE: return fakeNow_.mode;
+    case GLUT_RENDERING_CONTEXT: return fakeNow_.context;
+    case GLUT_DIRECT_RENDERING: return fakeNow_.direct;
+    case GLUT_INIT_MAJOR_VERSION: return fakeNow_.major;
+    case GLUT_INIT_MINOR_VERSION: return fakeNow_.minor;
+    case GLUT_INIT_FLAGS: return fakeNow_.flags;
+    case GLUT_INIT_PROFILE: return fakeNow_.profile;
     default:
+        fakeFault("glutGet of a query the double does not know", (int)query);
         return 0;
     }
+}
+
+// The settings of the windows made from now on.
+
+void glutInitDisplayMode(unsigned int mode)
+{
+    fakeLog1("glutInitDisplayMode", mode);
+    fakeNow_.mode = (int)mode;
+}
+
+void glutSetOption(GLenum option, int value)
+{
+    fakeLog2("glutSetOption", option, value);
+    switch (option) {
+    case GLUT_RENDERING_CONTEXT: fakeNow_.context = value; break;
+    case GLUT_DIRECT_RENDERING: fakeNow_.direct = value; break;
+    default:
+        fakeFault("glutSetOption of an option the double does not know",
+                  (int)option);
+        break;
+    }
+}
+
+void glutInitContextVersion(int major, int minor)
+{
+    fakeLog2("glutInitContextVersion", major, minor);
+    fakeNow_.major = major;
+    fakeNow_.minor = minor;
+}
+
+void glutInitContextFlags(int flags)
+{
+    fakeLog1("glutInitContextFlags", flags);
+    fakeNow_.flags = flags;
+}
+
+void glutInitContextProfile(int profile)
+{
+    fakeLog1("glutInitContextProfile", profile);
+    fakeNow_.profile = profile;
 }
 
 int glutCreateSubWindow(int window, int x, int y, int width, int height)
@@ -604,6 +727,14 @@ void glutReshapeFunc(void (*callback)(int, int))
     FakeWindow *w = fakeNeedCurrent("glutReshapeFunc without a window");
     if (w)
         w->reshape = callback;
+}
+
+void glutPositionFunc(void (*callback)(int, int))
+{
+    fakeLog0("glutPositionFunc");
+    FakeWindow *w = fakeNeedCurrent("glutPositionFunc without a window");
+    if (w)
+        w->position = callback;
 }
 
 void glutCloseFunc(void (*callback)(void))

@@ -118,6 +118,19 @@ inline std::vector<Call> pixelSystem(double w, double h, int window)
     };
 }
 
+// What the toolkit asks before it makes a window of its own, with window
+// current: every setting GLUT makes windows with.
+inline std::vector<Call> settingsAsked(int window)
+{
+    std::vector<Call> out;
+    for (double query : {GLUT_INIT_DISPLAY_MODE, GLUT_RENDERING_CONTEXT,
+                         GLUT_DIRECT_RENDERING, GLUT_INIT_MAJOR_VERSION,
+                         GLUT_INIT_MINOR_VERSION, GLUT_INIT_FLAGS,
+                         GLUT_INIT_PROFILE})
+        out.push_back(call("glutGet", {query}, window));
+    return out;
+}
+
 // Redisplays posted for a window: glutPostRedisplay with it current or
 // glutPostWindowRedisplay naming it.
 inline int redisplaysOf(int window)
