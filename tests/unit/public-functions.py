@@ -7,8 +7,8 @@ implementation part. For each the check wants:
 
   - its line in the header's own list (the top comment's "Functions:");
   - its manual page, docs/man/man3/NAME.3: a page of its own whose .TH
-    and NAME section name it, or a `.so man3/vexi.3` page, and then its
-    name in the NAME section of vexi(3);
+    and NAME section name it, or a `.so man3/OTHER.3` page, and then its
+    name in the NAME section of OTHER (vexi(3) or another function's page);
   - its entry in vexi(3): its prototype in the SYNOPSIS and, with a page
     of its own, `.BR NAME (3)` under SEE ALSO;
   - its page installed and checked installed: NAME.3 in VEXI_MAN3 of
@@ -133,10 +133,14 @@ def main():
             want(False, "docs/man/man3/%s.3: no manual page" % name)
         else:
             page = read(page_path)
-            if page.strip() == ".so man3/vexi.3":
-                want(word.search(section(vexi3, "NAME")),
-                     "docs/man/man3/vexi.3: %s is not in the NAME section, "
-                     "which its page sources" % name)
+            source = re.fullmatch(r"\.so man3/(\w+)\.3", page.strip())
+            if source:
+                target = source.group(1)
+                target_path = os.path.join(man3, target + ".3")
+                target_page = read(target_path) if os.path.exists(target_path) else ""
+                want(word.search(section(target_page, "NAME")),
+                     "docs/man/man3/%s.3: %s is not in the NAME section, "
+                     "which its page sources" % (target, name))
             else:
                 want(re.search(r"^\.TH %s 3 " % name.upper(), page, re.M),
                      "docs/man/man3/%s.3: its .TH does not name %s" %
