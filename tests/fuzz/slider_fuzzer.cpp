@@ -1981,7 +1981,9 @@ static void doKey(FuzzInput *in)
             if (s->knob != want)
                 fail("slider key %d moved the knob from %d to %d, want %d at "
                      "length %d", key, knobBefore, s->knob, want, lengthBefore);
-            int lit = litWanted(index);  // the pointer may lie outside
+            // The pointer may lie outside; a size the program gave and
+            // the toolkit has not been told leaves it undecided.
+            int lit = fuzz.sliders[index].sizePending ? -1 : litWanted(index);
             if (moves && lit >= 0 && s->lit != lit)
                 fail("after slider key %d the pointer at (%d, %d) wants the "
                      "knob %d lit %d, lit %d", key, x, y, s->knob, lit, s->lit);
