@@ -267,6 +267,7 @@ struct VEXIslider {
     int told_length;  // told_length -1: fraction was set, not read
     int relaid;       // 1 after a resize until the first frame, which
                       // asks for one more (_vexiDisplay)
+    int misplaced;    // 1 when GLUT told a place other than the layout's
     int keys;         // 1: the slider takes its keys (vexiSliderKeys)
     char label[64];   // text shown in it, "" none: up to 63 bytes and
                       // the terminating 0 (vexiSetLabel)
@@ -628,7 +629,7 @@ VEXI_PRIVATE void _vexiLayout(VEXIslider *slider, int pw, int ph)
 {
     int x, y, w, h;
     _vexiResolve(slider, pw, ph, &x, &y, &w, &h);
-    int moved = x != slider->x || y != slider->y;
+    int moved = x != slider->x || y != slider->y || slider->misplaced;
     int sized = w != slider->w || h != slider->h;
     slider->parent_w = pw;
     slider->parent_h = ph;
@@ -637,6 +638,7 @@ VEXI_PRIVATE void _vexiLayout(VEXIslider *slider, int pw, int ph)
     glutSetWindow(slider->window);
     if (moved) {
         glutPositionWindow(_vexiWindowPosition(x), _vexiWindowPosition(y));
+        slider->misplaced = 0;
         _vexiWindowMoved(slider, _vexiWindowPosition(slider->x),
                          _vexiWindowPosition(slider->y), _vexiWindowPosition(x),
                          _vexiWindowPosition(y));
@@ -872,6 +874,7 @@ VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
     slider->pointer_y = 0;
     slider->pointer_in = 0;
     slider->relaid = 0;
+    slider->misplaced = 0;
     slider->keys = 0;
     slider->label[0] = '\0';
 
@@ -1413,25 +1416,20 @@ VEXI_PRIVATE void _vexiSubReshape(int width, int height)
     glutSetWindow(slider->parent);
 }
 
-/* Position callback of every slider sub-window (freeglut's), when GLUT
-   has applied its place, in the parent's pixels: a place other than the
-   layout's is one the program gave the window itself. The slider takes
-   it (the keys typed over it and a still pointer are counted from there)
-   until its next layout puts the declared geometry back. */
+/* Position callback of every slider sub-window (freeglut's), in the
+   parent's pixels: a place other than the layout's is one the program
+   gave the window itself. The toolkit goes on counting from the place it
+   gave (the keys typed over the slider, a still pointer), since a GLUT
+   may tell a child window's place wrongly (Wine's has been seen to), and
+   its next layout gives that place back. */
 VEXI_PRIVATE void _vexiSubPosition(int x, int y)
 {
     VEXIslider *slider = _vexiCurrentSlider();
     if (!slider)
         return;
-    int x0 = _vexiWindowPosition(slider->x);
-    int y0 = _vexiWindowPosition(slider->y);
-    if (x != x0 || y != y0) {
-        _vexiWindowMoved(slider, x0, y0, x, y);
-        slider->x = x;
-        slider->y = y;
-        if (_vexiRelight(slider))
-            glutPostRedisplay();
-    }
+    if (x != _vexiWindowPosition(slider->x) ||
+        y != _vexiWindowPosition(slider->y))
+        slider->misplaced = 1;
     glutSetWindow(slider->parent);
 }
 

@@ -76,8 +76,10 @@ static void printBuffers(const char *name, int window)
 
 int main(int argc, char **argv)
 {
-    // Each line goes out whole and at once, into a pipe too.
-    setvbuf(stdout, NULL, _IOLBF, 0);
+    /* Each line goes out whole and at once, into a pipe too: unbuffered,
+       which every C runtime takes alike (Microsoft's reads _IOLBF as full
+       buffering), and each printf is still one write. */
+    setvbuf(stdout, NULL, _IONBF, 0);
 
     glutInit(&argc, argv);
     const char *mode = argc > 1 ? argv[1] : "plain";

@@ -100,8 +100,7 @@
                    slider's window: 0 the program resizes it (the size
                    within what GLUT takes) and its reshape callback
                    follows, 1 the same without the callback (op 18 gives
-                   it), 2 as above, 3 the program moves it to width,
-                   height and its position callback follows. At most 3
+                   it), 2 as above, 3 as 0. At most 3
                    top-level windows and 6 client sub-windows
        2 press     slider, byte (button % 7), pointer
        3 release   slider, byte (button % 7), pointer
@@ -1480,33 +1479,21 @@ static void doCreate(FuzzInput *in)
     end();
 }
 
-/* The program gives a slider's window a size (mode 0, with the reshape
-   callback; 1, the callback left for later) or a place (3, with the
-   position callback) of its own. */
+/* The program gives a slider's window a size of its own (mode 0 and 3,
+   with the reshape callback; 1, the callback left for later). */
 static void doProgramGeometry(int index, unsigned mode, int a, int b)
 {
     int window = fuzz.sliders[index].window;
     FuzzSlider *f = &fuzz.sliders[index];
     if (live(window)->dying)
         return;  // no callback comes any more
-    if (mode == 3) {
-        int x = windowPosition(a), y = windowPosition(b);
-        begin(PHASE_QUIET, -1, "the program moves slider %d to (%d, %d)", index,
-              x, y);
-        fakeSetCurrentWindow(window);
-        glutPositionWindow(x, y);
-        if (fakeDeliverPosition(window, x, y))
-            wantParentOrClient(index, "the slider's position callback");
-        end();
-        return;
-    }
     int w = windowSize(a), h = windowSize(b);
     begin(PHASE_QUIET, -1, "the program resizes slider %d to %d x %d%s", index,
           w, h, mode == 1 ? ", its reshape callback later" : "");
     fakeSetCurrentWindow(window);
     glutReshapeWindow(w, h);
     f->sizePending = 1;
-    if (mode == 0 && fakeDeliverReshape(window, w, h)) {
+    if (mode != 1 && fakeDeliverReshape(window, w, h)) {
         f->sizePending = 0;
         wantParentOrClient(index, "the slider's reshape");
         const VEXIslider *s = recordOf(index);

@@ -17,8 +17,6 @@ void (*otherUnitDisplay())(void);
 
 namespace {
 
-int keyX = 0;  // x of the last key a test's keyboard callback got
-
 class Layout : public Rig {
 protected:
     int parent = 0;
@@ -663,33 +661,34 @@ TEST_F(ProgramGeometry, AReshapeAtTheLayoutsSizeKeepsIt)
     EXPECT_EQ(s->knob, 238);
 }
 
-// glutPositionWindow of the program: the slider counts from its new place
-// (keys over it, a still pointer) until the next layout puts it back.
-TEST_F(ProgramGeometry, AMovedWindowIsTheSlidersPlace)
+// glutPositionWindow of the program: the slider still counts from the
+// place the layout gave it (keys over it, a still pointer), and the next
+// layout gives that place back, although its own geometry did not change.
+TEST_F(ProgramGeometry, AMovedWindowIsPutBackByTheNextLayout)
 {
+    static int keyX = 0;
     vexiKeyboardFuncs(parent, [](unsigned char, int x, int) { keyX = x; },
                       nullptr, nullptr, nullptr);
-    ASSERT_TRUE(fakeDeliverPassive(slider, 240, 10));  // on the knob
-    ASSERT_EQ(s->lit, 1);
+    ASSERT_TRUE(fakeDeliverPassive(slider, 240, 10));
+    ASSERT_EQ(s->lit, 1) << "the pointer must be on the knob";
     fakeSetCurrentWindow(slider);
     glutPositionWindow(50, 100);
     fakeClearCalls();
     ASSERT_TRUE(fakeDeliverPosition(slider, 50, 100));
-    EXPECT_EQ(s->x, 50);
-    EXPECT_EQ(s->y, 100);
-    EXPECT_EQ(s->lit, 0);  // the still pointer is 40 px further left on it
-    EXPECT_EQ(fakeCurrentWindow(), parent);
+    EXPECT_EQ(logged(), (std::vector<Call>{
+        call("glutSetWindow", {(double)parent}, slider)}));
+    EXPECT_EQ(s->lit, 1);
     ASSERT_TRUE(fakeDeliverKeyboard(slider, 'k', 5, 5));
-    EXPECT_EQ(keyX, 55);
+    EXPECT_EQ(keyX, 15);
     reshapeFrom(parent, 500, 520);
     EXPECT_EQ(fakeWindow(slider)->x, 10);
     EXPECT_EQ(fakeWindow(slider)->y, 0);
-    EXPECT_EQ(s->lit, 1);
-    // A place the layout gave changes nothing.
-    fakeClearCalls();
+    // Put back, the window is where the toolkit counts from: the next
+    // layout leaves it alone.
     ASSERT_TRUE(fakeDeliverPosition(slider, 10, 0));
-    EXPECT_EQ(logged(), (std::vector<Call>{
-        call("glutSetWindow", {(double)parent}, slider)}));
+    fakeClearCalls();
+    reshapeFrom(parent, 500, 520);
+    EXPECT_EQ(countNamed("glutPositionWindow"), 0);
 }
 
 // ---- allocation failure ----
