@@ -755,7 +755,7 @@ TEST_F(StillPointer, FollowsTheKnobALayoutPlaces)
 }
 
 // A drag takes the pointer out of the slider's window across its axis:
-// the knob it no longer points at goes dark, and lights again when the
+// the knob, with the pointer off it, goes dark, and lights again when the
 // pointer comes back over it.
 TEST_F(StillPointer, ADragOutOfTheWindowDarkensTheKnob)
 {
