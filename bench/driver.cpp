@@ -1,7 +1,9 @@
 /* bench-driver - the slider programs side by side with a floor and a peer.
 
    Starts one Xvfb, then runs each program again and again, programs
-   interleaved, each run a fresh process, and measures with XTest input:
+   interleaved, each run a fresh process, and measures with XTest input
+   (with --jobs, several programs side by side on X servers of their own,
+   as the short run does):
 
      start-up      from exec to the first frame of the scene on screen
      idle CPU      over the idle time, window shown, pointer on the knob
@@ -87,7 +89,8 @@ static void usage(void)
             "       bench-driver --same-pixels CUBE-VIEWER OTHER-CUBE-VIEWER\n"
             "         --glcount LIB --out FILE.md [--raw FILE.tsv]\n"
             "         [--short] [--reps N] [--many-reps N] [--events N] [--samples N]\n"
-            "         [--idle S]\n");
+            "         [--idle S] [--jobs N]  (N programs side by side, each on an X\n"
+            "                                  server of its own; --short: 8)\n");
     exit(2);
 }
 
@@ -152,6 +155,7 @@ static Request parseArguments(int argc, char **argv)
         {"--raw", &settings.raw, nullptr, nullptr, 1},
         {"--profile", nullptr, &r.profileMotions, nullptr, 1},
         {"--reps", nullptr, &settings.reps, nullptr, 1},
+        {"--jobs", nullptr, &settings.jobs, nullptr, 1},
         {"--many-reps", nullptr, &settings.manyReps, nullptr, 1},
         {"--events", nullptr, &settings.events, nullptr, 1},
         {"--samples", nullptr, &settings.samples, nullptr, 1},
@@ -161,13 +165,14 @@ static Request parseArguments(int argc, char **argv)
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
         if (a == "--short") {
-            settings.reps = 2;
+            settings.reps = 1;
             settings.events = 300;
             settings.samples = 50;
             settings.idle = 1.0;
             settings.counts = {1, 10};
-            settings.manyReps = 2;
+            settings.manyReps = 1;
             settings.resizes = 2;
+            settings.jobs = 8;
         } else if (a == "--same-pixels" && i + 2 < argc) {
             r.sameA = argv[i + 1];
             r.sameB = argv[i + 2];
@@ -260,95 +265,6 @@ static std::vector<Subject> subjectsOf(const Request &r)
     return kept;
 }
 
-// One untimed run each first: Mesa's shader cache, the page cache.
-static bool warmUp(const std::vector<Subject> &subjects)
-{
-    std::vector<std::string> warm;
-    for (const Subject &s : subjects) {
-        if (std::find(warm.begin(), warm.end(), s.path) != warm.end())
-            continue;
-        warm.push_back(s.path);
-        Stage stage;
-        std::string error;
-        if (!stageUp(&stage, s, {}, &error)) {
-            fprintf(stderr, "bench-driver: %s: %s\n", s.name.c_str(), error.c_str());
-            return false;
-        }
-        pressKnob(&stage, s);
-        int lines;
-        drag(&stage, s, 50, 0, &lines);
-        home(&stage, s);
-        release(&stage);
-        stage.app.stop();
-    }
-    return true;
-}
-
-// Every program in every configuration, settings.reps rounds; the number
-// of runs that failed.
-static int runRounds(const std::vector<Subject> &subjects,
-                     const std::vector<Config> &configs, Table *table)
-{
-    int failures = 0;
-    for (int rep = 0; rep < settings.reps; rep++)
-        for (const Config &c : configs)
-            for (size_t k = 0; k < subjects.size(); k++) {
-                // A different program first in each round.
-                const Subject &s = subjects[(k + (size_t)rep) % subjects.size()];
-                if (s.sliders > 0 && rep >= settings.manyReps)
-                    continue;
-                printf("run %d/%d, %s, %s ...", rep + 1, settings.reps,
-                       threadsName(c), s.name.c_str());
-                fflush(stdout);
-                Run r = measure(s, c);
-                if (r.error.empty() && s.sliders > 0)
-                    printf(" hover %.1f us, paced %.1f us, lines %d/%d, layout %.1f us, "
-                           "start %.1f ms, peak %.1f MiB\n",
-                           r.hoverCpu, r.pacedCpu, r.pacedLines, settings.events,
-                           r.layoutUs, r.startup, r.peakKiB / 1024);
-                else if (r.error.empty())
-                    printf(" hover %.1f us, scene %.1f us, flood %.1f us, paced %.1f us, slow %.1f us, lines %d/%d %d/%d, "
-                           "pixel p99 %.2f ms, idle %.2f ms, start %.1f ms\n",
-                           r.hoverCpu, r.sceneHoverCpu, r.floodCpu, r.pacedCpu, r.slowCpu, r.floodLines, settings.events,
-                           r.pacedLines, settings.events, r.pixelP99, r.idleCpu,
-                           r.startup);
-                else {
-                    printf(" failed: %s\n", r.error.c_str());
-                    failures++;
-                }
-                (*table)[c.name][s.name].push_back(r);
-            }
-    return failures;
-}
-
-// The counting run of every program in every configuration; the number
-// of them that failed.
-static int countAll(const std::vector<Subject> &subjects,
-                    const std::vector<Config> &configs,
-                    std::vector<std::map<std::string, Counts>> *counts)
-{
-    int failures = 0;
-    counts->assign(configs.size(), {});
-    for (size_t i = 0; i < configs.size(); i++)
-        for (const Subject &s : subjects) {
-            if (s.sliders > 0)
-                continue;  // the counter keeps 255 windows
-            printf("counting GL calls, %s, %s ...", threadsName(configs[i]),
-                   s.name.c_str());
-            fflush(stdout);
-            Counts k = countCalls(s, configs[i]);
-            if (k.error.empty())
-                printf(" slider %.0f calls, scene %.0f calls, frames %.0f us\n",
-                       k.sliderCalls, k.sceneCalls, k.frameCpu);
-            else {
-                printf(" failed: %s\n", k.error.c_str());
-                failures++;
-            }
-            (*counts)[i][s.name] = k;
-        }
-    return failures;
-}
-
 static bool writeFiles(const std::vector<Subject> &subjects,
                        const std::vector<Config> &configs, const Table &table,
                        const std::vector<std::map<std::string, Counts>> &counts)
@@ -411,18 +327,11 @@ int main(int argc, char **argv)
         {"LP_NUM_THREADS=0 (rasterizing on the calling thread)", "0"},
     };
 
-    std::string error;
-    if (!e2e::server().start(&error)) {
-        fprintf(stderr, "bench-driver: no X server: %s\n", error.c_str());
-        return 1;
-    }
-    if (!warmUp(subjects))
-        return 1;
     Table table;
-    int failures = runRounds(subjects, configs, &table);
     std::vector<std::map<std::string, Counts>> counts;
-    failures += countAll(subjects, configs, &counts);
-    e2e::server().stop();
+    int failures = runAll(subjects, configs, &table, &counts);
+    if (failures < 0)
+        return 1;
 
     if (!writeFiles(subjects, configs, table, counts))
         return 1;

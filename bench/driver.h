@@ -1,7 +1,8 @@
 /* driver.h - what bench-driver's files share: the programs under test,
    the settings, the figures of a run, and the functions of each file.
 
-     driver.cpp   the command line, the programs, the rounds, the files
+     driver.cpp   the command line, the programs, the files
+     rounds.cpp   the rounds: in turn on one X server, or side by side
      process.cpp  a process's CPU and memory, waiting, statistics
      runs.cpp     one program on the screen: started, driven, measured;
                   its runs under a profiler and its pictures
@@ -75,6 +76,7 @@ struct Settings {
     std::vector<int> counts = {1, 10, 100, 1000};  // N sliders
     int manyReps = 3;        // rounds that run the programs with N sliders
     int resizes = 3;         // layouts timed per run with N sliders
+    int jobs = 1;            // programs run side by side (rounds.cpp)
 };
 extern Settings settings;
 
@@ -141,6 +143,16 @@ extern const std::vector<Figure> figures;
 
 // Runs by configuration's name, then by program's name.
 using Table = std::map<std::string, std::map<std::string, std::vector<Run>>>;
+
+// ---- rounds.cpp ----
+
+/* Every program in every configuration: warm-up, settings.reps rounds
+   into *table, the counting runs into *counts (one map per
+   configuration). The number of runs that failed; -1 if there was no X
+   server or a warm-up failed. */
+int runAll(const std::vector<Subject> &subjects,
+           const std::vector<Config> &configs, Table *table,
+           std::vector<std::map<std::string, Counts>> *counts);
 
 // ---- process.cpp ----
 

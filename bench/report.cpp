@@ -319,15 +319,17 @@ void writeReport(const std::vector<Subject> &subjects,
     bool many = false;
     for (const Subject &s : subjects)
         many = many || s.sliders > 0;
-    fprintf(out, "Each figure is the median over %d runs of a fresh process; "
+    fprintf(out, "Each figure is the median over %d run%s of a fresh process; "
                  "%d motions per flood, per paced drag and per hover (%.1f ms "
                  "apart), %d per slow drag (%.1f ms apart), %d latency probes "
                  "per run, %.0f s of idling",
-            settings.reps, events, settings.pacing * 1e3, slowEvents(),
+            settings.reps, settings.reps == 1 ? "" : "s", events,
+            settings.pacing * 1e3, slowEvents(),
             settings.slowPacing * 1e3, settings.samples, settings.idle);
     if (many)
-        fprintf(out, "; with N sliders, the median over %d runs, %d timed layouts "
-                     "per run", std::min(settings.reps, settings.manyReps),
+        fprintf(out, "; with N sliders, the median over %d run%s, %d timed "
+                     "layouts per run", std::min(settings.reps, settings.manyReps),
+                std::min(settings.reps, settings.manyReps) == 1 ? "" : "s",
                 settings.resizes);
     fprintf(out, ".\n\n");
     writeGoals(subjects, configs, table, out);

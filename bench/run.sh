@@ -3,9 +3,11 @@
 # plot, docs/images/bench-scale.png.
 #
 #   bench/run.sh            the full run, about 40 minutes
-#   bench/run.sh --short    a few hundred motions, two rounds, 1 and 10
-#                           sliders; writes build-bench/bench/PERFORMANCE.md
-#                           and its plot there instead
+#   bench/run.sh --short    a few hundred motions, one round, 1 and 10
+#                           sliders, programs side by side (its figures are
+#                           not the full run's); writes
+#                           build-bench/bench/PERFORMANCE.md and its plot
+#                           there instead
 #   bench/run.sh --compose  writes docs/PERFORMANCE.md again from the last
 #                           run's tables (after editing bench/findings.md)
 #
