@@ -80,7 +80,8 @@ struct Settings {
 };
 extern Settings settings;
 
-// Figures of one run; NAN where not measured.
+// Figures of one run; NAN where not measured. A new field goes into
+// rounds.cpp's lists too, which its workers hand back.
 struct Run {
     std::string error;                // empty if the run completed
     double startup = NAN;             // ms
@@ -101,7 +102,7 @@ struct Run {
     int threads = 0;                  // tasks of the process at the end
 };
 
-// GL calls, from the counting run.
+// GL calls, from the counting run (fields listed in rounds.cpp too).
 struct Counts {
     std::string error;
     double sliderCalls = NAN;   // per slider redraw (median)
