@@ -21,11 +21,11 @@
 #include <stdio.h>
 
 // State shared by the callbacks; display reads it, the others write it.
-static int windowWidth = 0;       // px, as last reported to reshape
+static int windowWidth = 0;  // px, as last reported to reshape
 static int windowHeight = 0;
-static double slider1Value = 0.5; // depth: 2000 x value units
-static double slider2Value = 0.5; // turn about Y: (0.5 - value) x 180 deg
-static double slider3Value = 0.5; // turn about X: (0.5 - value) x 180 deg
+static double slider1Value = 0.5;  // depth: 2000 x value units
+static double slider2Value = 0.5;  // turn about Y: (0.5 - value) x 180 deg
+static double slider3Value = 0.5;  // turn about X: (0.5 - value) x 180 deg
 
 // One box, its front face centred on the current origin.
 static void model(void)
@@ -99,8 +99,10 @@ static void slider3(double value)
 
 int main(int argc, char **argv)
 {
-    // Each line goes out whole and at once, into a pipe too.
-    setvbuf(stdout, NULL, _IOLBF, 0);
+    /* Each line goes out whole and at once, into a pipe too: unbuffered,
+       which every C runtime takes alike (Microsoft's reads _IOLBF as full
+       buffering), and each printf is still one write. */
+    setvbuf(stdout, NULL, _IONBF, 0);
 
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE);

@@ -7,6 +7,7 @@
 #   share/man/man3/*.3.gz         dev    the toolkit's manuals
 #   share/doc/vexi/examples/      examples  the examples (C and C++), buildable on their own
 # Every path is relative to the prefix, so the tree may be moved as a whole.
+# On Windows the manuals are text files instead (VexiWindowsPackage.cmake).
 # The Debian packages (VexiPackage.cmake) are made of the demos and dev
 # components, with the example in the development package's own folder.
 
@@ -68,7 +69,7 @@ install(FILES ${PROJECT_BINARY_DIR}/vexi.pc
 # same source gives the same bytes (no name, no time stamp).
 find_program(VEXI_GZIP gzip)
 mark_as_advanced(VEXI_GZIP)
-if(NOT VEXI_GZIP)
+if(NOT VEXI_GZIP AND NOT WIN32)
   message(FATAL_ERROR "gzip not found (Debian: gzip)")
 endif()
 function(vexi_gzip source output)
@@ -85,24 +86,39 @@ set(VEXI_MAN1
   box-grid.1)
 set(VEXI_MAN3
   vexi.3 vexiHorizontalSlider.3 vexiVerticalSlider.3 vexiReshape.3
-  vexiSetFraction.3 vexiGetFraction.3 vexiKeyboardFuncs.3)
+  vexiSetFraction.3 vexiGetFraction.3 vexiKeyboardFuncs.3 vexiSliderKeys.3
+  vexiSetLabel.3 vexiDestroyWindow.3 vexiMainLoop.3 vexiExit.3)
+# The pages with text of their own, as man<section>/<page>: the manuals
+# the Windows package holds as text (VexiWindowsPackage.cmake).
+set(VEXI_MAN_TEXT "")
 foreach(section 1 3)
-  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man/man${section})
-  set(pages "")
   foreach(page ${VEXI_MAN${section}})
-    set(out ${PROJECT_BINARY_DIR}/man/man${section}/${page}.gz)
-    vexi_gzip(${PROJECT_SOURCE_DIR}/docs/man/man${section}/${page} ${out})
-    list(APPEND pages ${out})
+    file(STRINGS ${PROJECT_SOURCE_DIR}/docs/man/man${section}/${page} first
+      LIMIT_COUNT 1)
+    if(NOT first MATCHES "^\\.so ")
+      list(APPEND VEXI_MAN_TEXT man${section}/${page})
+    endif()
   endforeach()
-  set(VEXI_MAN${section}_GZ ${pages})
 endforeach()
-add_custom_target(vexi-manuals ALL DEPENDS ${VEXI_MAN1_GZ} ${VEXI_MAN3_GZ})
-if(VEXI_BUILD_DEMOS)
-  install(FILES ${VEXI_MAN1_GZ}
-    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT demos)
+if(NOT WIN32)
+  foreach(section 1 3)
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man/man${section})
+    set(pages "")
+    foreach(page ${VEXI_MAN${section}})
+      set(out ${PROJECT_BINARY_DIR}/man/man${section}/${page}.gz)
+      vexi_gzip(${PROJECT_SOURCE_DIR}/docs/man/man${section}/${page} ${out})
+      list(APPEND pages ${out})
+    endforeach()
+    set(VEXI_MAN${section}_GZ ${pages})
+  endforeach()
+  add_custom_target(vexi-manuals ALL DEPENDS ${VEXI_MAN1_GZ} ${VEXI_MAN3_GZ})
+  if(VEXI_BUILD_DEMOS)
+    install(FILES ${VEXI_MAN1_GZ}
+      DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT demos)
+  endif()
+  install(FILES ${VEXI_MAN3_GZ}
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT dev)
 endif()
-install(FILES ${VEXI_MAN3_GZ}
-  DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT dev)
 
 install(FILES ${VEXI_EXAMPLES}
   DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples COMPONENT examples)

@@ -25,15 +25,18 @@
 
 #include <stdio.h>
 
+// The diagnostic stays on one line, as the compiler prints it.
+// clang-format off
 #if defined(NEAR_RULE_FIXED) + defined(NEAR_RULE_TRACKING) + \
         defined(NEAR_RULE_HALFWAY) != 1
 #error "cube-near: define exactly one of NEAR_RULE_FIXED, NEAR_RULE_TRACKING, NEAR_RULE_HALFWAY"
 #endif
+// clang-format on
 
 // State shared by the callbacks; display reads it, the others write it.
-static int windowWidth = 0;    // px, as last reported to reshape
+static int windowWidth = 0;  // px, as last reported to reshape
 static int windowHeight = 0;
-static int viewChoice = 1;     // 0 parallel (glOrtho), otherwise perspective
+static int viewChoice = 1;        // 0 parallel (glOrtho), otherwise perspective
 static double sliderValue = 0.0;  // slider fraction, [0, 1]
 
 // Distance of the near plane from the eye, for a cube centred at centre.
@@ -101,8 +104,10 @@ static void keyboard(unsigned char key, int x, int y)
 
 int main(int argc, char **argv)
 {
-    // Each line goes out whole and at once, into a pipe too.
-    setvbuf(stdout, NULL, _IOLBF, 0);
+    /* Each line goes out whole and at once, into a pipe too: unbuffered,
+       which every C runtime takes alike (Microsoft's reads _IOLBF as full
+       buffering), and each printf is still one write. */
+    setvbuf(stdout, NULL, _IONBF, 0);
 
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE);

@@ -10,19 +10,28 @@
    - the program's own keys moving a knob (vexiSetFraction) and reading it
      back (vexiGetFraction);
    - vexiKeyboardFuncs, so that the keys work with the pointer over a
-     slider too.
+     slider too;
+   - each slider showing its fraction in a label (vexiSetLabel), "x 0.25"
+     along the horizontal one, "y 0.75" down the vertical one;
+   - the sliders' own keys (vexiSliderKeys), with the pointer over one.
 
    Keys (anywhere in the window, sliders included):
      +   the horizontal knob a tenth of its travel to the right
      -   the horizontal knob a tenth of its travel to the left
      r   both knobs back to where they started, 0.25 and 0.75
+   Keys with the pointer over a slider, which moves:
+     Right, Up          one pixel toward 1
+     Left, Down         one pixel toward 0
+     Page Up, Page Down one page (as a trough press) toward 1 and 0
+     Home, End          to 0 and to 1
    Mouse, on a slider, any button: drag the knob, press the trough to page
    (held: auto-repeat), wheel to step; hover lights the knob.
 
    Standard output has a line for each slider's fraction, "horizontal
    0.250000" or "vertical 0.750000": both at the start and one every time
-   a knob moves, with the fraction update gives after the mouse, and the
-   one read back from the toolkit after a key. Build:
+   a knob moves, with the fraction update gives after the mouse and the
+   sliders' keys, and the one read back from the toolkit after the
+   program's keys. Build:
      c++ -std=c++17 two-sliders.cpp $(pkg-config --cflags --libs vexi) */
 
 #include <vexi/vexi.h>
@@ -59,35 +68,45 @@ static void reshape(int width, int height)
     vexiReshape(width, height);
 }
 
+/* Prints a slider's fraction and shows it in the slider: its axis, x or
+   y, and the fraction to two places. */
+static void show(int slider, const char *name, char axis, double value)
+{
+    char label[16];
+    printf("%s %f\n", name, value);
+    snprintf(label, sizeof label, "%c %.2f", axis, value);
+    vexiSetLabel(slider, label);
+}
+
 // The toolkit calls these with this window current, so they may redraw it.
 static void horizontal(double value)
 {
     horizontalValue = value;
-    printf("horizontal %f\n", value);
+    show(horizontalSlider, "horizontal", 'x', value);
     glutPostRedisplay();
 }
 
 static void vertical(double value)
 {
     verticalValue = value;
-    printf("vertical %f\n", value);
+    show(verticalSlider, "vertical", 'y', value);
     glutPostRedisplay();
 }
 
-// Prints the knob's fraction as the toolkit has it, and returns it.
-static double report(int slider, const char *name)
+// Shows the knob's fraction as the toolkit has it, and returns it.
+static double report(int slider, const char *name, char axis)
 {
     double value = vexiGetFraction(slider);
-    printf("%s %f\n", name, value);
+    show(slider, name, axis, value);
     return value;
 }
 
 /* Moves a knob; the toolkit clamps the fraction to [0, 1]. Setting calls
-   no update, so the line is printed here. */
-static double set(int slider, double fraction, const char *name)
+   no update, so the line and the label are made here. */
+static double set(int slider, double fraction, const char *name, char axis)
 {
     vexiSetFraction(slider, fraction);
-    return report(slider, name);
+    return report(slider, name, axis);
 }
 
 // With this window current, also for keys typed over a slider.
@@ -101,11 +120,12 @@ static void keyboard(unsigned char key, int x, int y)
         horizontalValue = set(horizontalSlider,
                               vexiGetFraction(horizontalSlider) +
                                   (key == '+' ? 0.1 : -0.1),
-                              "horizontal");
+                              "horizontal", 'x');
         break;
     case 'r':
-        horizontalValue = set(horizontalSlider, HORIZONTAL_START, "horizontal");
-        verticalValue = set(verticalSlider, VERTICAL_START, "vertical");
+        horizontalValue = set(horizontalSlider, HORIZONTAL_START, "horizontal",
+                              'x');
+        verticalValue = set(verticalSlider, VERTICAL_START, "vertical", 'y');
         break;
     default:
         return;
@@ -115,7 +135,9 @@ static void keyboard(unsigned char key, int x, int y)
 
 int main(int argc, char **argv)
 {
-    setvbuf(stdout, NULL, _IOLBF, 0);
+    /* Each line at once, into a pipe too: unbuffered, as every C runtime
+       takes it (Microsoft's reads _IOLBF as full buffering). */
+    setvbuf(stdout, NULL, _IONBF, 0);
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE);
     glutInitWindowSize(400, 300);
@@ -128,12 +150,14 @@ int main(int argc, char **argv)
        bottom. Creation returns with the window current again. */
     horizontalSlider = vexiHorizontalSlider(window, 10, -1, -30, 20,
                                             HORIZONTAL_START, horizontal);
-    verticalSlider = vexiVerticalSlider(window, -1, 10, 20, -30,
-                                        VERTICAL_START, vertical);
+    verticalSlider = vexiVerticalSlider(window, -1, 10, 20, -30, VERTICAL_START,
+                                        vertical);
     vexiKeyboardFuncs(window, keyboard, NULL, NULL, NULL);
+    vexiSliderKeys(horizontalSlider, 1);
+    vexiSliderKeys(verticalSlider, 1);
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-    report(horizontalSlider, "horizontal");
-    report(verticalSlider, "vertical");
+    report(horizontalSlider, "horizontal", 'x');
+    report(verticalSlider, "vertical", 'y');
 
     glutMainLoop();
     return 0;

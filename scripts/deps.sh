@@ -13,12 +13,17 @@ x="xvfb libgl1-mesa-dri libx11-dev libxtst-dev libxi-dev"
 tools="libpng-dev libgif-dev libfreetype-dev fonts-dejavu-core"
 # The tests: GoogleTest, the fuzzer (clang's libFuzzer), memcheck, the
 # fuzzer's seed scripts, the package and manual page checks, Debian's
-# package checker.
+# package checker, the layout check (scripts/format.sh).
 tests="libgtest-dev clang libclang-rt-14-dev valgrind python3 dpkg-dev file
-groff-base lintian"
+groff-base lintian clang-format-14"
 # The benchmark: its peer and its plot (the font is the tools').
 bench="libimgui-dev gnuplot-nox"
-packages="$build $x $tools $tests $bench"
+# The Windows build and its tests: mingw-w64's cross compilers of the
+# POSIX thread model (GoogleTest needs std::mutex), GoogleTest's source for
+# the Windows unit tests, Wine to run them, the Composite extension's
+# library to read the sliders Wine keeps off the screen.
+windows="g++-mingw-w64-x86-64-posix googletest wine wine64 libxcomposite-dev"
+packages="$build $x $tools $tests $bench $windows"
 
 missing=""
 for p in $packages; do

@@ -10,5 +10,5 @@ build=${VEXI_BUILD_DIR:-build}
 scripts/deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --parallel --target vexi-pictures \
-    cube-near-fixed cube-near-tracking cube-near-halfway box-grid
+    cube-near-fixed cube-near-tracking cube-near-halfway box-grid two-sliders-c
 "$build"/tools/vexi-pictures docs/images

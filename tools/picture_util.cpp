@@ -61,6 +61,16 @@ e2e::Image shrink(const e2e::Image &image, int factor)
     return out;
 }
 
+e2e::Image enlarge(const e2e::Image &image, const e2e::Rect &region, int factor)
+{
+    e2e::Image out = blank(region.width * factor, region.height * factor, e2e::Rgb());
+    out.source = image.source;
+    for (int y = 0; y < out.height; y++)
+        for (int x = 0; x < out.width; x++)
+            put(&out, x, y, image.at(region.x + x / factor, region.y + y / factor));
+    return out;
+}
+
 void paste(e2e::Image *target, const e2e::Image &source, int x, int y)
 {
     for (int sy = 0; sy < source.height; sy++)

@@ -1,6 +1,6 @@
 /* picture_util.h - what the picture maker adds to xdrive's images:
-   shrinking, pasting, text in a TrueType font (FreeType) and animated GIFs
-   over one palette of at most 256 colours (giflib).
+   shrinking, enlarging, pasting, text in a TrueType font (FreeType) and
+   animated GIFs over one palette of at most 256 colours (giflib).
 
    Images are e2e::Image: 8-bit RGB, row after row, x to the right and y
    downward from the top-left pixel. Here left and top are always 0. */
@@ -23,6 +23,10 @@ e2e::Image blank(int width, int height, const e2e::Rgb &colour);
 // of a factor x factor block; a partial block at the right or bottom edge
 // is dropped.
 e2e::Image shrink(const e2e::Image &image, int factor);
+// The region of image (in image's coordinates) enlarged by factor along
+// both axes: each pixel a factor x factor block of its colour, so that
+// single pixels show.
+e2e::Image enlarge(const e2e::Image &image, const e2e::Rect &region, int factor);
 // Copies source into target with its top-left pixel at (x, y); what falls
 // outside target is left out.
 void paste(e2e::Image *target, const e2e::Image &source, int x, int y);

@@ -22,6 +22,10 @@
      cube-near-tracking-drag.gif
                               the knob of cube-near-tracking dragged from 0
                               to 1: the cube flattens towards parallel
+     slider-labels.png        the labels of the C example (two-sliders-c)
+                              four times the size: on the trough, across
+                              the knob and across the lit knob; captions
+                              in DejaVu Sans
 
    Prints one line per file; on failure a message on stderr, exit status 1.
 
@@ -35,6 +39,7 @@
 
 #include <errno.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
 
@@ -55,11 +60,14 @@ const e2e::Rgb kInk = {0, 0, 0};          // label text
 const e2e::Rgb kRule = {150, 150, 150};   // outline around each sheet cell
 
 // One slider of a program: the name its update callback prints, the
-// window row through its middle, and where its knob is now.
+// window row through its middle, where its knob is now, and the fraction
+// the program was last told (at first the one it made the slider with),
+// which a press on the knob, moving nothing, prints again.
 struct Slider {
     std::string name;
     int row;
     int knob;
+    double told;
 };
 
 struct Viewer {
@@ -79,6 +87,14 @@ std::string fractionText(int knob)
 std::string sliderLine(const Slider &slider)
 {
     return "We got a \"" + slider.name + "(" + fractionText(slider.knob) + ")\" event";
+}
+
+// The line of a press on the knob, which tells the fraction last told.
+std::string toldLine(const Slider &slider)
+{
+    char text[32];
+    snprintf(text, sizeof text, "%f", slider.told);
+    return "We got a \"" + slider.name + "(" + text + ")\" event";
 }
 
 // The number between the parentheses of a printed line.
@@ -143,13 +159,13 @@ bool open(Viewer *v, const std::string &path, const std::vector<Slider> &sliders
     return settledPicture(v, nullptr, kQuiet, start, error);
 }
 
-// Puts the pointer on the slider's knob and presses the left button;
-// the program prints the knob's unchanged fraction.
+// Puts the pointer on the slider's knob and presses the left button; the
+// program prints the fraction it was last told, unchanged.
 bool pressKnob(Viewer *v, Slider *s, std::string *error)
 {
     e2e::movePointer(v->app.dpy, v->app.window, kSliderX + s->knob, s->row);
     e2e::pressButton(v->app.dpy, 1);
-    return expectLine(v, sliderLine(*s), nullptr, error);
+    return expectLine(v, toldLine(*s), nullptr, error);
 }
 
 // With the knob pressed, moves the pointer in steps equal to within a
@@ -166,6 +182,7 @@ bool dragTo(Viewer *v, Slider *s, int target, int steps, std::string *printed,
             continue;  // no motion, no line
         e2e::movePointer(v->app.dpy, v->app.window, kSliderX + knob, s->row);
         s->knob = std::min(kKnobEnd, std::max(kKnobStart, knob));
+        s->told = (double)(s->knob - kKnobStart) / (double)(kKnobEnd - kKnobStart);
         std::string line;
         if (!expectLine(v, sliderLine(*s), &line, error))
             return false;
@@ -236,7 +253,7 @@ bool runCubeViewer(Rule *rule, std::string *error)
 {
     Viewer v;
     e2e::Image start;
-    if (!open(&v, rule->path, {{"slider", 10, kKnobStart}}, &start, error))
+    if (!open(&v, rule->path, {{"slider", 10, kKnobStart, 0.0}}, &start, error))
         return false;
     if (!savePng(programName(rule->path) + ".png", start, error))
         return false;
@@ -325,8 +342,8 @@ bool runBoxGrid(std::string *error)
     Viewer v;
     e2e::Image start;
     if (!open(&v, BOX_GRID,
-              {{"slider1", 10, kKnobHalf}, {"slider2", 30, kKnobHalf},
-               {"slider3", 50, kKnobHalf}},
+              {{"slider1", 10, kKnobHalf, 0.5}, {"slider2", 30, kKnobHalf, 0.5},
+               {"slider3", 50, kKnobHalf, 0.5}},
               &start, error))
         return false;
     if (!savePng("box-grid.png", start, error))
@@ -349,6 +366,114 @@ bool runBoxGrid(std::string *error)
            savePng("box-grid-turned.png", turned, error);
 }
 
+// ---- labels, enlarged ----
+
+#ifdef TWO_SLIDERS_C
+// The C example's 400 x 300 window: its horizontal slider at (10, 280),
+// 360 x 20, its vertical one at (380, 10), 20 x 260.
+const int kLabelZoom = 4;
+const e2e::Rect kHorizontalPart = {150, 280, 100, 20};  // columns 140 to 239
+const e2e::Rect kVerticalPart = {380, 60, 20, 120};     // rows 90 to 209 up
+const int kSheetMargin = 16;
+
+// Waits for the example's next line that starts with name; *caption gets
+// its label as the example shows it, first letter of the axis and the
+// fraction to two places.
+bool exampleLine(Viewer *v, const char *name, char axis, std::string *caption,
+                 std::string *error)
+{
+    e2e::Line line;
+    if (!v->app.program.waitLineMatching(std::string(name) + " [0-9.]+", e2e::kTimeout,
+                                         &line))
+        return failed(error, std::string("two-sliders-c printed no ") + name +
+                                 " line\n" + v->app.program.transcript());
+    char text[32];
+    snprintf(text, sizeof text, "%c %.2f", axis,
+             atof(line.text.c_str() + strlen(name) + 1));
+    *caption = text;
+    return true;
+}
+
+// Types the key times, each time waiting for the example's line of name;
+// *caption: the last one's label.
+bool typeTimes(Viewer *v, const char *keysym, int times, const char *name, char axis,
+               std::string *caption, std::string *error)
+{
+    for (int i = 0; i < times; i++)
+        if (!e2e::typeKey(v->app.dpy, keysym) ||
+            !exampleLine(v, name, axis, caption, error))
+            return false;
+    return true;
+}
+
+// The example at the start; its program's + key three times, the knob
+// across the label; the pointer on it, lit; four pages down the vertical
+// one with its own key, across its label. The parts around the labels,
+// enlarged, on one sheet with their captions.
+bool runLabels(std::string *error)
+{
+    Viewer v;
+    if (!e2e::launch(&v.app, TWO_SLIDERS_C, {"-geometry", "+100+150"}, error,
+                     "horizontal 0\\.250000"))
+        return failed(error, std::string(TWO_SLIDERS_C) + ": " + *error);
+    std::string horizontal, vertical;
+    if (!exampleLine(&v, "vertical", 'y', &vertical, error))
+        return false;
+    horizontal = "x 0.25";
+    e2e::movePointer(v.app.dpy, v.app.window, 150, 200);  // the scene
+    e2e::Image start, across, lit, down;
+    if (!settledPicture(&v, nullptr, kQuiet, &start, error))
+        return false;
+    std::string moved;
+    if (!typeTimes(&v, "plus", 3, "horizontal", 'x', &moved, error) ||
+        !settledPicture(&v, &start, kQuiet, &across, error))
+        return false;
+    // the knob at 0.55: 311 x 0.55 + 23 = 194, on the slider's middle row
+    e2e::movePointer(v.app.dpy, v.app.window, 10 + 194, 290);
+    if (!settledPicture(&v, &across, kQuiet, &lit, error))
+        return false;
+    e2e::movePointer(v.app.dpy, v.app.window, 390, 240);  // below the knob
+    std::string paged;
+    if (!typeTimes(&v, "Next", 4, "vertical", 'y', &paged, error) ||
+        !settledPicture(&v, &lit, kQuiet, &down, error))
+        return false;
+
+    struct Part {
+        const e2e::Image *image;
+        const e2e::Rect *region;
+        std::string caption, below;  // its one or two lines
+        int x, y;  // on the sheet, the enlarged part's top-left pixel
+    };
+    const int hx = kSheetMargin, vx = hx + kHorizontalPart.width * kLabelZoom + 40;
+    const int top = 92, step = kHorizontalPart.height * kLabelZoom + 32;
+    const int vstep = kVerticalPart.width * kLabelZoom + 32;
+    const Part parts[] = {
+        {&start, &kHorizontalPart, "", horizontal + " on the trough", hx, top},
+        {&across, &kHorizontalPart, "", moved + " across the knob", hx, top + step},
+        {&lit, &kHorizontalPart, "", "the same, the knob lit", hx, top + 2 * step},
+        {&start, &kVerticalPart, vertical, "on the trough", vx, top},
+        {&down, &kVerticalPart, paged, "across the knob", vx + vstep, top},
+    };
+    int width = vx + vstep + kVerticalPart.width * kLabelZoom + kSheetMargin;
+    int height = top + kVerticalPart.height * kLabelZoom + kSheetMargin;
+    e2e::Image sheet = pictures::blank(width, height, kWhite);
+    pictures::drawText(&sheet, "labels on sliders, four times the size", kSheetMargin,
+                       kSheetMargin + 14, kLarge, kInk);
+    pictures::drawText(&sheet,
+                       "examples/two-sliders.c: light on the trough, dark across "
+                       "the knob, lit or not",
+                       kSheetMargin, kSheetMargin + 32, kSmall, kInk);
+    for (const Part &part : parts) {
+        e2e::Image big = pictures::enlarge(*part.image, *part.region, kLabelZoom);
+        pictures::drawText(&sheet, part.caption, part.x, part.y - 22, kSmall, kInk);
+        pictures::drawText(&sheet, part.below, part.x, part.y - 8, kSmall, kInk);
+        pictures::paste(&sheet, big, part.x, part.y);
+        pictures::frame(&sheet, e2e::Rect{part.x, part.y, big.width, big.height}, kRule);
+    }
+    return savePng("slider-labels.png", sheet, error);
+}
+#endif
+
 // ---- the drag, animated ----
 
 bool runDrag(std::string *error)
@@ -356,7 +481,7 @@ bool runDrag(std::string *error)
     const int kSteps = 24;
     Viewer v;
     e2e::Image start;
-    if (!open(&v, CUBE_NEAR_TRACKING, {{"slider", 10, kKnobStart}}, &start, error))
+    if (!open(&v, CUBE_NEAR_TRACKING, {{"slider", 10, kKnobStart, 0.0}}, &start, error))
         return false;
     std::vector<pictures::GifFrame> frames;
     frames.push_back({start, 80});
@@ -405,6 +530,9 @@ int main(int argc, char **argv)
     for (Rule &rule : rules)
         ok = ok && runCubeViewer(&rule, &error);
     ok = ok && writeSheet(&error) && runBoxGrid(&error) && runDrag(&error);
+#ifdef TWO_SLIDERS_C
+    ok = ok && runLabels(&error);
+#endif
     e2e::server().stop();
     if (!ok) {
         fprintf(stderr, "vexi-pictures: %s\n", error.c_str());

@@ -2,7 +2,11 @@
 # file: there, a PNG (or GIF) by its signature, of the size its header
 # gives. Pixel values are not compared.
 #
-#   cmake -DPICTURES=<vexi-pictures> -DOUT=<dir> -P pictures_check.cmake
+#   cmake -DPICTURES=<vexi-pictures> -DOUT=<dir> [-DLABELS=ON]
+#         -P pictures_check.cmake
+#
+# LABELS: the maker was built with the C example, so it makes the labels'
+# picture too.
 
 # name, then width and height in pixels
 set(expected
@@ -13,6 +17,9 @@ set(expected
   near-planes.png 914 896
   box-grid-turned.png 500 520
   cube-near-tracking-drag.gif 500 520)
+if(LABELS)
+  list(APPEND expected slider-labels.png 664 588)
+endif()
 
 file(REMOVE_RECURSE "${OUT}")
 execute_process(COMMAND "${PICTURES}" "${OUT}" RESULT_VARIABLE result)

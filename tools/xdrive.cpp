@@ -361,7 +361,8 @@ void Program::reader(int fd, bool isError)
         std::lock_guard<std::mutex> lock(mutex_);
         size_t end;
         while ((end = pending.find('\n')) != std::string::npos) {
-            (isError ? err_ : out_).push_back(Line{pending.substr(0, end), at});
+            size_t length = crlf_ && end > 0 && pending[end - 1] == '\r' ? end - 1 : end;
+            (isError ? err_ : out_).push_back(Line{pending.substr(0, length), at});
             pending.erase(0, end + 1);
         }
         arrived_.notify_all();
@@ -760,6 +761,12 @@ static int channelOf(unsigned long pixel, int shift, int bits)
 
 bool grab(Display *dpy, Window window, const Rect &region, Image *image)
 {
+    return grabDrawable(dpy, window, window, region, image);
+}
+
+bool grabDrawable(Display *dpy, unsigned long drawable, Window window,
+                  const Rect &region, Image *image)
+{
     XWindowAttributes a;
     if (!XGetWindowAttributes(dpy, window, &a))
         return false;
@@ -768,7 +775,7 @@ bool grab(Display *dpy, Window window, const Rect &region, Image *image)
         r = Rect{0, 0, a.width, a.height};
     if (r.x < 0 || r.y < 0 || r.x + r.width > a.width || r.y + r.height > a.height)
         return false;
-    XImage *x = XGetImage(dpy, window, r.x, r.y, (unsigned)r.width,
+    XImage *x = XGetImage(dpy, drawable, r.x, r.y, (unsigned)r.width,
                           (unsigned)r.height, AllPlanes, ZPixmap);
     if (!x)
         return false;
@@ -783,7 +790,8 @@ bool grab(Display *dpy, Window window, const Rect &region, Image *image)
     image->height = r.height;
     image->rgb.resize((size_t)r.width * (size_t)r.height * 3);
     char name[64];
-    snprintf(name, sizeof name, "window 0x%lx", (unsigned long)window);
+    snprintf(name, sizeof name, drawable == window ? "window 0x%lx" : "picture of 0x%lx",
+             (unsigned long)window);
     image->source = name;
     uint8_t *out = image->rgb.data();
     bool direct = x->bits_per_pixel == 32 && x->byte_order == LSBFirst;

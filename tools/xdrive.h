@@ -140,6 +140,9 @@ public:
     // from /dev/null. The program gets SIGTERM if this process dies.
     bool start(const std::string &path, const std::vector<std::string> &args,
                const std::string &display, std::string *error);
+    // Set before start for a Windows program, whose text-mode output ends
+    // each line in CR LF: the CR is taken off with the newline.
+    void setCrLf(bool on) { crlf_ = on; }
 
     // Stdout, consumed in order through a read cursor:
     // the next unread line, waiting up to timeout; false on timeout or
@@ -185,6 +188,7 @@ private:
     std::condition_variable arrived_;
     std::vector<Line> out_, err_;
     bool outClosed_ = false, errClosed_ = false;
+    bool crlf_ = false;
     size_t cursor_ = 0;
     std::thread outReader_, errReader_;
 };
@@ -270,6 +274,10 @@ struct Image {
 // the screen shows there, sub-windows included. The whole window if the
 // region is empty. false if the window is gone or the region is outside.
 bool grab(Display *dpy, Window window, const Rect &region, Image *image);
+// The same for a drawable of window's size and visual: a pixmap of its
+// picture, as the Composite extension names one.
+bool grabDrawable(Display *dpy, unsigned long drawable, Window window,
+                  const Rect &region, Image *image);
 // Grabs until the picture has not changed for quiet seconds; false (with
 // the last grab) after timeout.
 bool waitSettled(Display *dpy, Window window, const Rect &region, Image *image,

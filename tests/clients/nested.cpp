@@ -81,8 +81,10 @@ static void innerRight(double value)
 
 int main(int argc, char **argv)
 {
-    // Each line goes out whole and at once, into a pipe too.
-    setvbuf(stdout, NULL, _IOLBF, 0);
+    /* Each line goes out whole and at once, into a pipe too: unbuffered,
+       which every C runtime takes alike (Microsoft's reads _IOLBF as full
+       buffering), and each printf is still one write. */
+    setvbuf(stdout, NULL, _IONBF, 0);
 
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE);

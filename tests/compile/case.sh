@@ -21,9 +21,15 @@ fail() {
     exit 1
 }
 
-command -v pkg-config >/dev/null || fail "pkg-config is not installed"
-glflags=$(pkg-config --cflags glut glu gl) || fail "no pkg-config file for glut, glu or gl"
-gllibs=$(pkg-config --libs glut glu gl)
+# GLUT, GLU and GL as pkg-config gives them, or as VEXI_GL_CFLAGS and
+# VEXI_GL_LIBS say (a cross compiler's freeglut).
+if [ -n "${VEXI_GL_LIBS:-}" ]; then
+    glflags=${VEXI_GL_CFLAGS:-} gllibs=$VEXI_GL_LIBS
+else
+    command -v pkg-config >/dev/null || fail "pkg-config is not installed"
+    glflags=$(pkg-config --cflags glut glu gl) || fail "no pkg-config file for glut, glu or gl"
+    gllibs=$(pkg-config --libs glut glu gl)
+fi
 
 warnings="-Wall -Wextra -Wpedantic -Werror"
 [ "$language" = c++ ] && warnings="$warnings -Wold-style-cast"

@@ -539,17 +539,18 @@ protected:
         return image;
     }
 
-    // Presses on slider's knob, at fromKnob, moves the pointer along the
-    // slider to each x of path in turn (the slider's own pixels), waiting
-    // for the line of each knobs[k], and releases. Each motion waits for
-    // its line, so no two motions are merged.
-    void drag(int slider, int fromKnob, const std::vector<int> &path,
-              const std::vector<int> &knobs)
+    // Presses on slider's knob, at the knob of fraction 0.5 it was made
+    // with, moves the pointer along the slider to each x of path in turn
+    // (the slider's own pixels), waiting for the line of each knobs[k],
+    // and releases. Each motion waits for its line, so no two motions are
+    // merged. The press moves nothing: it reports 0.5, not the 215 / 431
+    // its knob's pixel reads back.
+    void drag(int slider, const std::vector<int> &path, const std::vector<int> &knobs)
     {
         int y = sliderRow(slider);
-        ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, 10 + fromKnob, y));
+        ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, 10 + kKnobAtHalf, y));
         e2e::pressButton(app.dpy, 1);
-        EXPECT_EQ(sliderLine(slider, fractionOf(fromKnob)), nextLine()) << "press";
+        EXPECT_EQ(sliderLine(slider, 0.5), nextLine()) << "press";
         for (size_t k = 0; k < path.size(); k++) {
             ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, 10 + path[k], y));
             EXPECT_EQ(sliderLine(slider, fractionOf(knobs[k])), nextLine())
@@ -657,7 +658,7 @@ TEST_P(BoxGridPose, SlidersSetDepthAndTurns)
     int knob[3] = {kKnobAtHalf, kKnobAtHalf, kKnobAtHalf};
     for (const Drag &d : pose.drags) {
         SCOPED_TRACE("slider " + std::to_string(d.slider + 1));
-        drag(d.slider, kKnobAtHalf, d.path, d.knobs);
+        drag(d.slider, d.path, d.knobs);
         knob[d.slider] = d.knobs.back();
     }
     // A slider not moved yet leaves its value at 0.5, not at its knob's
@@ -687,7 +688,7 @@ TEST_P(BoxGridSlider, PrintsItsOwnLineAndMovesItsOwnKnob)
 {
     const int slider = GetParam();
     const int dragged = kKnobAtHalf - 100;  // 138, fraction 115 / 431
-    drag(slider, kKnobAtHalf, {dragged}, {dragged});
+    drag(slider, {dragged}, {dragged});
     int knob[3] = {kKnobAtHalf, kKnobAtHalf, kKnobAtHalf};
     knob[slider] = dragged;
     for (int s = 0; s < 3; s++)
@@ -697,7 +698,8 @@ TEST_P(BoxGridSlider, PrintsItsOwnLineAndMovesItsOwnKnob)
     *value[slider] = fractionOf(dragged);
     expectBoxes(v, Reach::Unjudged, "dragged");
 
-    // X button 4 is the wheel turned up.
+    // X button 4 is the wheel turned up; the knob has room to go.
+    ASSERT_GT(pagedForward(dragged), dragged) << "the notch must move the knob";
     ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, 10 + 400, sliderRow(slider)));
     e2e::clickButton(app.dpy, 4);
     knob[slider] = pagedForward(dragged);
@@ -757,6 +759,8 @@ TEST_F(BoxGrid, AHeldPagingMovesOnlyItsOwnSlider)
 {
     const int troughX = 400;  // after the knob at 238, slider px
     const int paged = pagedForward(kKnobAtHalf);  // 257
+    ASSERT_EQ(e2e::knobSide(troughX, kKnobAtHalf), 1) << "the presses must be on the trough";
+    ASSERT_LT(paged, kKnobEnd) << "the held paging must have a repeat to make";
 
     ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, 10 + troughX, sliderRow(0)));
     e2e::clickButton(app.dpy, 1);

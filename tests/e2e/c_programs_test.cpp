@@ -22,6 +22,7 @@ struct Slider {
     const char *name;
     bool vertical;
     e2e::Rect sub;  // its sub-window, window pixels
+    bool labelled;  // shows a label
 
     int thickness() const { return vertical ? sub.width : sub.height; }
     // The window pixel at `along` on the slider's middle line.
@@ -32,29 +33,6 @@ struct Slider {
         *y = sub.y + sub.height - 1 - (vertical ? along : across);
     }
 };
-
-/* The knob as drawn: on the middle line its face (kKnobFace, unlit) runs
-   from knob - 17 to knob + 19 along the slider, grip lines in between.
-   The knob position, or -1 (with what was seen) if no face of that extent
-   is there. */
-int knobSeen(const e2e::Image &image, const Slider &slider, std::string *seen)
-{
-    int first = -1, last = -1;
-    int length = slider.vertical ? slider.sub.height : slider.sub.width;
-    for (int along = 0; along < length; along++) {
-        int x, y;
-        slider.windowPoint(along, &x, &y);
-        if (!image.contains(x, y) || !e2e::near(image.at(x, y), e2e::kKnobFace, 1))
-            continue;
-        if (first < 0)
-            first = along;
-        last = along;
-    }
-    std::ostringstream what;
-    what << "knob face from " << first << " to " << last;
-    *seen = what.str();
-    return first >= 0 && last - first == 36 ? first + 17 : -1;
-}
 
 struct Client {
     e2e::App app;
@@ -85,19 +63,18 @@ struct Client {
         return ::testing::AssertionSuccess();
     }
 
-    // Waits until the slider's knob is drawn at knob, unlit.
-    ::testing::AssertionResult showsKnob(const Slider &slider, int knob)
+    /* Waits until the slider is drawn with its knob at knob, unlit, every
+       pixel as the drawing rules have it but a label's, if it has one;
+       *ink, if given, its glyph pixels. */
+    ::testing::AssertionResult showsKnob(const Slider &slider, int knob,
+                                         e2e::Ink *ink = nullptr)
     {
-        e2e::Image image;
-        std::string seen;
-        e2e::waitImage(app.dpy, app.window, slider.sub,
-                       [&](const e2e::Image &i) { return knobSeen(i, slider, &seen) == knob; },
-                       &image, e2e::kTimeout);
-        if (knobSeen(image, slider, &seen) == knob)
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure()
-               << "the " << slider.name << " slider shows no knob at " << knob << " ("
-               << seen << "); screenshot " << e2e::saveArtifact(image, slider.name);
+        e2e::Ink seen;
+        return e2e::showsLabel(app.dpy, app.window, slider.sub, slider.vertical, knob,
+                               false, ink ? ink : &seen, [&](const e2e::Ink &i) {
+                                   return (i.count() > 0) == slider.labelled;
+                               })
+               << " on the " << slider.name << " slider";
     }
 
     bool pointAt(const Slider &slider, int along)
@@ -119,13 +96,21 @@ struct Client {
 
 // In its 400 x 300 window: x 10, y -1, width -30, height 20 and x -1,
 // y 10, width 20, height -30.
-const Slider kHorizontal = {"horizontal", false, {10, 280, 360, 20}};  // travel 311
-const Slider kVertical = {"vertical", true, {380, 10, 20, 260}};       // travel 211
+const Slider kHorizontal = {"horizontal", false, {10, 280, 360, 20}, true};  // travel 311
+const Slider kVertical = {"vertical", true, {380, 10, 20, 260}, true};       // travel 211
 
 // Where the pointer rests: the scene, off both sliders and the square.
 const int kRestX = 150, kRestY = 200;
 // On the vertical slider's trough below its starting knob (row 29).
 const int kOverVerticalX = 390, kOverVerticalY = 240;
+
+// The example's line for a slider's fraction: "horizontal 0.250000".
+std::string exampleLine(const char *name, double fraction)
+{
+    char line[80];
+    snprintf(line, sizeof line, "%s %f", name, fraction);
+    return line;
+}
 
 class CExample : public ::testing::Test {
 protected:
@@ -198,35 +183,45 @@ TEST_F(CExample, KeysGoOnFromWhereTheMouseLeftTheKnob)
     // Drag the horizontal knob from 100 to 250.
     ASSERT_TRUE(run.pointAt(kHorizontal, 100));
     e2e::pressButton(run.app.dpy, 1);
-    ASSERT_TRUE(run.nextLineIs("horizontal 0.247588"));  // 77 / 311
+    ASSERT_TRUE(run.nextLineIs("horizontal 0.250000"));  // as made, not 77 / 311
     ASSERT_TRUE(run.pointAt(kHorizontal, 250));
     ASSERT_TRUE(run.nextLineIs("horizontal 0.729904"));  // 227 / 311
     e2e::releaseButton(run.app.dpy, 1);
     ASSERT_TRUE(run.pointWindow(kRestX, kRestY));
     EXPECT_TRUE(run.showsKnob(kHorizontal, 250));
 
-    // One page back, 360 / 25 = 14.4 px: 235.6, truncated.
+    // One page back.
+    const int across = kHorizontal.sub.width, up = kVertical.sub.height;
+    ASSERT_EQ(e2e::knobSide(50, 250), -1) << "the press must be before the knob";
+    const int paged = e2e::pagedKnob(250, -1, across);
     ASSERT_TRUE(run.pointAt(kHorizontal, 50));
     e2e::pressButton(run.app.dpy, 1);
-    ASSERT_TRUE(run.nextLineIs("horizontal 0.681672"));  // 212 / 311
+    ASSERT_TRUE(run.nextLineIs(exampleLine("horizontal", e2e::knobFraction(paged, across))));
     e2e::releaseButton(run.app.dpy, 1);
     ASSERT_TRUE(run.pointWindow(kRestX, kRestY));
-    EXPECT_TRUE(run.showsKnob(kHorizontal, 235));
+    EXPECT_TRUE(run.showsKnob(kHorizontal, paged));
 
+    // + sets the fraction read back plus 0.1.
+    const double plus = e2e::knobFraction(paged, across) + 0.1;
     ASSERT_TRUE(e2e::typeKey(run.app.dpy, "plus"));
-    ASSERT_TRUE(run.nextLineIs("horizontal 0.781672"));
-    EXPECT_TRUE(run.showsKnob(kHorizontal, 266));  // 212 + 31.1 + 23
+    ASSERT_TRUE(run.nextLineIs(exampleLine("horizontal", plus)));
+    EXPECT_TRUE(run.showsKnob(kHorizontal, e2e::knobAt(plus, across)));
 
-    // The vertical knob: a wheel notch up, 260 / 25 = 10.4 px, then a
-    // press on the trough below it.
+    // The vertical knob: a wheel notch up from 181, then a press on the
+    // trough below it.
+    const int notched = e2e::pagedKnob(181, +1, up);
+    const int below = e2e::pagedKnob(notched, -1, up);
+    const int row = kVertical.sub.y + kVertical.sub.height - 1 - kOverVerticalY;
+    ASSERT_GT(notched, 181) << "the notch must move the knob";
+    ASSERT_EQ(e2e::knobSide(row, notched), -1) << "the press must be below the knob";
     ASSERT_TRUE(run.pointWindow(kOverVerticalX, kOverVerticalY));
     e2e::clickButton(run.app.dpy, 4);
-    ASSERT_TRUE(run.nextLineIs("vertical 0.796209"));  // 191: 168 / 211
+    ASSERT_TRUE(run.nextLineIs(exampleLine("vertical", e2e::knobFraction(notched, up))));
     e2e::pressButton(run.app.dpy, 1);
-    ASSERT_TRUE(run.nextLineIs("vertical 0.744076"));  // 180: 157 / 211
+    ASSERT_TRUE(run.nextLineIs(exampleLine("vertical", e2e::knobFraction(below, up))));
     e2e::releaseButton(run.app.dpy, 1);
     ASSERT_TRUE(run.pointWindow(kRestX, kRestY));
-    EXPECT_TRUE(run.showsKnob(kVertical, 180));
+    EXPECT_TRUE(run.showsKnob(kVertical, below));
 
     ASSERT_TRUE(e2e::typeKey(run.app.dpy, "r"));
     ASSERT_TRUE(run.nextLineIs("horizontal 0.250000"));
@@ -234,6 +229,83 @@ TEST_F(CExample, KeysGoOnFromWhereTheMouseLeftTheKnob)
     EXPECT_TRUE(run.showsKnob(kHorizontal, 100));
     EXPECT_TRUE(run.showsKnob(kVertical, 181));
     EXPECT_TRUE(run.quiet(0.3)) << "no update after a key, no repeat";
+}
+
+// The labels show each fraction to two places in GLUT's 10-pixel
+// Helvetica (advances x 6, y 5, space 3, digits 6, stop 3; each glyph
+// inks at most its first five columns). "x 0.25" is 30 px from
+// (360 - 30) / 2 = 165 along the horizontal slider, its digits 8 rows up
+// from the baseline at (20 - 8) / 2 = 6. "y 0.75" goes one character a
+// line, 11 px apart, down the vertical one: 5 x 11 + 8 = 63 px from
+// (260 - 63) / 2 = 98 below its top, from the y's top at row 159 to the
+// 5's baseline at 99, centred from column 7. A new value shows other
+// glyphs; r brings back the first ones.
+TEST_F(CExample, LabelsShowTheFractions)
+{
+    e2e::Ink horizontalStart, verticalStart, ink;
+    ASSERT_TRUE(run.showsKnob(kHorizontal, 100, &horizontalStart));
+    EXPECT_EQ(horizontalStart.box(), (e2e::Rect{165, 6, 29, 8}))
+        << e2e::describeBox(horizontalStart.box());
+    ASSERT_TRUE(run.showsKnob(kVertical, 181, &verticalStart));
+    EXPECT_EQ(verticalStart.box(), (e2e::Rect{7, 99, 5, 61}))
+        << e2e::describeBox(verticalStart.box());
+
+    ASSERT_TRUE(run.pointAt(kHorizontal, 300));
+    ASSERT_TRUE(e2e::typeKey(run.app.dpy, "End"));
+    ASSERT_TRUE(run.nextLineIs("horizontal 1.000000"));
+    ASSERT_TRUE(run.pointWindow(kRestX, kRestY));
+    ASSERT_TRUE(run.showsKnob(kHorizontal, 334, &ink));  // 360 - 26
+    EXPECT_FALSE(ink == horizontalStart) << "x 1.00 reads as x 0.25";
+    EXPECT_EQ(ink.box(), (e2e::Rect{165, 6, 29, 8})) << "x 1.00 is as wide";
+
+    ASSERT_TRUE(e2e::typeKey(run.app.dpy, "r"));
+    ASSERT_TRUE(run.nextLineIs("horizontal 0.250000"));
+    ASSERT_TRUE(run.nextLineIs("vertical 0.750000"));
+    EXPECT_TRUE(run.showsKnob(kHorizontal, 100, &ink));
+    EXPECT_TRUE(ink == horizontalStart);
+    EXPECT_TRUE(run.showsKnob(kVertical, 181, &ink));
+    EXPECT_TRUE(ink == verticalStart);
+}
+
+// The sliders take their own keys with the pointer over them: a pixel, a
+// page (360 / 25 = 14.4 and 260 / 25 = 10.4 px, truncated) or an end,
+// each printed as update gives it; r still resets both.
+TEST_F(CExample, SliderKeysMoveTheKnobUnderThePointer)
+{
+    struct Step {
+        const Slider *slider;
+        const char *keysym;
+        const char *line;
+        int knob;  // afterwards
+    } steps[] = {
+        {&kHorizontal, "Right", "horizontal 0.250804", 101},  // 78 / 311
+        {&kHorizontal, "Left", "horizontal 0.247588", 100},   // 77 / 311
+        {&kHorizontal, "Prior", "horizontal 0.292605", 114},  // 91 / 311
+        {&kHorizontal, "Home", "horizontal 0.000000", 23},
+        {&kHorizontal, "End", "horizontal 1.000000", 334},
+        {&kVertical, "Up", "vertical 0.753555", 182},         // 159 / 211
+        {&kVertical, "Down", "vertical 0.748815", 181},       // 158 / 211
+        {&kVertical, "Next", "vertical 0.696682", 170},       // 147 / 211
+        {&kVertical, "Home", "vertical 0.000000", 23},
+        {&kVertical, "End", "vertical 1.000000", 234},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(std::string(step.slider->name) + " " + step.keysym);
+        if (step.slider == &kHorizontal)
+            ASSERT_TRUE(run.pointAt(kHorizontal, 300));  // past the knob
+        else
+            ASSERT_TRUE(run.pointWindow(kOverVerticalX, kOverVerticalY));
+        ASSERT_TRUE(e2e::typeKey(run.app.dpy, step.keysym));
+        ASSERT_TRUE(run.nextLineIs(step.line));
+        ASSERT_TRUE(run.pointWindow(kRestX, kRestY));
+        EXPECT_TRUE(run.showsKnob(*step.slider, step.knob));
+    }
+    ASSERT_TRUE(e2e::typeKey(run.app.dpy, "r"));
+    ASSERT_TRUE(run.nextLineIs("horizontal 0.250000"));
+    ASSERT_TRUE(run.nextLineIs("vertical 0.750000"));
+    EXPECT_TRUE(run.showsKnob(kHorizontal, 100));
+    EXPECT_TRUE(run.showsKnob(kVertical, 181));
+    EXPECT_TRUE(run.quiet(0.3)) << "the releases print nothing";
 }
 
 // ---- the two-file C client ----
@@ -263,12 +335,12 @@ TEST_F(TwoFiles, SlidersMadeInOneFileFollowTheOthersLayout)
         int horizontalKnob, verticalKnob;
     };
     const Size start = {400, 300,
-                        {"horizontal", false, {10, 280, 350, 20}},
-                        {"vertical", true, {370, 10, 20, 250}},
+                        {"horizontal", false, {10, 280, 350, 20}, false},
+                        {"vertical", true, {370, 10, 20, 250}, false},
                         113, 143};  // 301 x 0.3 = 90.3; 201 x 0.6 = 120.6
     const Size larger = {600, 400,
-                         {"horizontal", false, {10, 380, 550, 20}},
-                         {"vertical", true, {570, 10, 20, 350}},
+                         {"horizontal", false, {10, 380, 550, 20}, false},
+                         {"vertical", true, {570, 10, 20, 350}, false},
                          173, 203};  // 501 x 0.3 = 150.3; 301 x 0.6 = 180.6
     // After the drag below to 0.552894 (277 / 501): 301 x 277 / 501 = 166.4.
     Size back = start;
@@ -292,7 +364,8 @@ TEST_F(TwoFiles, SlidersMadeInOneFileFollowTheOthersLayout)
     // A drag at the new length, read back from the file that made it.
     ASSERT_TRUE(run.pointAt(larger.horizontal, 173));
     e2e::pressButton(run.app.dpy, 1);
-    ASSERT_TRUE(run.nextLineIs("We got a \"horizontal(0.299401)\" event"));  // 150 / 501
+    // the knob placed from 0.3 at the new length: 0.3, not 150 / 501
+    ASSERT_TRUE(run.nextLineIs("We got a \"horizontal(0.300000)\" event"));
     ASSERT_TRUE(run.pointAt(larger.horizontal, 300));
     ASSERT_TRUE(run.nextLineIs("We got a \"horizontal(0.552894)\" event"));  // 277 / 501
     e2e::releaseButton(run.app.dpy, 1);

@@ -22,24 +22,19 @@ namespace {
 
 // ---- lines ----
 
+// "We got a "keep(0.542373)" event": a named slider's update.
+std::string updateOf(const std::string &slider, double fraction)
+{
+    char value[40];
+    snprintf(value, sizeof value, "%f", fraction);
+    return "We got a \"" + slider + "(" + value + ")\" event";
+}
+
 // "We got a "reshape(first, 500, 400)" event": a named window's reshape.
 std::string reshapeOf(const std::string &window, int width, int height)
 {
     return "We got a \"reshape(" + window + ", " + std::to_string(width) + ", " +
            std::to_string(height) + ")\" event";
-}
-
-// Lines of the program from index from on that match regex whole.
-std::vector<std::string> linesMatching(const e2e::Program &program,
-                                       const std::string &regex, size_t from = 0)
-{
-    std::regex re(regex);
-    std::vector<std::string> found;
-    std::vector<e2e::Line> lines = program.lines();
-    for (size_t i = from; i < lines.size(); i++)
-        if (std::regex_match(lines[i].text, re))
-            found.push_back(lines[i].text);
-    return found;
 }
 
 // Index of the first line equal to text at or after from, or -1.
@@ -272,17 +267,19 @@ TEST_F(TwoWindows, EachWindowLaysOutItsOwnSliders)
             }
         }
     }
-    // Each slider reports to its own update: a press on the knob.
+    // Each slider reports to its own update: a press on the knob, which
+    // moves nothing and reports the fraction the slider was made with, not
+    // the one its pixel reads back.
     struct Press {
         int window, index;
         bool vertical;
         int knob;
         const char *line;
     } presses[] = {
-        {0, 0, false, 130, "We got a \"bottom(0.248260)\" event"},  // 107 / 431
-        {0, 1, true, 256, "We got a \"right(0.749196)\" event"},    // 233 / 311
-        {1, 0, false, 198, "We got a \"top(0.500000)\" event"},     // 175 / 350
-        {1, 1, true, 43, "We got a \"left(0.198020)\" event"},      // 20 / 101
+        {0, 0, false, 130, "We got a \"bottom(0.250000)\" event"},  // not 107 / 431
+        {0, 1, true, 256, "We got a \"right(0.750000)\" event"},    // not 233 / 311
+        {1, 0, false, 198, "We got a \"top(0.500000)\" event"},     // 175 / 350 too
+        {1, 1, true, 43, "We got a \"left(0.200000)\" event"},      // not 20 / 101
     };
     for (const Press &press : presses) {
         SCOPED_TRACE(press.line);
@@ -472,16 +469,12 @@ TEST_F(Runtime, SliderCreatedWhileRunningIsRightFromTheStart)
         const char *key;
         Slider slider;
         const char *knobLine;   // a press on the knob
-        int trough;             // along: a press on the trough there...
-        int paged;              // ...moves the knob here
-        const char *troughLine;
+        int trough;             // along: a press on the trough there pages
     } cases[] = {
         {"h", {"added", false, {20, 40, 560, 24}, 23},
-         "We got a \"added(0.000000)\" event",
-         300, 45, "We got a \"added(0.043053)\" event"},  // 23 + 22.4; 22 / 511
+         "We got a \"added(0.000000)\" event", 300},
         {"v", {"addedV", true, {580, 80, 20, 310}, 153},  // 261 x 0.5 + 23
-         "We got a \"addedV(0.498084)\" event",           // 130 / 261
-         250, 165, "We got a \"addedV(0.544061)\" event"},  // + 12.4; 142 / 261
+         "We got a \"addedV(0.500000)\" event", 250},     // as made, not 130 / 261
     };
     size_t children = 2;
     for (const Case &c : cases) {
@@ -504,12 +497,18 @@ TEST_F(Runtime, SliderCreatedWhileRunningIsRightFromTheStart)
         size_t from = app.program.lines().size();
         e2e::clickButton(app.dpy, 1);
         EXPECT_TRUE(printed(app.program, c.knobLine, from));
+        // The trough after the knob: one page of the slider's length.
+        int length = c.slider.vertical ? c.slider.rect.height : c.slider.rect.width;
+        ASSERT_EQ(e2e::knobSide(c.trough, c.slider.knob), 1) << "on the trough";
+        int paged = e2e::pagedKnob(c.slider.knob, +1, length);
         from = app.program.lines().size();
         ASSERT_TRUE(pointAt(app.dpy, sub, c.slider.vertical, c.trough));
         e2e::clickButton(app.dpy, 1);
-        EXPECT_TRUE(printed(app.program, c.troughLine, from));
+        EXPECT_TRUE(printed(app.program,
+                            updateOf(c.slider.name, e2e::knobFraction(paged, length)),
+                            from));
         ASSERT_TRUE(rest());
-        EXPECT_TRUE(showsKnob(app.dpy, sub, c.slider.vertical, c.paged));
+        EXPECT_TRUE(showsKnob(app.dpy, sub, c.slider.vertical, paged));
         EXPECT_TRUE(isAt(app.dpy, keep, kKeep.rect));
         EXPECT_TRUE(showsKnob(app.dpy, keep, false, kKeep.knob));
     }
@@ -583,19 +582,32 @@ TEST_F(Runtime, DestroyedWhileItsPressIsHeld)
         long at = indexOf(app.program, c.destroyed, from);
         EXPECT_TRUE(linesMatching(app.program, repeating, (size_t)at).empty())
             << "lines of the slider after its destruction\n" << app.program.transcript();
+        // The premise: the paging still ran when the key came, its knob
+        // short of the end of travel it moves toward.
+        std::vector<e2e::Line> lines = app.program.lines();
+        std::string last;
+        for (long i = (long)from; i < at; i++)
+            if (std::regex_match(lines[(size_t)i].text, std::regex(repeating)))
+                last = lines[(size_t)i].text;
+        EXPECT_NE(updateOf(c.slider, 1.0), last)
+            << "the paging had ended before the destruction\n" << app.program.transcript();
         ASSERT_TRUE(healthy(app.program));
         for (size_t i = 0; i < others.size(); i++)
             EXPECT_TRUE(isAt(app.dpy, others[i], before[i])) << "window " << i;
         EXPECT_TRUE(sized(app.dpy, app.window, 600, 400));
     }
 
-    // What is left still works: keep pages (580 / 25 = 23.2 from 288).
+    // What is left still works: keep pages.
+    const int keepLength = kKeep.rect.width;
+    ASSERT_EQ(e2e::knobSide(500, kKeep.knob), 1) << "on keep's trough";
+    const int paged = e2e::pagedKnob(kKeep.knob, +1, keepLength);
+    const double pagedFraction = e2e::knobFraction(paged, keepLength);
     size_t from = app.program.lines().size();
     ASSERT_TRUE(pointAt(app.dpy, keep, false, 500));
     e2e::clickButton(app.dpy, 1);
-    EXPECT_TRUE(printed(app.program, "We got a \"keep(0.542373)\" event", from));  // 288 / 531
+    EXPECT_TRUE(printed(app.program, updateOf("keep", pagedFraction), from));
     ASSERT_TRUE(rest());
-    EXPECT_TRUE(showsKnob(app.dpy, keep, false, 311));
+    EXPECT_TRUE(showsKnob(app.dpy, keep, false, paged));
 
     // A resize lays out keep, and moves or sizes nothing else.
     int x, y;
@@ -609,7 +621,7 @@ TEST_F(Runtime, DestroyedWhileItsPressIsHeld)
     EXPECT_EQ(x, nowX);
     EXPECT_EQ(y, nowY);
     EXPECT_TRUE(isAt(app.dpy, keep, {10, 0, 620, 20}));
-    EXPECT_TRUE(showsKnob(app.dpy, keep, false, 332));  // 571 x 288 / 531 + 23
+    EXPECT_TRUE(showsKnob(app.dpy, keep, false, e2e::knobAt(pagedFraction, 620)));
     EXPECT_EQ(1u, e2e::subWindows(app.dpy, app.window).size()) << "only keep is left";
     ASSERT_TRUE(type("q", ".*keyboard\\(q, 450, 300\\).*"));
     EXPECT_TRUE(quiet(app.program, 0.5));
@@ -733,25 +745,36 @@ protected:
 
 // The idle callback's glutPostRedisplay chooses no window, so it keeps
 // the scene going only while the top-level window is current: from the
-// first frame, over the slider, through a press, a drag and a paging, and
-// after.
+// first frame, over the slider, through a press, a drag and a paging
+// held into its auto-repeat, and after.
 TEST_F(Idle, TheSceneKeepsGoingWhateverThePointerDoes)
 {
-    enum Act { Nothing, Move, Press, Release, Resize };
+    // The slider is 380 px long; the drag leaves its knob at 258, and the
+    // trough press after it pages once at the press and, held until its
+    // first repeat, again 500 ms later (Hold).
+    const int length = 380, dragged = 258, trough = 360;  // slider px
+    ASSERT_EQ(e2e::knobSide(trough, dragged), 1) << "the press must be on the trough";
+    const int paged = e2e::pagedKnob(dragged, +1, length);
+    const int repeated = e2e::pagedKnob(paged, +1, length);
+    ASSERT_GT(repeated, paged) << "the held press must have room to repeat";
+    const std::string pagedLine = updateOf("slider", e2e::knobFraction(paged, length));
+    const std::string repeatLine = updateOf("slider", e2e::knobFraction(repeated, length));
+    enum Act { Nothing, Move, Press, Hold, Release, Resize };
     struct Step {
         const char *what;
         Act act;
-        int x, y;          // pointer, window pixels (Move, Press); size (Resize)
+        int x, y;          // pointer, window pixels (Move, Press, Hold); size (Resize)
         const char *line;  // printed by the step, or null
     } steps[] = {
         {"from the first frame", Nothing, 0, 0, nullptr},
         {"hovering over the knob", Move, 198, 10, nullptr},  // knob at 188: x 10 + 188
         {"hovering over the trough", Move, 320, 10, nullptr},
-        {"pressing the knob", Press, 198, 10, "We got a \"slider(0.498489)\" event"},  // 165 / 331
+        // moves nothing: the fraction it was made with, not 165 / 331
+        {"pressing the knob", Press, 198, 10, "We got a \"slider(0.500000)\" event"},
         {"dragging it", Move, 248, 12, "We got a \"slider(0.649547)\" event"},  // 215 / 331
         {"dragging into the scene", Move, 268, 200, "We got a \"slider(0.709970)\" event"},
         {"after the release", Release, 0, 0, nullptr},
-        {"holding a trough press", Press, 370, 10, "We got a \"slider(0.755287)\" event"},  // + 15.2
+        {"holding a trough press", Hold, 10 + trough, 10, pagedLine.c_str()},
         {"after that release", Release, 0, 0, nullptr},
         {"back in the scene", Move, 200, 200, nullptr},
         // The window's reshape resizes the slider, whose own reshape follows.
@@ -761,10 +784,10 @@ TEST_F(Idle, TheSceneKeepsGoingWhateverThePointerDoes)
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
         size_t from = app.program.lines().size();
-        if (step.act == Move || step.act == Press) {
+        if (step.act == Move || step.act == Press || step.act == Hold) {
             ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, step.x, step.y));
         }
-        if (step.act == Press)
+        if (step.act == Press || step.act == Hold)
             e2e::pressButton(app.dpy, 1);
         if (step.act == Release)
             e2e::releaseButton(app.dpy, 1);
@@ -772,6 +795,9 @@ TEST_F(Idle, TheSceneKeepsGoingWhateverThePointerDoes)
             e2e::resizeWindow(app.dpy, app.window, step.x, step.y);
         if (step.line) {
             EXPECT_TRUE(printed(app.program, step.line, from));
+        }
+        if (step.act == Hold) {
+            EXPECT_TRUE(printed(app.program, repeatLine, from)) << "the auto-repeat";
         }
         if (step.act == Resize) {
             EXPECT_TRUE(isAt(app.dpy, slider, {10, 0, step.x - 20, 20}));

@@ -6,6 +6,7 @@
 #include <ctype.h>
 #include <sys/stat.h>
 
+#include <regex>
 #include <sstream>
 
 namespace e2e {
@@ -43,6 +44,20 @@ std::string saveArtifact(const Image &image, const std::string &what)
     if (!writePng(path, image, &error))
         return "(no screenshot: " + error + ")";
     return path;
+}
+
+// ---- lines ----
+
+std::vector<std::string> linesMatching(const Program &program, const std::string &regex,
+                                       size_t from)
+{
+    std::regex re(regex);
+    std::vector<std::string> found;
+    std::vector<Line> lines = program.lines();
+    for (size_t i = from; i < lines.size(); i++)
+        if (std::regex_match(lines[i].text, re))
+            found.push_back(lines[i].text);
+    return found;
 }
 
 // ---- assertions ----

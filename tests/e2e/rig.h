@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -46,22 +47,53 @@ std::string saveArtifact(const Image &image, const std::string &what);
 
 // ---- a slider's knob ----
 
-// The knob's travel on a slider `length` px long (49 or more) runs from 23
-// to length - 26. The fraction the slider reports for a knob there:
-// (knob - 23) / (length - 49), exact for these small integers.
+// The knob's rules, in pixels along the slider: its travel runs from 23
+// to length - 26 on a slider `length` px long (49 or more), it is drawn
+// from knob - 20 over 43 px, and a page is length / 25 px. Tests that
+// depend on these numbers take them from here.
+const int kTrackStart = 23;          // lowest knob position
+const int kTrackEnd = 26;            // highest is length - 26
+const int kKnobBefore = 20;          // the knob is drawn from knob - 20 ...
+const int kKnobLength = 43;          // ... over 43 px, to knob + 22
+const double kPagesPerLength = 25;   // a page is length / 25 px
+
+// The fraction the slider reports for a knob: (knob - 23) / (length - 49),
+// exact for these small integers.
 inline double knobFraction(int knob, int length)
 {
-    return (double)(knob - 23) / (double)(length - 49);
+    return (double)(knob - kTrackStart) /
+           (double)(length - kTrackStart - kTrackEnd);
+}
+
+// The knob a fraction puts there: (length - 49) x fraction + 23, truncated.
+inline int knobAt(double fraction, int length)
+{
+    return (int)((double)(length - kTrackStart - kTrackEnd) * fraction + kTrackStart);
 }
 
 // The knob one page step (length / 25 px as a real number) before
 // (side -1) or after (+1) knob, truncated and kept in the travel.
 inline int pagedKnob(int knob, int side, int length)
 {
-    double step = length / 25.0;
+    double step = length / kPagesPerLength;
     int k = (int)(side < 0 ? knob - step : knob + step);
-    return k < 23 ? 23 : k > length - 26 ? length - 26 : k;
+    return k < kTrackStart ? kTrackStart : k > length - kTrackEnd ? length - kTrackEnd : k;
 }
+
+// Where `along` lies against the knob as drawn: -1 before it, 0 on it,
+// +1 after it. A press there drags the knob (0) or pages toward that side.
+inline int knobSide(int along, int knob)
+{
+    if (along < knob - kKnobBefore)
+        return -1;
+    return along < knob - kKnobBefore + kKnobLength ? 0 : 1;
+}
+
+// ---- lines ----
+
+// The program's lines from index from on that match regex whole.
+std::vector<std::string> linesMatching(const Program &program, const std::string &regex,
+                                       size_t from = 0);
 
 // ---- assertions ----
 

@@ -13,6 +13,7 @@
 #include "rig.h"
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,6 +75,8 @@ const e2e::Rgb kKnobFaceLit = {185, 166, 166};  // lit
 const e2e::Rgb kTroughFace = {121, 76, 76};     // trough's face
 const e2e::Rgb kGripLight = {249, 230, 230};    // light grip lines, lit or not
 const e2e::Rgb kGripDark = {45, 26, 26};        // dark grip lines, lit or not
+const e2e::Rgb kLabelLight = kGripLight;        // a label on the trough
+const e2e::Rgb kLabelDark = {19, 0, 0};         // a label on the knob
 
 // A horizontal or vertical line with integer ends lights its start pixel
 // and every pixel after it up to, not including, its end pixel.
@@ -244,6 +247,141 @@ inline ::testing::AssertionResult showsKnob(Display *dpy, Window window,
     ::testing::AssertionResult result = looksLike(image, sub, want);
     if (result)
         result = neitherBlackNorWhite(image, sub);
+    return result << " (knob " << knob << (lit ? ", lit" : ", not lit") << ")";
+}
+
+// ---- a label over a slider ----
+
+// A label's glyph pixels in the slider's own system, y upward.
+struct Ink {
+    int width = 0, height = 0;
+    std::vector<char> on;  // row after row, bottom row first
+
+    bool at(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < width && y < height &&
+               on[(size_t)(y * width + x)];
+    }
+    int count() const { return (int)std::count(on.begin(), on.end(), 1); }
+    // The smallest rectangle around the glyph pixels, x and y of its
+    // bottom-left pixel; all 0 when there are none.
+    e2e::Rect box() const
+    {
+        int x0 = width, y0 = height, x1 = -1, y1 = -1;
+        for (int y = 0; y < height; y++)
+            for (int x = 0; x < width; x++)
+                if (at(x, y)) {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x);
+                    y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        if (x1 < 0)
+            return e2e::Rect{};
+        return e2e::Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    }
+    bool operator==(const Ink &o) const
+    {
+        return width == o.width && height == o.height && on == o.on;
+    }
+};
+
+inline std::string describeBox(const e2e::Rect &r)
+{
+    std::ostringstream s;
+    s << "along x " << r.x << " to " << r.x + r.width - 1 << ", y " << r.y << " to "
+      << r.y + r.height - 1;
+    return s.str();
+}
+
+/* The grabbed slider at sub as the drawing rules' look with a label over
+   it. The label's glyph pixels are kLabelLight on the trough's face and
+   kLabelDark within the knob's 43 px; around those within the knob a
+   rim of the knob's face may cover the look, each rim pixel next to a
+   glyph pixel (left, right, above or below). Every other pixel is the
+   look's, so nothing of the label lies on a bevel. On success *ink holds
+   the glyph pixels, none for a slider without a label. */
+inline ::testing::AssertionResult labelOver(const e2e::Image &image, const e2e::Rect &sub,
+                                            bool vertical, int knob, bool lit, Ink *ink)
+{
+    int length = vertical ? sub.height : sub.width;
+    int thickness = vertical ? sub.width : sub.height;
+    Look want = sliderLook(vertical, length, thickness, knob, lit);
+    ink->width = want.width;
+    ink->height = want.height;
+    ink->on.assign((size_t)(want.width * want.height), 0);
+    auto seenAt = [&](int x, int y, e2e::Rgb *c) {
+        int wx = sub.x + x, wy = sub.y + want.height - 1 - y;
+        if (!image.contains(wx, wy))
+            return false;
+        *c = image.at(wx, wy);
+        return true;
+    };
+    auto inFace = [&](int along, int across) {
+        return along >= 3 && along < length - 3 && across >= 3 && across < thickness - 3;
+    };
+    auto inKnob = [&](int along) { return along >= knob - 20 && along < knob + 23; };
+    for (int y = 0; y < want.height; y++)
+        for (int x = 0; x < want.width; x++) {
+            int along = vertical ? y : x, across = vertical ? x : y;
+            e2e::Rgb c;
+            if (!seenAt(x, y, &c) || !inFace(along, across))
+                continue;
+            if (e2e::near(c, inKnob(along) ? kLabelDark : kLabelLight, 1))
+                ink->on[(size_t)(y * want.width + x)] = 1;
+        }
+    int wrong = 0;
+    std::ostringstream first;
+    const e2e::Rgb rim = lit ? kKnobFaceLit : kKnobFace;
+    for (int y = 0; y < want.height; y++)
+        for (int x = 0; x < want.width; x++) {
+            int along = vertical ? y : x, across = vertical ? x : y;
+            e2e::Rgb c;
+            bool seen = seenAt(x, y, &c);
+            if (ink->at(x, y) || (seen && e2e::near(c, want.at(x, y), 1)))
+                continue;
+            bool nextToInk = ink->at(x - 1, y) || ink->at(x + 1, y) ||
+                             ink->at(x, y - 1) || ink->at(x, y + 1);
+            if (seen && inFace(along, across) && inKnob(along) && nextToInk &&
+                e2e::near(c, rim, 1))
+                continue;
+            if (wrong < 8)
+                first << "\n  slider (" << x << ", " << y << "): saw "
+                      << (seen ? e2e::describe(c) : "nothing") << ", wanted "
+                      << e2e::describe(want.at(x, y)) << " ("
+                      << (want.pieceAt(x, y).empty() ? "clear colour" : want.pieceAt(x, y))
+                      << ") or a label's";
+            wrong++;
+        }
+    if (!wrong)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << wrong << " pixels of the slider " << e2e::describe(sub) << " in "
+           << image.source << " are neither the drawing rules' (knob " << knob
+           << (lit ? ", lit" : "") << ") nor a label's; first:" << first.str()
+           << (wrong > 8 ? "\n  ..." : "") << "\nscreenshot "
+           << e2e::saveArtifact(image, "seen") << ", expected without a label "
+           << e2e::saveArtifact(imageOf(want, sub), "wanted");
+}
+
+/* Waits until the slider at sub shows its knob at knob, lit or not, with
+   a label over it whose glyph pixels satisfy ok (any, by default), then
+   checks it as labelOver does; *ink the glyph pixels. */
+inline ::testing::AssertionResult showsLabel(
+    Display *dpy, Window window, const e2e::Rect &sub, bool vertical, int knob, bool lit,
+    Ink *ink, const std::function<bool(const Ink &)> &ok = nullptr)
+{
+    e2e::Image image;
+    e2e::waitImage(dpy, window, sub,
+                   [&](const e2e::Image &i) {
+                       return labelOver(i, sub, vertical, knob, lit, ink) &&
+                              (!ok || ok(*ink));
+                   },
+                   &image, e2e::kTimeout);
+    ::testing::AssertionResult result = labelOver(image, sub, vertical, knob, lit, ink);
+    if (result && ok && !ok(*ink))
+        result = ::testing::AssertionFailure()
+                 << "the label's " << ink->count() << " glyph pixels, "
+                 << describeBox(ink->box()) << ", are not the ones wanted; screenshot "
+                 << e2e::saveArtifact(image, "label");
     return result << " (knob " << knob << (lit ? ", lit" : ", not lit") << ")";
 }
 

@@ -37,15 +37,21 @@ struct Session {
     bool vertical = false;
     e2e::Rect sub;         // the slider's sub-window, window coordinates
     Window subWindow = 0;
+    // The fraction the program was last told, and the knob it rests at:
+    // an event that leaves the knob there reports that fraction again.
+    double told = 0;
+    int restKnob = 0;
 
     int length() const { return vertical ? sub.height : sub.width; }
     int thickness() const { return vertical ? sub.width : sub.height; }
 
+    // The program at path, whose one slider is made at fraction made.
     ::testing::AssertionResult start(const std::string &path, const std::string &name,
-                                     bool isVertical, const e2e::Rect &rect)
+                                     bool isVertical, const e2e::Rect &rect, double made)
     {
         event = name;
         vertical = isVertical;
+        told = made;
         std::string error;
         if (!e2e::launch(&app, path, {}, &error))
             return ::testing::AssertionFailure() << error;
@@ -57,7 +63,8 @@ struct Session {
         return placed(rect);
     }
 
-    // Waits until the sub-window is at rect and takes it as the slider's.
+    // Waits until the sub-window is at rect and takes it as the slider's;
+    // its knob rests where the fraction told falls on it.
     ::testing::AssertionResult placed(const e2e::Rect &rect)
     {
         e2e::Rect seen;
@@ -66,6 +73,7 @@ struct Session {
                    << "the slider's sub-window is " << e2e::describe(seen)
                    << ", wanted " << e2e::describe(rect);
         sub = rect;
+        restKnob = (int)((length() - 49) * told + 23);
         return ::testing::AssertionSuccess();
     }
 
@@ -107,7 +115,18 @@ struct Session {
     {
         return e2e::nextLineIs(app.program, want);
     }
-    ::testing::AssertionResult reports(int knob) { return nextLineIs(lineOf(knob)); }
+    // The next line reports the knob at knob: the fraction last told if
+    // the knob rests where it was, its own otherwise.
+    ::testing::AssertionResult reports(int knob)
+    {
+        if (knob != restKnob) {
+            told = fraction(knob);
+            restKnob = knob;
+        }
+        char line[80];
+        snprintf(line, sizeof line, "We got a \"%s(%f)\" event", event.c_str(), told);
+        return nextLineIs(line);
+    }
 
     // Nothing printed for the given time.
     ::testing::AssertionResult quiet(double seconds)
@@ -231,13 +250,14 @@ struct Subject {
     e2e::Rect sub;      // in the 500 x 520 window
     int knob;           // at the start
     int end;            // end of travel, length - 26
+    double made;        // the fraction it is made with
 };
 
 void PrintTo(const Subject &subject, std::ostream *os) { *os << subject.name; }
 
 const Subject subjects[] = {
-    {"horizontal", CUBE_NEAR_FIXED, "slider", false, kCubeSlider, 23, 454},  // fraction 0
-    {"vertical", VEXI_TEST_VERTICAL, "vertical", true, kVerticalSlider, 238, 454},  // 0.5
+    {"horizontal", CUBE_NEAR_FIXED, "slider", false, kCubeSlider, 23, 454, 0.0},
+    {"vertical", VEXI_TEST_VERTICAL, "vertical", true, kVerticalSlider, 238, 454, 0.5},
 };
 
 class Slider : public ::testing::TestWithParam<Subject> {
@@ -245,7 +265,7 @@ protected:
     void SetUp() override
     {
         const Subject &s = GetParam();
-        ASSERT_TRUE(session.start(s.path, s.event, s.vertical, s.sub));
+        ASSERT_TRUE(session.start(s.path, s.event, s.vertical, s.sub, s.made));
         ASSERT_TRUE(session.rest());
     }
     void TearDown() override
@@ -330,6 +350,8 @@ TEST_P(Slider, HoverLightsTheKnobWhereItIsDrawn)
     EXPECT_TRUE(session.showsKnob(knob, false)) << "at rest in the scene";
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
+        ASSERT_TRUE(knob + step.along >= 0 && knob + step.along < session.length())
+            << "the pixel must lie along the slider";
         ASSERT_TRUE(session.pointAt(knob + step.along, step.across));
         EXPECT_TRUE(session.showsKnob(knob, step.lit));
     }
@@ -359,6 +381,8 @@ TEST_P(Slider, PressesOnTheKnobAndBesideIt)
     for (const Step &step : steps) {
         SCOPED_TRACE("button " + std::to_string(step.button) + " at knob " +
                      std::to_string(knob) + " + " + std::to_string(step.along));
+        ASSERT_TRUE(knob + step.along >= 0 && knob + step.along < length)
+            << "the pixel must lie along the slider";
         int after = step.side ? e2e::pagedKnob(knob, step.side, length) : knob;
         ASSERT_TRUE(session.click(knob + step.along, step.button, after));
         knob = after;
@@ -366,6 +390,41 @@ TEST_P(Slider, PressesOnTheKnobAndBesideIt)
             << "the release prints nothing and stops the paging";
         ASSERT_TRUE(session.rest());
         EXPECT_TRUE(session.showsKnob(knob, false));
+    }
+}
+
+// The knob is lit exactly while the pointer is over it, also when a page
+// or a wheel notch moves it under a pointer that stays where it is: no
+// motion follows a press, a release or a notch on X, and the picture must
+// not wait for one.
+TEST_P(Slider, TheHighlightFollowsTheKnobUnderAStillPointer)
+{
+    const int length = session.length();
+    const int start = GetParam().knob;
+    const int pointer = start + 40;  // off the knob, which ends at start + 22
+    struct Step {
+        const char *what;
+        int button;  // X button: 1 a trough press, 5 wheel down, 4 up
+        int side;
+    } steps[] = {
+        {"a page brings the knob under the pointer", 1, +1},
+        {"a notch takes it away", 5, -1},
+        {"a notch brings it back", 4, +1},
+    };
+    ASSERT_TRUE(session.pointAt(pointer));
+    EXPECT_TRUE(session.showsKnob(start, false));
+    int knob = start;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        knob = e2e::pagedKnob(knob, step.side, length);
+        bool over = knob - 20 <= pointer && pointer <= knob + 22;
+        ASSERT_EQ(step.side > 0, over) << "the pointer at " << pointer
+                                       << ", the knob at " << knob;
+        e2e::clickButton(session.app.dpy, step.button);
+        ASSERT_TRUE(session.reports(knob));
+        EXPECT_TRUE(session.showsKnob(knob, over));
+        EXPECT_TRUE(session.quiet(step.button == 1 ? 0.7 : 0.1))
+            << "the release prints nothing and stops the paging";
     }
 }
 
@@ -378,6 +437,9 @@ TEST_P(Slider, EachTroughPressRestartsTheRepeatDelay)
     const int along = start + 100;  // after the knob for both presses
     const int first = e2e::pagedKnob(start, +1, length);
     const int second = e2e::pagedKnob(first, +1, length);
+    ASSERT_EQ(e2e::knobSide(along, start), 1) << "the first press on the trough";
+    ASSERT_EQ(e2e::knobSide(along, first), 1) << "the second press on the trough";
+    ASSERT_LT(second, length - e2e::kTrackEnd) << "room for the repeat to step";
     ASSERT_TRUE(session.click(along, 1, first));
     EXPECT_TRUE(session.quiet(0.25)) << "the released press does not repeat";
 
@@ -405,7 +467,7 @@ class CubeSlider : public ::testing::TestWithParam<Build> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(session.start(GetParam().path, "slider", false, kCubeSlider));
+        ASSERT_TRUE(session.start(GetParam().path, "slider", false, kCubeSlider, 0.0));
         ASSERT_TRUE(session.rest());
         ASSERT_TRUE(showsCubeAt(0.0)) << "at the start";
     }
@@ -486,8 +548,12 @@ TEST_P(CubeSlider, TroughPressPagesOneStepAndTheCubeFollows)
         {10, 41},   // 61 - 19.2
         {10, 23},   // 41 - 19.2 = 21.8, clamped
     };
+    int knob = 23;
     for (const Step &step : steps) {
         SCOPED_TRACE("press at slider x " + std::to_string(step.along));
+        ASSERT_EQ(e2e::knobSide(step.along, knob), step.knob > knob ? 1 : -1)
+            << "the press must be on the trough, on the side the knob goes";
+        knob = step.knob;
         ASSERT_TRUE(session.click(step.along, 1, step.knob));
         EXPECT_TRUE(showsCubeAt(session.fraction(step.knob)));
         EXPECT_TRUE(session.quiet(0.1));
@@ -523,6 +589,9 @@ TEST_P(CubeSlider, HeldPressRepeatsToTheEndOfTravelThenStops)
             k = e2e::pagedKnob(k, run.side, 480);
             knobs.push_back(k);
         }
+        ASSERT_EQ(e2e::knobSide(run.along, run.from), run.side)
+            << "the press must be on the trough, on the side of the run";
+        ASSERT_GE(knobs.size(), 3u) << "a press and at least two repeats to time";
         ASSERT_TRUE(session.pointAt(run.along));
         e2e::pressButton(session.app.dpy, 1);
         std::vector<double> at;
@@ -568,7 +637,10 @@ TEST_P(CubeSlider, WheelPagesOneStepPerNotch)
         {5, 23},  // at the start already: reported again
         {4, 42},  // forward again
     };
-    ASSERT_TRUE(session.pointAt(40));  // on the knob at 23 and at 42
+    const int pointer = 40, last = steps[sizeof steps / sizeof *steps - 1].knob;
+    ASSERT_EQ(e2e::knobSide(pointer, 23), 0) << "the pointer must be on the knob";
+    ASSERT_EQ(e2e::knobSide(pointer, last), 0) << "... and on it after the last notch";
+    ASSERT_TRUE(session.pointAt(pointer));
     EXPECT_TRUE(session.showsKnob(23, true));
     for (const Step &step : steps) {
         SCOPED_TRACE("button " + std::to_string(step.button) + " to knob " +
@@ -578,7 +650,7 @@ TEST_P(CubeSlider, WheelPagesOneStepPerNotch)
         EXPECT_TRUE(showsCubeAt(session.fraction(step.knob)));
     }
     EXPECT_TRUE(session.quiet(0.8)) << "no repeat";
-    EXPECT_TRUE(session.showsKnob(42, true));
+    EXPECT_TRUE(session.showsKnob(last, true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, CubeSlider, ::testing::ValuesIn(builds),
@@ -592,7 +664,8 @@ class VerticalSlider : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(session.start(VEXI_TEST_VERTICAL, "vertical", true, kVerticalSlider));
+        ASSERT_TRUE(
+            session.start(VEXI_TEST_VERTICAL, "vertical", true, kVerticalSlider, 0.5));
         ASSERT_TRUE(session.rest());
     }
     void TearDown() override
@@ -658,7 +731,9 @@ TEST_F(VerticalSlider, DragUpRaisesTheFraction)
     };
     ASSERT_TRUE(session.pointAt(238));  // window y 271
     e2e::pressButton(session.app.dpy, 1);
-    ASSERT_TRUE(session.nextLineIs("We got a \"vertical(0.498840)\" event"))
+    // The press on the knob moves nothing: the fraction it was made with,
+    // not the 215 / 431 its pixel reads back.
+    ASSERT_TRUE(session.nextLineIs("We got a \"vertical(0.500000)\" event"))
         << "the press on the knob";
     for (const Step &step : steps) {
         SCOPED_TRACE("pointer at (" + std::to_string(step.x) + ", " +
@@ -683,18 +758,22 @@ TEST_F(VerticalSlider, PagesAboveAndBelowAndTheSceneFollows)
         const char *what;
         Action action;
         int row;   // pointer, slider row from the bottom
+        int side;  // where that is: -1 below the knob, 0 on it, +1 above
         int knob;  // after the step
     } steps[] = {
-        {"press above", Press, 400, 257},     // 238 + 19.2
-        {"press below", Press, 100, 237},     // 257 - 19.2 = 237.8
-        {"wheel up", WheelUp, 400, 256},      // 237 + 19.2
-        {"wheel down", WheelDown, 240, 236},  // on the knob: 256 - 19.2
-        {"press below", Press, 30, 216},      // near the bottom: 236 - 19.2
-        {"press above", Press, 470, 235},     // near the top: 216 + 19.2
+        {"press above", Press, 400, +1, 257},     // 238 + 19.2
+        {"press below", Press, 100, -1, 237},     // 257 - 19.2 = 237.8
+        {"wheel up", WheelUp, 400, +1, 256},      // 237 + 19.2
+        {"wheel down", WheelDown, 240, 0, 236},   // 256 - 19.2
+        {"press below", Press, 30, -1, 216},      // near the bottom: 236 - 19.2
+        {"press above", Press, 470, +1, 235},     // near the top: 216 + 19.2
     };
     EXPECT_TRUE(sceneShows(238)) << "at the start";
+    int knob = 238;
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
+        ASSERT_EQ(e2e::knobSide(step.row, knob), step.side) << "knob " << knob;
+        knob = step.knob;
         if (step.action == Press) {
             ASSERT_TRUE(session.click(step.row, 1, step.knob));
         } else {
@@ -735,13 +814,16 @@ TEST_F(VerticalSlider, ResizeMakesItsLengthFollow)
         EXPECT_TRUE(session.showsKnob(size.knob, true));
         ASSERT_TRUE(session.rest());
     }
-    // At length 560: the end of travel is 534, the page step 22.4.
+    // At length 560: the end of travel is 534, the page step 22.4. Row 550
+    // is converted y 551, inside the drag window (below 560 - 6).
+    ASSERT_LT(550 + 1, 560 - 6);
     ASSERT_TRUE(session.pointAt(278));
     e2e::pressButton(session.app.dpy, 1);
     ASSERT_TRUE(session.reports(278));
-    ASSERT_TRUE(session.pointAt(550));  // converted 551 < 554
+    ASSERT_TRUE(session.pointAt(550));
     ASSERT_TRUE(session.reports(534));
     e2e::releaseButton(session.app.dpy, 1);
+    ASSERT_EQ(e2e::knobSide(100, 534), -1) << "the press must be below the knob";
     ASSERT_TRUE(session.click(100, 1, 511));  // 534 - 22.4 = 511.6
     EXPECT_TRUE(session.quiet(0.7));
     ASSERT_TRUE(session.pointAt(300));

@@ -6,7 +6,8 @@ slider_fuzzer.cpp): the programs' own sliders, the test client's vertical
 one, the window sizes around the track's edges, odd fractions, the
 auto-repeat chains, several windows and sub-windows, windows destroyed and
 closed, sliders made at run time, keys, fractions set and read, client
-callbacks that act, layouts alone. The fuzzer mutates from here; the seeds
+callbacks that act, layouts alone, sliders' own keys, labels. The
+fuzzer mutates from here; the seeds
 are replayed by CTest as they are. Run it again after changing the format:
 
     tests/fuzz/make-seeds.py
@@ -41,6 +42,16 @@ STEPS = [1, 2, 5, 19, 20, 21, 40, 480, 499, 500, 501, 520, 1000, 3000, 60000]
 (CREATE, RESHAPE, PRESS, RELEASE, MOTION, PASSIVE, ENTRY, ADVANCE, DISPLAY,
  TOP, SUB, DESTROY, CLOSE, LOOP_END, SET, GET, KEYS, KEY, SLIDER_RESHAPE,
  ACT) = range(20)
+
+# The two ops of bytes 232 to 239: even and odd.
+SLIDER_KEYS, LABEL = 232, 233
+
+# The fuzzer's table of labels, and the slider's own label again.
+(NO_LABEL, EMPTY, NEAR, STACKED, LETTERS, FITS, OVER, LONG, HIGH, BLANKS,
+ AGAIN) = range(11)
+
+# Special keys, by their place in the fuzzer's table.
+F1, F12, LEFT, UP, PAGE_UP, PAGE_DOWN, HOME, END = range(8)
 
 # What a client callback does (act), in the fuzzer's order.
 (NOTHING, DESTROY_OWN, DESTROY_PARENT, DESTROY_WINDOW, SET_OWN, SET_WINDOW,
@@ -177,6 +188,12 @@ def loop_end():
     return bytes([LOOP_END])
 
 
+def session_end(exit_call=False):
+    """GLUT's session ends (glutMainLoop returns, or glutExit) and the
+    program starts again."""
+    return bytes([CLOSE, 251 if exit_call else 250])
+
+
 def set_fraction(window, fraction, cur=1):
     return bytes([SET, window, current(cur)]) + f(fraction)
 
@@ -193,6 +210,16 @@ def keys(window, plain=0, special=0, plain_up=0, special_up=0, cur=1):
 
 def key(slider, kind, code, x, y):
     return bytes([KEY, slider, kind, code]) + i(x) + i(y)
+
+
+def slider_keys(window, on=1, cur=1):
+    """vexiSliderKeys; on as int8."""
+    return bytes([SLIDER_KEYS, window, current(cur), on & 0xFF])
+
+
+def label(window, text, cur=1):
+    """vexiSetLabel with a text of the fuzzer's table, or AGAIN."""
+    return bytes([LABEL, window, current(cur), text])
 
 
 def slider_reshape(slider):
@@ -423,6 +450,43 @@ SEEDS = {
         keys(top(1), 1) + act(DESTROY_WINDOW, window=top(1)) +
         key(2, PLAIN, ord("q"), 1, 1) + advance(1) +
         act(DESTROY_WINDOW, window=NO_WINDOW[2]) + press(3, 4, "knob", 0)),
+    # Gone at once: a slider destroyed during its held paging, then asked,
+    # set, made a parent and given keys in the same pass; a sub-window
+    # holding a slider, a slider on that one and keys destroyed, then used
+    # the same ways; destroyed twice; a destroyed parent from an update.
+    "gone-at-once": (
+        new_sub(top(0), 0, 100, 300, 200) +
+        create(0, 10, 0, -10, 20, "0.5") +
+        create(0, 10, 0, -10, 20, "0.5", parent=sub(0)) +
+        create(0, -1, 0, 20, -5, "0.5", parent=slider_window(1)) +
+        keys(sub(0), 1, 1, 1, 1) +
+        press(0, 0, "knob", 40) + advance(500) +
+        destroy(slider_window(0), now=False) +
+        get_fraction(slider_window(0)) +
+        set_fraction(slider_window(0), "0.25") + advance(520) +
+        create(0, 0, 0, 50, 20, "0", parent=slider_window(0)) +
+        keys(slider_window(0), 1) + loop_end() +
+        destroy(sub(0), cur=0, now=False) +
+        create(0, 0, 0, 50, 20, "0", parent=sub(0)) +
+        create(0, 0, 0, 10, 10, "0", parent=slider_window(2), cur=0) +
+        keys(sub(0), 2) + get_fraction(slider_window(2)) +
+        destroy(slider_window(2), now=False) + destroy(sub(0)) +
+        create(0, 10, 0, -10, 20, "0.5") + act(DESTROY_PARENT) +
+        press(3, 0, "knob", 0) + create(0, 10, 0, -10, 20, "0.5") +
+        destroy(top(0), now=False) + destroy(top(0))),
+    # Sessions: sliders and keys, GLUT's loop returning, the program again
+    # (window 1 again) with sliders of no keys, keys typed over them;
+    # glutExit, and once more.
+    "sessions": (
+        create(0, 10, 0, -10, 20, "0.5") + keys(top(0), 1, 1, 1, 1) +
+        new_sub(top(0), 0, 100, 300, 200) + keys(sub(0), 2, 2) +
+        press(0, 0, "knob", 40) + session_end() +
+        create(0, 10, 0, -10, 20, "0.25") + new_sub(top(0), 0, 100, 300, 200) +
+        create(0, 10, 0, -10, 20, "0.5", parent=sub(0)) +
+        key(0, PLAIN, ord("k"), 3, 4) + key(1, SPECIAL, 1, 3, 4) +
+        keys(top(0), 2) + key(0, PLAIN, ord("k"), 3, 4) +
+        session_end(exit_call=True) + create(1, 0, 0, 20, -10, "0.5") +
+        key(0, PLAIN_UP, ord("j"), 1, 1) + session_end()),
     # Layouts only: a knob read at length 380 keeps its pixel through
     # layouts at the same size, a shrink below the track and the way back,
     # from its window and from another. At 87, 98, 174 and 218 px into its
@@ -440,6 +504,55 @@ SEEDS = {
                  for k in [7, 87, 98, 174, 218, 331]) +
         drag(1, 0, [300, 301, 250]) + reshape(500, 30) + reshape(500, 520) +
         reshape(500, 900) + reshape(500, 520)),
+    # Sliders' own keys: every one over a horizontal and a vertical
+    # slider, at the ends, during a drag and a held paging, over a slider
+    # with no travel, with the pointer on the knob, off again, on ids that
+    # are no slider, with an update that destroys its slider.
+    "slider-keys": (
+        create(0, 10, 0, -10, 20, "0.5") + create(1, -1, 30, 20, -10, "0.25") +
+        create(0, 10, 40, 40, 20, "0") + reshape(500, 520) +
+        keys(top(0), 1, 1, 1, 1) +
+        slider_keys(slider_window(0)) + slider_keys(slider_window(1), -7) +
+        slider_keys(slider_window(2)) +
+        b"".join(key(n, SPECIAL, k, 470, 10) + key(n, SPECIAL_UP, k, 470, 10)
+                 for n in range(3)
+                 for k in [LEFT, UP, PAGE_UP, PAGE_DOWN, HOME, END, F1, F12]) +
+        key(0, SPECIAL, END, 5, 10) + key(0, SPECIAL, UP, 5, 10) +
+        key(0, SPECIAL, HOME, 5, 10) + key(0, SPECIAL, LEFT, 5, 10) +
+        key(0, SPECIAL, HOME, 30, 10) + key(0, SPECIAL, PAGE_UP, 30, 10) +
+        key(0, PLAIN, ord("o"), 30, 10) + key(0, PLAIN_UP, ord("o"), 30, 10) +
+        press(0, 0, "knob", 0) + key(0, SPECIAL, END, 30, 10) +
+        motion(0, "knob", 5) + release(0, 0, "knob", 0) +
+        press(1, 0, "knob", -30) + key(1, SPECIAL, HOME, 10, 10) +
+        advance(500) + key(1, SPECIAL, PAGE_UP, 10, 10) + advance(60000) +
+        key(1, SPECIAL, HOME, 10, 10) + release(1, 0, "knob", 0) +
+        key(1, SPECIAL, HOME, 10, 10) +
+        slider_keys(slider_window(0), 0) + key(0, SPECIAL, END, 5, 10) +
+        slider_keys(top(0)) + slider_keys(NO_WINDOW[0]) +
+        slider_keys(NO_WINDOW[5]) +
+        act(DESTROY_OWN) + key(1, SPECIAL, PAGE_DOWN, 10, 10) + loop_end() +
+        slider_keys(slider_window(1))),
+    # Labels: set, again, changed, removed; too long, one byte over, beyond
+    # ASCII; on horizontal and vertical sliders, short, thin, shrunk to
+    # nothing and grown back, drawn after each; on ids that are no slider.
+    "labels": (
+        create(0, 10, 0, -10, 20, "0.5") + create(1, -1, 30, 20, -10, "0.25") +
+        create(0, 10, 40, 50, 20, "0") + create(0, 10, 70, 300, 7, "1") +
+        create(1, 400, 10, 20, 60, "0") + reshape(500, 520) +
+        b"".join(label(slider_window(n), t) + display(n) + label(slider_window(n), AGAIN)
+                 for n in range(5)
+                 for t in [NEAR, STACKED, LETTERS, FITS, OVER, LONG, HIGH,
+                           BLANKS, EMPTY, NEAR]) +
+        drag(0, 0, [100, 230, 260, 400]) + display(0) +
+        press(1, 0, "knob", 0) + passive(1, "knob", 0) + display(1) +
+        release(1, 0, "knob", 0) +
+        reshape(69, 40) + display(0) + display(1) + reshape(1, 1) +
+        display(0) + display(1) + reshape(500, 520) + display(0) +
+        label(slider_window(0), NO_LABEL) + display(0) +
+        label(slider_window(0), NO_LABEL) + label(top(0), NEAR) +
+        label(NO_WINDOW[0], NEAR) + label(NO_WINDOW[1], NO_LABEL) +
+        destroy(slider_window(2), now=False) + label(slider_window(2), NEAR) +
+        loop_end() + label(slider_window(2), NEAR)),
 }
 
 

@@ -9,8 +9,12 @@
    window made current first, timers with no window current, destruction
    at the loop's end with each close callback run). The client's update
    and key callbacks may act in turn: destroy their slider or its parent,
-   set fractions, lay the sliders out again, choose another window. After
-   each event the toolkit must still keep its promises:
+   set fractions, lay the sliders out again, choose another window. The
+   program's settings for its windows (display mode, shared context,
+   direct rendering, context version, flags and profile) are one of a
+   table, chosen by the sum of the input's bytes, so that no byte of the
+   events is taken for them. After each event the toolkit must still keep
+   its promises:
 
      - the double records no fault: no GLUT or GL call without a current
        window or on a destroyed one, no size below 1 or beyond X's 16-bit
@@ -23,15 +27,31 @@
        after layouts only (no move in between), a layout back at a length
        of at least 49 px seen since the fraction was read or set puts the
        knob on the same pixel as then;
+     - the knob is lit exactly while the pointer, where the slider's
+       window last saw it (a still pointer stays put on the screen when
+       a layout moves the window), is in that window and on the knob as
+       drawn; a highlight the last frame did not show has a frame asked;
      - update receives a fraction in [0, 1], never NaN, never -0, equal to
-       the knob's, with the slider's parent window current; it is called
+       the knob's after a move and to the fraction last told or set where
+       the event left the knob where it was (on a slider with travel),
+       with the slider's parent window current; it is called
        once per press (wheel notches included), once per motion of a drag,
-       once per auto-repeat step, never on a release, a hover, an entry, a
-       reshape, a redisplay, a key, a creation, a layout or a set, and
-       never once its slider is destroyed;
+       once per auto-repeat step, once per press of a slider key over a
+       slider that takes its keys while no drag or held paging runs, never
+       on a release, a hover, an entry, a reshape, a redisplay, any other
+       key, a creation, a layout, a set or a label, and never once its
+       slider is destroyed;
      - only the chain of the latest trough press, while it is held, steps
        a knob: 500 ms after the press, then every 20 ms, one step a tick,
        and none once the knob has reached an end of its travel;
+     - every window the toolkit made (sliders, and the 1 x 1 windows that
+       try an id) has the toolkit's own settings, every window of the
+       program the program's, and GLUT has the program's settings;
+     - a slider is gone for the toolkit from the moment glutDestroyWindow
+       (the header's vexiDestroyWindow) of its window or of any window
+       above it returns: no record, no update, no answer; creation and
+       vexiKeyboardFuncs refuse such windows; GLUT's session's end leaves
+       the toolkit empty;
      - a slider is in the registry exactly until its window is destroyed,
        and the registry and its index agree;
      - the window current after each call and callback: the parent after a
@@ -43,8 +63,21 @@
        it is given for the sliders of the entry window, each other
        parent's present size for the rest;
      - keys typed over a slider reach the keyboard callbacks registered on
-       its parent, once, with the parent current and x, y in the parent's
-       pixels, and nothing else;
+       the window that holds it (for a slider on a slider, the one that
+       holds the outer slider), once, with that window current and x, y in
+       its pixels, and nothing else; but a slider that takes its keys keeps
+       its own (arrows, Page Up and Down, Home, End), pressed and
+       released: a press moves the knob by the rule of the key (a pixel, a
+       page, an end; none on a slider with no travel), lights it exactly
+       when the key's x, y are on it, and asks for a frame if the knob
+       moved;
+     - a slider keeps the first 63 bytes of the label it was given (none
+       for NULL), and a new label asks for one frame, the same for none;
+       its frame draws a label's characters, in order, only with the
+       scissor test on and the scissor box inside the trough's bevels,
+       and a slider without a label makes none of the label's calls;
+       after every frame the slider's context has the scissor test off and
+       an empty attribute stack;
      - a call on an id that is no slider or no live window answers 0 (or
        -1.0), prints one line on standard error and changes nothing; every
        other call prints nothing.
@@ -55,7 +88,7 @@
    Input format, one event after another until the bytes run out (a byte
    read past the end is 0):
 
-     op = byte % 20
+     op = byte b: 232 <= b < 240: 20 + b % 2; otherwise b % 20
        0 create    flags (bit 0: vertical), window (parent), current (the
                    window current at the call), x, y, width, height,
                    fraction
@@ -63,9 +96,13 @@
                    takes width x height and vexiReshape is called from it,
                    1 the window takes the size and nothing is called, 2
                    vexiReshape from it at its present size, 3 as 0, then
-                   back to its size before and vexiReshape again.
-                   Slider windows only as 2; at most 3 top-level windows
-                   and 6 client sub-windows
+                   back to its size before and vexiReshape again. A
+                   slider's window: 0 the program resizes it (the size
+                   within what GLUT takes) and its reshape callback
+                   follows, 1 the same without the callback (op 18 gives
+                   it), 2 as above, 3 the program moves it to width,
+                   height and its position callback follows. At most 3
+                   top-level windows and 6 client sub-windows
        2 press     slider, byte (button % 7), pointer
        3 release   slider, byte (button % 7), pointer
        4 motion    slider, pointer
@@ -79,7 +116,9 @@
       10 sub       window (parent), x, y, width, height: a client
                    sub-window
       11 destroy   window, current, byte (odd: the loop ends at once)
-      12 close     byte: the window manager closes a top-level window
+      12 close     byte: the window manager closes a top-level window;
+                   250 and up: GLUT's session ends (even: glutMainLoop
+                   returns, odd: glutExit) and the program starts again
       13 loop end  scheduled destruction happens
       14 set       window (slider), current, fraction
       15 get       window (slider)
@@ -93,6 +132,10 @@
                    (nothing, destroy its slider, destroy its parent,
                    destroy the window, set its slider, set the window,
                    lay out again, choose the window, read fractions)
+      20 slider keys  window, current, byte (as int8: on if not 0):
+                   vexiSliderKeys
+      21 label     window, current, byte (b % 11: a text from a table;
+                   10 the slider's own label again): vexiSetLabel
 
      slider   byte: one of the sliders made (b % count), skipped if gone
      window   byte b: < 64 top-level window b (modulo their number),
@@ -137,7 +180,10 @@ enum {
     FUZZ_MAX_SLIDERS = 16,  // sliders per input
     FUZZ_MAX_EVENTS = 4000, // events per input
     FUZZ_MAX_EPOCH = 16,    // lengths remembered per slider
-    FUZZ_OPS = 20,
+    FUZZ_OPS = 20,          // ops of byte % FUZZ_OPS
+    FUZZ_OP_SLIDER_KEYS = 20,  // and two of bytes 232 to 239
+    FUZZ_OP_LABEL = 21,
+    FUZZ_LABEL_KEPT = 63,   // label bytes a slider keeps
 };
 
 /* The knob's track on a slider of length L, in pixels along its axis: from
@@ -229,6 +275,18 @@ typedef struct {
     int epochLength[FUZZ_MAX_EPOCH];
     int epochKnob[FUZZ_MAX_EPOCH];
     int epochCount;
+    int keys;    // it takes its own keys
+    char label[FUZZ_LABEL_KEPT + 1];  // the label it must show
+    // The pointer where the slider's window last saw it, in the parent's
+    // pixels (the window's place then plus GLUT's x, y); in: not left since.
+    long long pointerX, pointerY;
+    int pointerIn;
+    int sizePending;  // the program resized its window, the reshape
+                      // callback has not come yet
+    int knobBefore; // the knob as the event found it, or as the last
+                    // update of the event and what its client did left it
+    int shownLit;   // lit as the last frame drew it
+    int postedThen; // the window's redisplays asked up to that frame
 } FuzzSlider;
 
 // Which event is under way: says when update may be called.
@@ -305,6 +363,8 @@ static struct {
         int calls;
     } keyWant;
 
+    FakeSettings program; // the program's settings for its windows
+
     int event;            // index of the event under way
     char what[240];       // the event, for messages
     int trace;
@@ -378,11 +438,20 @@ static int sliderIndexOf(int window)
     return -1;
 }
 
+/* Is the window gone for the toolkit: destroyed, or going (it or a window
+   above it destroyed through vexiDestroyWindow, which the header makes of
+   every glutDestroyWindow here, while GLUT still has it until the loop's
+   end)? */
+static int goneWindow(int window)
+{
+    return fakeWasDestroyed(window) || fakeDying(window);
+}
+
 // The slider of that id whose record must exist, or -1.
 static int liveSlider(int window)
 {
     int i = sliderIndexOf(window);
-    return i >= 0 && !fakeWasDestroyed(window) ? i : -1;
+    return i >= 0 && !goneWindow(window) ? i : -1;
 }
 
 static VEXIslider *recordOf(int index)
@@ -440,6 +509,17 @@ static void wantCurrent(int want, const char *after)
              after, want);
 }
 
+static int leftTry(int window);
+
+// The same, where with none wanted the 1 x 1 window that goes with a
+// window going may be current instead.
+static void wantCurrentOrTry(int want, const char *after)
+{
+    if (!want && leftTry(fakeCurrentWindow()))
+        return;
+    wantCurrent(want, after);
+}
+
 // ---- the model of each slider's fraction and knob ----
 
 static double clampFraction(double f)
@@ -482,6 +562,55 @@ static void checkKnob(int index)
         f->epochKnob[f->epochCount] = s->knob;
         f->epochCount++;
     }
+}
+
+/* The place of slider index's window, taken before an event is delivered
+   there: a client callback may lay the window out anew meanwhile. */
+typedef struct {
+    int index;
+    long long x, y;
+} FuzzPlace;
+
+static FuzzPlace placeOf(int index)
+{
+    const FakeWindow *w = fakeWindow(fuzz.sliders[index].window);
+    FuzzPlace p = {index, w ? w->x : 0, w ? w->y : 0};
+    return p;
+}
+
+// The event delivered to the window at place told the pointer at x, y.
+static void notePointer(FuzzPlace place, int x, int y)
+{
+    FuzzSlider *f = &fuzz.sliders[place.index];
+    f->pointerX = place.x + x;
+    f->pointerY = place.y + y;
+    f->pointerIn = 1;
+}
+
+static int sideOf(const VEXIslider *s, int x, int y);
+
+// Every live slider's knob as it is now, for the updates that follow.
+static void noteKnobs(void)
+{
+    for (int i = 0; i < fuzz.sliderCount; i++)
+        if (liveSlider(fuzz.sliders[i].window) >= 0 && sliderOf(fuzz.sliders[i].window))
+            fuzz.sliders[i].knobBefore = sliderOf(fuzz.sliders[i].window)->knob;
+}
+
+/* Whether the knob must be lit, from the harness's own record of the
+   pointer: 0 or 1, or -1 where the toolkit's saturating arithmetic
+   decides. */
+static int litWanted(int index)
+{
+    const FuzzSlider *f = &fuzz.sliders[index];
+    const FakeWindow *w = fakeWindow(f->window);
+    if (!w || !f->pointerIn)
+        return 0;
+    long long x = f->pointerX - w->x, y = f->pointerY - w->y;
+    if (x < 0 || y < 0 || x >= w->w || y >= w->h)
+        return 0;
+    int side = sideOf(recordOf(index), (int)x, (int)y);
+    return side == 2 ? -1 : side == 0;
 }
 
 // ---- the client's callbacks ----
@@ -562,7 +691,7 @@ static void noteUpdate(int index, double fraction)
              fraction);
     if (fuzz.inUpdate)
         fail("update of slider %d called from within an update", index);
-    if (fakeWasDestroyed(fuzz.sliders[index].window))
+    if (goneWindow(fuzz.sliders[index].window))
         fail("update of slider %d, whose window %d was destroyed", index,
              fuzz.sliders[index].window);
     if (isnan(fraction) || fraction < 0.0 || fraction > 1.0)
@@ -573,10 +702,13 @@ static void noteUpdate(int index, double fraction)
     if (current != fuzz.sliders[index].parent)
         fail("update of slider %d ran with window %d current, not its "
              "parent %d", index, current, fuzz.sliders[index].parent);
-    double knob = _vexiKnobPercent(recordOf(index));
+    const VEXIslider *r = recordOf(index);
+    int moved = r->knob != fuzz.sliders[index].knobBefore;
+    double knob = r->length > TRACK_SPARE && !moved ? fuzz.sliders[index].told
+                                                    : _vexiKnobPercent(r);
     if (!(fraction == knob))
-        fail("update of slider %d got %.17g, its knob is at %.17g", index,
-             fraction, knob);
+        fail("update of slider %d got %.17g; its knob %s, so %.17g is due",
+             index, fraction, moved ? "moved" : "rests", knob);
 
     switch (fuzz.phase) {
     case PHASE_QUIET:
@@ -620,6 +752,7 @@ static void noteUpdate(int index, double fraction)
     fuzz.inUpdate = 1;
     act(index);
     fuzz.inUpdate = 0;
+    noteKnobs();
     clientReturns();
 }
 
@@ -714,6 +847,81 @@ static int clientKeyOf(const FakeWindow *w, int kind)
     }
 }
 
+// ---- the settings windows are made with ----
+
+// The toolkit's own: double-buffered RGBA, a context of its own, direct
+// where it can be, version 1.0, no flags or profile.
+static const FakeSettings ownSettings = {
+    GLUT_RGBA | GLUT_DOUBLE, GLUT_CREATE_NEW_CONTEXT, GLUT_TRY_DIRECT_CONTEXT,
+    1, 0, 0, 0};
+
+// The programs' settings an input may have.
+static const FakeSettings programSettings[] = {
+    // the programs' own
+    {GLUT_RGBA | GLUT_DOUBLE, GLUT_CREATE_NEW_CONTEXT, GLUT_TRY_DIRECT_CONTEXT,
+     1, 0, 0, 0},
+    // freeglut's defaults
+    {GLUT_RGBA | GLUT_SINGLE | GLUT_DEPTH, GLUT_CREATE_NEW_CONTEXT,
+     GLUT_TRY_DIRECT_CONTEXT, 1, 0, 0, 0},
+    // every buffer there is
+    {GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL | GLUT_MULTISAMPLE | GLUT_ALPHA |
+         GLUT_ACCUM,
+     GLUT_CREATE_NEW_CONTEXT, GLUT_TRY_DIRECT_CONTEXT, 1, 0, 0, 0},
+    // one context for every window
+    {GLUT_DOUBLE, GLUT_USE_CURRENT_CONTEXT, GLUT_TRY_DIRECT_CONTEXT, 1, 0, 0, 0},
+    // a core profile
+    {GLUT_DOUBLE | GLUT_DEPTH, GLUT_CREATE_NEW_CONTEXT, GLUT_TRY_DIRECT_CONTEXT,
+     3, 3, 0, GLUT_CORE_PROFILE},
+    // everything at once
+    {GLUT_INDEX | GLUT_SINGLE | GLUT_MULTISAMPLE, GLUT_USE_CURRENT_CONTEXT,
+     GLUT_FORCE_INDIRECT_CONTEXT, 4, 6, GLUT_FORWARD_COMPATIBLE | GLUT_DEBUG,
+     GLUT_CORE_PROFILE},
+};
+
+static int sameSettings(const FakeSettings *a, const FakeSettings *b)
+{
+    return a->mode == b->mode && a->context == b->context &&
+           a->direct == b->direct && a->major == b->major &&
+           a->minor == b->minor && a->flags == b->flags &&
+           a->profile == b->profile;
+}
+
+// The window is one the harness made for the program.
+static int programsWindow(int window)
+{
+    for (int i = 0; i < fuzz.topCount; i++)
+        if (fuzz.tops[i] == window)
+            return 1;
+    for (int i = 0; i < fuzz.subCount; i++)
+        if (fuzz.subs[i] == window)
+            return 1;
+    return 0;
+}
+
+static void checkSettings(void)
+{
+    FakeSettings now = fakeSettings();
+    if (!sameSettings(&now, &fuzz.program))
+        fail("GLUT has display mode %d, context %d, direct %d, version "
+             "%d.%d, flags %d, profile %d; the program set %d, %d, %d, %d.%d, "
+             "%d, %d", now.mode, now.context, now.direct, now.major, now.minor,
+             now.flags, now.profile, fuzz.program.mode, fuzz.program.context,
+             fuzz.program.direct, fuzz.program.major, fuzz.program.minor,
+             fuzz.program.flags, fuzz.program.profile);
+    for (int id = 1; id <= fuzz.made; id++) {
+        const FakeWindow *w = live(id);
+        if (!w)
+            continue;
+        int program = programsWindow(id);
+        if (!sameSettings(&w->made, program ? &fuzz.program : &ownSettings))
+            fail("window %d, %s, made with display mode %d, context %d, "
+                 "direct %d, version %d.%d, flags %d, profile %d", id,
+                 program ? "the program's" : "the toolkit's", w->made.mode,
+                 w->made.context, w->made.direct, w->made.major,
+                 w->made.minor, w->made.flags, w->made.profile);
+    }
+}
+
 // ---- checks after every event ----
 
 static int saturate(long long v)
@@ -753,9 +961,22 @@ static void checkSlider(int i)
              s->length);
     if (s->lit != 0 && s->lit != 1)
         fail("slider %d: lit is %d", i, s->lit);
+    int lit = f->sizePending ? -1 : litWanted(i);
+    if (lit >= 0 && s->lit != lit)
+        fail("slider %d: lit %d, the pointer is %s the knob", i, s->lit,
+             lit ? "on" : "off");
+    const FakeWindow *own = live(f->window);
+    if (own && !own->dying && s->lit != f->shownLit &&
+        own->posted == f->postedThen)
+        fail("slider %d: lit %d, the last frame showed %d and no frame is "
+             "asked", i, s->lit, f->shownLit);
     if (s->length != (s->type ? s->h : s->w))
         fail("slider %d: length %d of a %d x %d slider", i, s->length, s->w,
              s->h);
+    if (s->keys != f->keys)
+        fail("slider %d: takes its keys %d, set %d", i, s->keys, f->keys);
+    if (strcmp(s->label, f->label) != 0)
+        fail("slider %d: label \"%s\", set \"%s\"", i, s->label, f->label);
 
     // The fraction read, and the knob within the pixel where it falls.
     double read = vexiGetFraction(f->window);
@@ -772,10 +993,15 @@ static void checkSlider(int i)
     }
     checkKnob(i);
 
-    // What GLUT was told is the record's geometry, clamped.
+    // What GLUT was told is the record's geometry, clamped; the size once
+    // the slider has had the program's.
     const FakeWindow *w = live(f->window);
+    if (w && f->sizePending && w->w == windowSize(s->w) &&
+        w->h == windowSize(s->h))
+        f->sizePending = 0;
     if (w && (w->x != windowPosition(s->x) || w->y != windowPosition(s->y) ||
-              w->w != windowSize(s->w) || w->h != windowSize(s->h)))
+              (!f->sizePending &&
+               (w->w != windowSize(s->w) || w->h != windowSize(s->h)))))
         fail("slider %d: window at (%d, %d) %d x %d, laid out at (%d, %d) "
              "%d x %d", i, w->x, w->y, w->w, w->h, s->x, s->y, s->w, s->h);
 }
@@ -795,12 +1021,13 @@ static void checkAfterEvent(void)
         fail("%ld bytes on standard output", outBytes);
     if (!registryConsistent())
         fail("the registry's list and index disagree");
+    checkSettings();
     int count = 0;
     for (int i = 0; i < fuzz.sliderCount; i++) {
         FuzzSlider *f = &fuzz.sliders[i];
         if (f->gone)
             continue;
-        if (fakeWasDestroyed(f->window)) {
+        if (goneWindow(f->window)) {
             if (sliderOf(f->window))
                 fail("slider %d: window %d destroyed, its record still in "
                      "the registry", i, f->window);
@@ -842,6 +1069,7 @@ static int anyTimerArmed(void)
 
 static void begin(FuzzPhase phase, int expected, const char *format, ...)
 {
+    noteKnobs();
     fuzz.phase = phase;
     fuzz.expected = expected;
     fuzz.updates = 0;
@@ -869,6 +1097,7 @@ static void begin(FuzzPhase phase, int expected, const char *format, ...)
 
 static void end(void)
 {
+    noteTries();  // windows the toolkit made for itself meanwhile
     fuzz.phase = PHASE_QUIET;
     checkAfterEvent();
     stderr = realErr;
@@ -891,8 +1120,11 @@ static void wantParentOrClient(int index, const char *after)
 // Every window's state, to show that a refused call changed nothing.
 static FakeWindow snapshot[FAKE_MAX_WINDOWS];
 
+static int snapshotMade;  // the windows made when it was taken
+
 static void takeSnapshot(void)
 {
+    snapshotMade = fuzz.made;
     for (int id = 1; id <= fuzz.made; id++) {
         const FakeWindow *w = live(id);
         if (w)
@@ -909,18 +1141,34 @@ static int sameWindow(const FakeWindow *a, const FakeWindow *b)
            a->posted == b->posted && a->display == b->display &&
            a->mouse == b->mouse && a->motion == b->motion &&
            a->passive == b->passive && a->entry == b->entry &&
-           a->reshape == b->reshape && a->close == b->close &&
+           a->reshape == b->reshape && a->position == b->position &&
+           a->close == b->close &&
            a->keyboard == b->keyboard && a->special == b->special &&
            a->keyboardUp == b->keyboardUp && a->specialUp == b->specialUp &&
            a->dying == b->dying;
 }
 
+/* The 1 x 1 window with which the toolkit found that a window is below
+   one going: it goes with that one, drawing nothing meanwhile. */
+static int leftTry(int window)
+{
+    const FakeWindow *w = live(window);
+    return w && w->display == _vexiNothing && fakeDying(window);
+}
+
 static void checkSnapshot(const char *call)
 {
+    if (leftTry(fuzz.made + 1))
+        noteMade(fuzz.made + 1);
     for (int id = 1; id <= fuzz.made + 1; id++) {
         const FakeWindow *w = live(id);
         if (id > fuzz.made) {
             if (w)
+                fail("%s refused, yet made window %d", call, id);
+            continue;
+        }
+        if (id > snapshotMade) {
+            if (!leftTry(id))
                 fail("%s refused, yet made window %d", call, id);
             continue;
         }
@@ -929,12 +1177,27 @@ static void checkSnapshot(const char *call)
     }
 }
 
+/* The size a slider's geometry is resolved against in parent: a slider's
+   is the one the toolkit has for it (its window may be waiting for a
+   reshape callback), any other window's what it has. */
+static void parentSize(int parent, int *w, int *h)
+{
+    int index = liveSlider(parent);
+    if (index >= 0 && sliderOf(parent)) {
+        *w = windowSize(sliderOf(parent)->w);
+        *h = windowSize(sliderOf(parent)->h);
+        return;
+    }
+    *w = live(parent)->w;
+    *h = live(parent)->h;
+}
+
 static void callCreate(int type, int parent, int x, int y, int w, int h,
                        double percent)
 {
     int before = fakeCurrentWindow();
     int index = fuzz.sliderCount;
-    int ok = live(parent) != NULL;
+    int ok = live(parent) != NULL && !goneWindow(parent);
     if (!ok)
         takeSnapshot();
     int window = type ? vexiVerticalSlider(parent, x, y, w, h, percent,
@@ -947,7 +1210,7 @@ static void callCreate(int type, int parent, int x, int y, int w, int h,
         if (window != 0)
             fail("creation in no live window returned %d", window);
         checkSnapshot("creation");
-        wantCurrent(before, "a refused creation");
+        wantCurrentOrTry(before, "a refused creation");
         return;
     }
     // A new id; those before it may have gone to the 1 x 1 windows that
@@ -964,10 +1227,11 @@ static void callCreate(int type, int parent, int x, int y, int w, int h,
     f->type = type;
     fuzz.sliderCount++;
     const VEXIslider *s = recordOf(index);
-    const FakeWindow *p = live(parent);
-    if (s->parent_w != p->w || s->parent_h != p->h)
+    int pw, ph;
+    parentSize(parent, &pw, &ph);
+    if (s->parent_w != pw || s->parent_h != ph)
         fail("a new slider laid out in %d x %d, its parent is %d x %d",
-             s->parent_w, s->parent_h, p->w, p->h);
+             s->parent_w, s->parent_h, pw, ph);
     newEpoch(index, clampFraction(percent));
     wantCurrent(parent, "creation");
 }
@@ -989,12 +1253,12 @@ static void callReshape(int width, int height)
                      "out in %d x %d", width, height, entry, i, s->parent_w,
                      s->parent_h);
         } else if (anchored(s)) {
-            const FakeWindow *p = live(s->parent);
-            if (s->parent_w != p->w || s->parent_h != p->h)
+            int pw, ph;
+            parentSize(s->parent, &pw, &ph);
+            if (s->parent_w != pw || s->parent_h != ph)
                 fail("vexiReshape(%d, %d) from window %d laid slider %d out "
                      "in %d x %d, its parent %d is %d x %d", width, height,
-                     entry, i, s->parent_w, s->parent_h, s->parent, p->w,
-                     p->h);
+                     entry, i, s->parent_w, s->parent_h, s->parent, pw, ph);
         }
     }
 }
@@ -1054,7 +1318,7 @@ static void callKeyboardFuncs(int window, unsigned pattern)
         if (variant[k] == 3)
             variant[k] = 1;
     }
-    int ok = live(window) != NULL;
+    int ok = live(window) != NULL && !goneWindow(window);
     if (!ok)
         takeSnapshot();
     int result = vexiKeyboardFuncs(
@@ -1069,7 +1333,7 @@ static void callKeyboardFuncs(int window, unsigned pattern)
             fail("vexiKeyboardFuncs(%d) of no live window returned %d",
                  window, result);
         checkSnapshot("vexiKeyboardFuncs");
-        wantCurrent(before, "a refused vexiKeyboardFuncs");
+        wantCurrentOrTry(before, "a refused vexiKeyboardFuncs");
         return;
     }
     if (result != 1)
@@ -1112,6 +1376,47 @@ static int sideOf(const VEXIslider *s, int x, int y)
     if (p < first + 43)
         return 0;
     return 1;
+}
+
+// GLUT's special keys a slider that takes its keys keeps for itself.
+static int isSliderKey(int key)
+{
+    switch (key) {
+    case GLUT_KEY_LEFT:
+    case GLUT_KEY_UP:
+    case GLUT_KEY_RIGHT:
+    case GLUT_KEY_DOWN:
+    case GLUT_KEY_PAGE_UP:
+    case GLUT_KEY_PAGE_DOWN:
+    case GLUT_KEY_HOME:
+    case GLUT_KEY_END:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+/* Where a slider key puts a knob in its track on a slider of that length:
+   a pixel, a page of length / 25 px (truncated), an end, kept in the
+   track; a slider with no travel keeps its knob. */
+static int keyKnob(int knob, int length, int key)
+{
+    if (length <= TRACK_SPARE)
+        return knob;
+    long long end = (long long)length - TRACK_END;
+    double page = length / 25.0;
+    long long k = knob;
+    switch (key) {
+    case GLUT_KEY_RIGHT:
+    case GLUT_KEY_UP: k = knob + 1LL; break;
+    case GLUT_KEY_LEFT:
+    case GLUT_KEY_DOWN: k = knob - 1LL; break;
+    case GLUT_KEY_PAGE_UP: k = (long long)(knob + page); break;
+    case GLUT_KEY_PAGE_DOWN: k = (long long)(knob - page); break;
+    case GLUT_KEY_HOME: k = TRACK_START; break;
+    default: k = end; break;
+    }
+    return (int)(k < TRACK_START ? (long long)TRACK_START : k > end ? end : k);
 }
 
 /* A pointer over slider s; with s null (its window is gone) the bytes are
@@ -1175,6 +1480,43 @@ static void doCreate(FuzzInput *in)
     end();
 }
 
+/* The program gives a slider's window a size (mode 0, with the reshape
+   callback; 1, the callback left for later) or a place (3, with the
+   position callback) of its own. */
+static void doProgramGeometry(int index, unsigned mode, int a, int b)
+{
+    int window = fuzz.sliders[index].window;
+    FuzzSlider *f = &fuzz.sliders[index];
+    if (live(window)->dying)
+        return;  // no callback comes any more
+    if (mode == 3) {
+        int x = windowPosition(a), y = windowPosition(b);
+        begin(PHASE_QUIET, -1, "the program moves slider %d to (%d, %d)", index,
+              x, y);
+        fakeSetCurrentWindow(window);
+        glutPositionWindow(x, y);
+        if (fakeDeliverPosition(window, x, y))
+            wantParentOrClient(index, "the slider's position callback");
+        end();
+        return;
+    }
+    int w = windowSize(a), h = windowSize(b);
+    begin(PHASE_QUIET, -1, "the program resizes slider %d to %d x %d%s", index,
+          w, h, mode == 1 ? ", its reshape callback later" : "");
+    fakeSetCurrentWindow(window);
+    glutReshapeWindow(w, h);
+    f->sizePending = 1;
+    if (mode == 0 && fakeDeliverReshape(window, w, h)) {
+        f->sizePending = 0;
+        wantParentOrClient(index, "the slider's reshape");
+        const VEXIslider *s = recordOf(index);
+        if (windowSize(s->w) != w || windowSize(s->h) != h)
+            fail("slider %d laid out %d x %d in its %d x %d window", index,
+                 s->w, s->h, w, h);
+    }
+    end();
+}
+
 static void doReshape(FuzzInput *in)
 {
     int window = pickWindow(takeByte(in));
@@ -1183,8 +1525,11 @@ static void doReshape(FuzzInput *in)
     const FakeWindow *fw = live(window);
     if (!fw)
         return;
-    if (sliderIndexOf(window) >= 0)
-        mode = 2;  // the toolkit owns a slider's size
+    int slider = liveSlider(window);
+    if (slider >= 0 && mode != 2) {
+        doProgramGeometry(slider, mode, w, h);
+        return;
+    }
     if (mode == 2) {
         w = fw->w;
         h = fw->h;
@@ -1221,27 +1566,26 @@ static void doButton(FuzzInput *in, int state)
     int side = sideOf(s, x, y);
     int knobBefore = s->knob;
     int lengthBefore = s->length;
-    int litBefore = s->lit;
     FuzzPhase phase = press && !sideways ? PHASE_PRESS : PHASE_QUIET;
     begin(phase, index, "button %d %s on slider %d at (%d, %d), knob %d, "
           "length %d", button, press ? "down" : "up", index, x, y, s->knob,
           s->length);
+    FuzzPlace place = placeOf(index);
     int delivered = fakeDeliverMouse(fuzz.sliders[index].window, button,
                                      state, x, y);
     if (!delivered) {
         end();
         return;
     }
+    notePointer(place, x, y);
     wantParentOrClient(index, "a button event");
     int alive = liveSlider(fuzz.sliders[index].window) >= 0;
     if (phase == PHASE_PRESS && fuzz.updates != 1)
         fail("a press called update %d times", fuzz.updates);
     if (wheel || sideways) {
-        // The wheel leaves dragging, paging and lit alone and arms nothing.
+        // The wheel leaves dragging and paging alone and arms nothing.
         if (anyTimerArmed())
             fail("a wheel event armed a timer");
-        if (alive && s->lit != litBefore)
-            fail("a wheel event changed lit from %d to %d", litBefore, s->lit);
         if (alive && (sideways || !press) && s->knob != knobBefore)
             fail("button %d %s moved the knob from %d to %d", button,
                  press ? "down" : "up", knobBefore, s->knob);
@@ -1259,8 +1603,6 @@ static void doButton(FuzzInput *in, int state)
     fuzz.dragged = -1;
     fuzz.chainLive = 0;
     if (!press) {
-        if (alive && s->lit != 0)
-            fail("lit still %d after a release", s->lit);
         if (anyTimerArmed())
             fail("a release armed a timer");
         end();
@@ -1270,10 +1612,17 @@ static void doButton(FuzzInput *in, int state)
     if (trough > 1 || (trough == 0 && anyTimerArmed()))
         fail("a press armed %d timers of %u ms and others", trough,
              _vexiRepeatDelay);
-    if (side != 2 && trough != (side != 0))
+    // A slider its update destroyed pages no more.
+    if (!alive && trough)
+        fail("a press armed auto-repeat for a slider its update destroyed");
+    if (alive && side != 2 && trough != (side != 0))
         fail("a press %s the knob %s auto-repeat",
              side == 0 ? "on" : side < 0 ? "before" : "after",
              trough ? "armed" : "did not arm");
+    if (!alive) {
+        end();
+        return;
+    }
     if (trough) {
         fuzz.chainLive = 1;
         fuzz.chainSlider = index;
@@ -1305,18 +1654,18 @@ static void doMotion(FuzzInput *in, int passive)
     if (passive) {
         begin(PHASE_QUIET, -1, "hover over slider %d at (%d, %d), knob %d",
               index, x, y, s->knob);
+        FuzzPlace place = placeOf(index);
         if (fakeDeliverPassive(window, x, y)) {
+            notePointer(place, x, y);
             wantParentOrClient(index, "a hover");
-            int side = sideOf(s, x, y);
-            if (side != 2 && s->lit != (side == 0))
-                fail("hover %s the knob left lit %d",
-                     side == 0 ? "on" : "off", s->lit);
         }
     } else {
         begin(fuzz.dragged >= 0 ? PHASE_MOTION : PHASE_QUIET, fuzz.dragged,
               "motion over slider %d at (%d, %d), dragging %d", index, x, y,
               fuzz.dragged);
+        FuzzPlace place = placeOf(index);
         if (fakeDeliverMotion(window, x, y)) {
+            notePointer(place, x, y);
             wantParentOrClient(index, "a motion");
             if (fuzz.dragged >= 0 && fuzz.updates != 1)
                 fail("a drag motion called update %d times", fuzz.updates);
@@ -1334,6 +1683,8 @@ static void doEntry(FuzzInput *in)
     begin(PHASE_QUIET, -1, "pointer %s slider %d",
           state == GLUT_LEFT ? "leaves" : "enters", index);
     if (fakeDeliverEntry(fuzz.sliders[index].window, state)) {
+        if (state == GLUT_LEFT)
+            fuzz.sliders[index].pointerIn = 0;
         wantParentOrClient(index, "an entry");
         if (state == GLUT_LEFT && recordOf(index)->lit != 0)
             fail("lit still set after the pointer left");
@@ -1363,14 +1714,83 @@ static void doAdvance(unsigned b)
     end();
 }
 
+/* The frame just drawn for slider index: its label's characters in
+   order, the whole label each time, each with the scissor test on and a
+   box inside the trough's bevels; none of the label's calls for a slider
+   without one; the scissor test off and no attributes pushed after. */
+static void checkFrame(int index)
+{
+    static const char *const labelCalls[] = {
+        "glPushAttrib", "glPopAttrib", "glEnable", "glScissor",
+        "glRasterPos2i", "glBitmap", "glutBitmapWidth", "glutBitmapCharacter",
+    };
+    const FuzzSlider *f = &fuzz.sliders[index];
+    const VEXIslider *s = recordOf(index);
+    const FakeGl *gl = fakeGl(f->window);
+    if (gl && (gl->scissor || gl->depth))
+        fail("slider %d: after its frame the scissor test is %s, %d "
+             "attribute sets pushed", index, gl->scissor ? "on" : "off",
+             gl->depth);
+    long long length = s->length, thickness = s->type ? s->w : s->h;
+    size_t size = strlen(f->label);
+    size_t drawn = 0;
+    int scissor = 0;
+    long long box[4] = {0, 0, 0, 0};
+    for (int i = 0; i < fakeCallCount(); i++) {
+        const FakeCall *c = fakeCall(i);
+        if (c->window != f->window)
+            continue;
+        int labelCall = 0;
+        for (size_t n = 0; n < sizeof labelCalls / sizeof *labelCalls; n++)
+            labelCall |= strcmp(c->name, labelCalls[n]) == 0;
+        if (labelCall && size == 0)
+            fail("slider %d without a label called %s", index, c->name);
+        if (strcmp(c->name, "glEnable") == 0 || strcmp(c->name, "glDisable") == 0) {
+            if (c->args[0] == GL_SCISSOR_TEST)
+                scissor = strcmp(c->name, "glEnable") == 0;
+        } else if (strcmp(c->name, "glScissor") == 0) {
+            for (int k = 0; k < 4; k++)
+                box[k] = (long long)c->args[k];
+        } else if (strcmp(c->name, "glutBitmapCharacter") == 0) {
+            long long along = s->type ? box[1] : box[0];
+            long long alongSize = s->type ? box[3] : box[2];
+            long long across = s->type ? box[0] : box[1];
+            long long acrossSize = s->type ? box[2] : box[3];
+            if (!scissor)
+                fail("slider %d: a label character drawn unclipped", index);
+            if (along < 3 || along + alongSize > length - 3 || across < 3 ||
+                across + acrossSize > thickness - 3)
+                fail("slider %d: a label character clipped to (%lld, %lld) "
+                     "%lld x %lld, beyond the face of a %lld x %lld slider",
+                     index, box[0], box[1], box[2], box[3],
+                     s->type ? thickness : length, s->type ? length : thickness);
+            unsigned char want = (unsigned char)f->label[drawn % size];
+            if (c->args[0] != want)
+                fail("slider %d: label character %zu drawn as %d, its label "
+                     "has %d", index, drawn % size, (int)c->args[0], want);
+            drawn++;
+        }
+    }
+    if (size && drawn % size)
+        fail("slider %d: %zu characters drawn of a %zu-byte label", index,
+             drawn, size);
+}
+
 static void doDisplay(FuzzInput *in)
 {
     int index = takeSlider(in);
     if (index < 0)
         return;
     begin(PHASE_QUIET, -1, "redisplay of slider %d", index);
-    if (fakeDeliverDisplay(fuzz.sliders[index].window))
+    int window = fuzz.sliders[index].window;
+    if (fakeDeliverDisplay(window)) {
         wantParentOrClient(index, "a frame");
+        if (liveSlider(window) >= 0 && live(window)) {
+            checkFrame(index);
+            fuzz.sliders[index].shownLit = recordOf(index)->lit;
+            fuzz.sliders[index].postedThen = live(window)->posted;
+        }
+    }
     end();
 }
 
@@ -1408,17 +1828,27 @@ static void doDestroy(FuzzInput *in)
     begin(PHASE_QUIET, -1, "glutDestroyWindow(%d) with window %d current%s",
           window, current, now ? ", then the loop's end" : "");
     fakeSetCurrentWindow(current);
+    // A window going already is left to GLUT, which destroys it with the
+    // one it goes with: the current window stays.
+    int going = live(window) && goneWindow(window);
     glutDestroyWindow(window);
     if (now)
         fakeEndLoopIteration();
-    wantCurrent(live(current) && current != window ? current : 0,
-                "a destruction");
+    wantCurrentOrTry(live(current) && (current != window || going) ? current : 0,
+                     "a destruction");
     end();
 }
 
+static void doSessionEnd(int exitCall);
+
 static void doClose(FuzzInput *in)
 {
-    int top = fuzz.tops[takeByte(in) % (unsigned)fuzz.topCount];
+    unsigned b = takeByte(in);
+    if (b >= 250) {
+        doSessionEnd(b & 1);
+        return;
+    }
+    int top = fuzz.tops[b % (unsigned)fuzz.topCount];
     if (!live(top))
         return;
     begin(PHASE_QUIET, -1, "the window manager closes window %d", top);
@@ -1484,22 +1914,46 @@ static void doKey(FuzzInput *in)
     int window = fuzz.sliders[index].window;
     int parent = fuzz.sliders[index].parent;
     const FakeWindow *w = live(window);
-    begin(PHASE_QUIET, -1, "%s %d over slider %d at (%d, %d)", keyNames[kind],
-          key, index, x, y);
+    begin(PHASE_QUIET, -1, "%s %d over slider %d at (%d, %d)%s", keyNames[kind],
+          key, index, x, y, fuzz.sliders[index].keys ? ", which takes its keys" : "");
     int own = clientKeyOf(w, kind);
+    // Its own keys, if the slider takes them; pressed, they move it unless
+    // a drag or a held paging runs.
+    int takes = own < 0 && fuzz.sliders[index].keys && isSliderKey(key) &&
+                (kind == KEY_SPECIAL || kind == KEY_SPECIAL_UP);
+    int moves = takes && kind == KEY_SPECIAL && fuzz.dragged < 0 &&
+                !fuzz.chainLive;
+    if (moves) {
+        fuzz.phase = PHASE_PRESS;
+        fuzz.expected = index;
+        notePointer(placeOf(index), x, y);  // the key tells where it is
+    }
+    VEXIslider *s = recordOf(index);
+    int knobBefore = s->knob, lengthBefore = s->length, posted = w->posted;
     fuzz.keyWant.kind = kind;
     fuzz.keyWant.key = key;
-    if (own >= 0) {
+    if (takes) {
+        fuzz.keyWant.variant = 0;
+        fuzz.keyWant.window = parent;  // as after a wheel notch
+    } else if (own >= 0) {
         // The client registered keys on the slider's window itself.
         fuzz.keyWant.variant = own;
         fuzz.keyWant.x = x;
         fuzz.keyWant.y = y;
         fuzz.keyWant.window = window;
     } else {
-        fuzz.keyWant.variant = fuzz.keys[parent][kind];
-        fuzz.keyWant.x = saturate((long long)x + w->x);
-        fuzz.keyWant.y = saturate((long long)y + w->y);
-        fuzz.keyWant.window = parent;
+        // The window that holds the slider, or the outer slider it sits on.
+        long long kx = (long long)x + w->x, ky = (long long)y + w->y;
+        int holder = parent;
+        while (liveSlider(holder) >= 0 && live(holder)) {
+            kx += live(holder)->x;
+            ky += live(holder)->y;
+            holder = fuzz.sliders[sliderIndexOf(holder)].parent;
+        }
+        fuzz.keyWant.variant = fuzz.keys[holder][kind];
+        fuzz.keyWant.x = saturate(kx);
+        fuzz.keyWant.y = saturate(ky);
+        fuzz.keyWant.window = holder;
     }
     int delivered = 0;
     switch (kind) {
@@ -1520,7 +1974,24 @@ static void doKey(FuzzInput *in)
         if (fuzz.keyWant.calls != (fuzz.keyWant.variant != 0))
             fail("the key reached %d client callbacks, want %d",
                  fuzz.keyWant.calls, fuzz.keyWant.variant != 0);
-        wantParentOrClient(index, "a key");
+        if (moves && fuzz.updates != 1)
+            fail("a slider key called update %d times", fuzz.updates);
+        if (takes && !fuzz.acted && liveSlider(window) >= 0) {
+            int want = moves ? keyKnob(knobBefore, lengthBefore, key) : knobBefore;
+            if (s->knob != want)
+                fail("slider key %d moved the knob from %d to %d, want %d at "
+                     "length %d", key, knobBefore, s->knob, want, lengthBefore);
+            // The pointer may lie outside; a size the program gave and
+            // the toolkit has not been told leaves it undecided.
+            int lit = fuzz.sliders[index].sizePending ? -1 : litWanted(index);
+            if (moves && lit >= 0 && s->lit != lit)
+                fail("after slider key %d the pointer at (%d, %d) wants the "
+                     "knob %d lit %d, lit %d", key, x, y, s->knob, lit, s->lit);
+            if (s->knob != knobBefore && live(window)->posted == posted)
+                fail("slider key %d moved the knob and asked for no frame", key);
+        }
+        wantCurrent(fuzz.clientRan ? fuzz.clientCurrent : fuzz.keyWant.window,
+                    "a key");
     }
     end();
 }
@@ -1539,6 +2010,86 @@ static void doSliderReshape(FuzzInput *in)
     end();
 }
 
+static void doSliderKeys(FuzzInput *in)
+{
+    int window = pickWindow(takeByte(in));
+    int current = pickCurrent(takeByte(in));
+    int on = (int8_t)takeByte(in);
+    begin(PHASE_QUIET, -1, "vexiSliderKeys(%d, %d) with window %d current",
+          window, on, current);
+    fakeSetCurrentWindow(current);
+    int index = liveSlider(window);
+    int result = vexiSliderKeys(window, on);
+    wantCurrent(current, "vexiSliderKeys");
+    if (fakeCallCount() != 0)
+        fail("vexiSliderKeys(%d) called %s", window, fakeCall(0)->name);
+    if (index < 0) {
+        fuzz.linesWanted++;
+        if (result != 0)
+            fail("vexiSliderKeys(%d) of no slider returned %d", window, result);
+    } else {
+        if (result != 1)
+            fail("vexiSliderKeys(%d) of slider %d returned %d", window, index,
+                 result);
+        fuzz.sliders[index].keys = on != 0;
+    }
+    end();
+}
+
+static void doLabel(FuzzInput *in)
+{
+    static char fits[FUZZ_LABEL_KEPT + 1], over[FUZZ_LABEL_KEPT + 2], long_[201];
+    if (!fits[0]) {
+        memset(fits, 'b', FUZZ_LABEL_KEPT);
+        memset(over, 'b', FUZZ_LABEL_KEPT + 1);
+        memset(long_, 'W', 200);
+    }
+    // NULL, "", the programs' kind of text, a stacked one, the longest kept,
+    // one byte more, far more, bytes beyond ASCII, blanks
+    const char *const texts[] = {
+        NULL, "", "near 13.50", "0.5", "abcdefgh", fits, over, long_,
+        "\x01\x7f\x80\xb5\xff", "  ",
+    };
+    int window = pickWindow(takeByte(in));
+    int current = pickCurrent(takeByte(in));
+    unsigned pick = takeByte(in) % 11;
+    int index = liveSlider(window);
+    char again[FUZZ_LABEL_KEPT + 1] = "";
+    if (index >= 0)
+        strcpy(again, fuzz.sliders[index].label);
+    const char *text = pick < 10 ? texts[pick] : again;
+    begin(PHASE_QUIET, -1, "vexiSetLabel(%d, %s%.20s%s) with window %d current",
+          window, text ? "\"" : "", text ? text : "NULL", text ? "\"" : "",
+          current);
+    fakeSetCurrentWindow(current);
+    int posted = index >= 0 ? live(window)->posted : 0;
+    int result = vexiSetLabel(window, text);
+    wantCurrent(current, "vexiSetLabel");
+    for (int i = 0; i < fakeCallCount(); i++)
+        if (strcmp(fakeCall(i)->name, "glutPostWindowRedisplay") != 0 ||
+            fakeCall(i)->args[0] != window)
+            fail("vexiSetLabel(%d) called %s", window, fakeCall(i)->name);
+    if (index < 0) {
+        fuzz.linesWanted++;
+        if (result != 0)
+            fail("vexiSetLabel(%d) of no slider returned %d", window, result);
+        end();
+        return;
+    }
+    if (result != 1)
+        fail("vexiSetLabel(%d) of slider %d returned %d", window, index, result);
+    FuzzSlider *f = &fuzz.sliders[index];
+    char kept[FUZZ_LABEL_KEPT + 1] = "";
+    if (text)
+        snprintf(kept, sizeof kept, "%s", text);
+    int changed = strcmp(kept, f->label) != 0;
+    if (live(window)->posted - posted != changed)
+        fail("vexiSetLabel(%d) from \"%s\" to \"%s\" asked for %d frames",
+             window, f->label, kept, live(window)->posted - posted);
+    strcpy(f->label, kept);
+    end();
+}
+
 static void doAct(FuzzInput *in)
 {
     unsigned what = takeByte(in);
@@ -1554,6 +2105,50 @@ static void doAct(FuzzInput *in)
 }
 
 // ---- one input ----
+
+// After glutInit: the program's settings and its window, 500 x 520,
+// current, as after glutCreateWindow.
+static void startProgram(void)
+{
+    glutInitDisplayMode((unsigned)fuzz.program.mode);
+    glutSetOption(GLUT_RENDERING_CONTEXT, fuzz.program.context);
+    glutSetOption(GLUT_DIRECT_RENDERING, fuzz.program.direct);
+    glutInitContextVersion(fuzz.program.major, fuzz.program.minor);
+    glutInitContextFlags(fuzz.program.flags);
+    glutInitContextProfile(fuzz.program.profile);
+    fuzz.tops[fuzz.topCount++] = fakeCreateWindow(500, 520);
+    noteMade(fuzz.tops[0]);
+}
+
+/* GLUT's session ends, the loop returning or glutExit, and the program
+   starts another: glutInit again, windows numbered from 1. The toolkit
+   must be clean: no slider, no keyboard entry, no index, no window going,
+   no drag or paging. */
+static void doSessionEnd(int exitCall)
+{
+    begin(PHASE_QUIET, -1, "the session ends (%s), then glutInit again",
+          exitCall ? "glutExit" : "glutMainLoop returns");
+    if (exitCall)
+        glutExit();
+    else
+        glutMainLoop();
+    if (_vexiSliders || _vexiKeys || _vexiIndex || _vexiGoingCount ||
+        _vexiHit || _vexiPaged || _vexiMouseDown || _vexiTold)
+        fail("the toolkit keeps something after the session's end");
+    int event = fuzz.event, trace = fuzz.trace;
+    FakeSettings program = fuzz.program;
+    char what[sizeof fuzz.what];
+    memcpy(what, fuzz.what, sizeof what);
+    memset(&fuzz, 0, sizeof fuzz);
+    fuzz.event = event;
+    fuzz.trace = trace;
+    fuzz.program = program;
+    memcpy(fuzz.what, what, sizeof what);
+    fuzz.dragged = -1;
+    fuzz.expected = -1;
+    startProgram();
+    end();
+}
 
 // The toolkit's and the double's start state.
 static void resetAll(void)
@@ -1577,13 +2172,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         started = 1;
     }
     resetAll();
-    // A program's window: 500 x 520, current, as after glutCreateWindow.
-    fuzz.tops[fuzz.topCount++] = fakeCreateWindow(500, 520);
-    noteMade(fuzz.tops[0]);
+    unsigned sum = 0;
+    for (size_t i = 0; i < size; i++)
+        sum += data[i];
+    fuzz.program = programSettings[sum % (sizeof programSettings /
+                                          sizeof programSettings[0])];
+    startProgram();
 
     FuzzInput in = {data, size, 0};
     while (in.at < in.size && fuzz.event < FUZZ_MAX_EVENTS) {
-        unsigned op = takeByte(&in) % FUZZ_OPS;
+        unsigned b = takeByte(&in);
+        unsigned op = b >= 232 && b < 240 ? FUZZ_OP_SLIDER_KEYS + b % 2 : b % FUZZ_OPS;
         int needsSlider = op == 2 || op == 3 || op == 4 || op == 5 ||
                           op == 6 || op == 8 || op == 17 || op == 18;
         if (needsSlider && fuzz.sliderCount == 0)
@@ -1612,6 +2211,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         case 16: doKeys(&in); break;
         case 17: doKey(&in); break;
         case 18: doSliderReshape(&in); break;
+        case FUZZ_OP_SLIDER_KEYS: doSliderKeys(&in); break;
+        case FUZZ_OP_LABEL: doLabel(&in); break;
         default: doAct(&in); break;
         }
         fuzz.event++;

@@ -42,7 +42,8 @@ until [ -s "$out" ] && [ "$(wc -l <"$out")" -ge 1 ]; do
     [ $tries -le 300 ] || fail "$program printed no line within 30 s"
     sleep 0.1
 done
-first=$(head -n 1 "$out")
+# A Windows program's line ends in CR LF.
+first=$(head -n 1 "$out" | tr -d '\r')
 [ "$first" = "$wanted" ] ||
     fail "$program printed '$first' first, not '$wanted'"
 echo "$program on :$number printed first: $first"

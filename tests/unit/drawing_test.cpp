@@ -1,5 +1,5 @@
 // Slider drawing: the picture one frame's GL calls make, pixel by pixel at
-// chosen spots, and the frames the drawing asks for.
+// chosen spots, labels too, and the frames the drawing asks for.
 
 #include "rig.h"
 
@@ -34,6 +34,8 @@ const Shade kKnobFaceLit = {185, 166};  // 38 lighter
 const Shade kTroughFace = {121, 76};
 const Shade kGripLight = {249, 230};
 const Shade kGripDark = {45, 26};
+const Shade kLabelLight = kGripLight;  // the label on the trough
+const Shade kLabelDark = {19, 0};      // the label on the knob
 
 // ---- the picture the calls make ----
 
@@ -54,6 +56,16 @@ struct Colour {
 // earlier one; everything outside the window is clipped. The frame is
 // what the buffer holds at the first glutSwapBuffers. Any other drawing
 // call is a problem the test reports.
+//
+// Text: a glyph of the double's font (glutBitmapCharacter) is inked as
+// a box from the raster position, its advance less one column wide and
+// kGlyphRows rows high from its baseline (a space inks nothing), in the
+// colour current at the last glRasterPos2i, then the raster position
+// moves on by the advance; glBitmap moves it too. With the scissor test
+// on only its box is drawn. glPushAttrib and glPopAttrib keep and put
+// back the scissor test and box, the raster position and the colour.
+const int kGlyphRows = 8;
+
 struct Picture {
     int width = 0, height = 0;
     std::vector<Colour> pixels;  // row after row, bottom row first
@@ -118,6 +130,19 @@ Picture pictureOf(int window)
     current.drawn = clear.drawn = true;
     bool inside = false;
     std::vector<Vertex> vertices;
+    struct Text {
+        bool scissor = false;
+        long long box[4] = {0, 0, 0, 0};  // x, y, width, height
+        long long x = 0, y = 0;            // raster position
+        Colour colour;                     // raster colour
+        Colour current;
+    } text;
+    std::vector<Text> pushed;
+    auto ink = [&](long long x, long long y, const Colour &c) {
+        if (!text.scissor || (x >= text.box[0] && x < text.box[0] + text.box[2] &&
+                              y >= text.box[1] && y < text.box[1] + text.box[3]))
+            paint(&p, x, y, c);
+    };
     for (const Call &c : logged()) {
         if (c.window != window)
             continue;  // another window's context
@@ -149,6 +174,39 @@ Picture pictureOf(int window)
             inside = false;
         } else if (c.name == "glutSwapBuffers") {
             p.shown = true;
+        } else if (c.name == "glEnable" || c.name == "glDisable") {
+            if ((GLenum)a[0] == GL_SCISSOR_TEST)
+                text.scissor = c.name == "glEnable";
+        } else if (c.name == "glScissor") {
+            for (int i = 0; i < 4; i++)
+                text.box[i] = (long long)a[(size_t)i];
+        } else if (c.name == "glPushAttrib") {
+            text.current = current;
+            pushed.push_back(text);
+        } else if (c.name == "glPopAttrib") {
+            if (pushed.empty()) {
+                p.problem = "glPopAttrib without glPushAttrib";
+                break;
+            }
+            text = pushed.back();
+            current = text.current;
+            pushed.pop_back();
+        } else if (c.name == "glRasterPos2i") {
+            text.x = (long long)a[0];
+            text.y = (long long)a[1];
+            text.colour = current;
+        } else if (c.name == "glBitmap") {
+            if (a[0] != 0 || a[1] != 0)
+                p.problem = "a glBitmap with pixels";
+            text.x += (long long)a[4];
+            text.y += (long long)a[5];
+        } else if (c.name == "glutBitmapCharacter") {
+            long long advance = a[0] == ' ' || a[0] == '.' ? 3 : 6;
+            if (a[0] != ' ')
+                for (long long y = text.y; y < text.y + kGlyphRows; y++)
+                    for (long long x = text.x; x < text.x + advance - 1; x++)
+                        ink(x, y, text.colour);
+            text.x += advance;
         } else if (c.name.compare(0, 2, "gl") == 0 && c.name.compare(0, 4, "glut") != 0) {
             p.problem = c.name;
         }
@@ -543,6 +601,8 @@ TEST_P(SmallTrough, PaintsTheFaceOverTheBevels)
     int window = c.vertical
         ? vexiVerticalSlider(parent, 10, 10, c.width, c.height, 0.0, recordUpdate)
         : vexiHorizontalSlider(parent, 10, 10, c.width, c.height, 0.0, recordUpdate);
+    ASSERT_NE(sideOfKnob(c.vertical ? c.y : c.x, sliderOf(window)->knob), 0)
+        << "the knob must leave the spot alone";
     EXPECT_TRUE(framePaints(window, {
         {c.x, c.y, kTroughFace, kTroughFace, "trough's face over its bevels"},
     }, false));
@@ -556,5 +616,244 @@ INSTANTIATE_TEST_SUITE_P(Sliders, SmallTrough, ::testing::Values(
     [](const ::testing::TestParamInfo<SmallCase> &info) {
         return std::string(info.param.name);
     });
+
+// ---- the label ----
+
+// The double's font: 6 px a character, 3 a space or full stop; a glyph
+// inks its advance less one column over kGlyphRows rows. "near 13.50" is
+// 54 px: n e a r at 0, 6, 12, 18, the space at 24, 1 3 at 27, 33, the
+// stop at 39, 5 0 at 42, 48 from the label's start.
+const char *const kNear = "near 13.50";
+
+// 480 x 20, the knob at 100 (columns 80 to 122): the whole label on the
+// trough, from (480 - 54) / 2 = 213, baseline (20 - 8) / 2 = 6.
+const std::vector<Spot> kLabelOnTroughSpots = {
+    {213, 6, kLabelLight, kLabelLight, "n, first pixel"},
+    {217, 13, kLabelLight, kLabelLight, "n, last pixel"},
+    {218, 10, kTroughFace, kTroughFace, "between n and e"},
+    {213, 5, kTroughFace, kTroughFace, "below the baseline"},
+    {213, 14, kTroughFace, kTroughFace, "above the capitals"},
+    {238, 10, kTroughFace, kTroughFace, "the space"},
+    {253, 6, kLabelLight, kLabelLight, "the full stop"},
+    {254, 6, kTroughFace, kTroughFace, "after the full stop"},
+    {265, 13, kLabelLight, kLabelLight, "the last 0, last pixel"},
+    {266, 10, kTroughFace, kTroughFace, "after the label"},
+    {90, 10, kKnobFace, kKnobFace, "the knob, untouched"},
+};
+
+// The knob at 238 (columns 218 to 260) covers e to 5: there the label is
+// dark on a one-pixel rim of the knob's face, lit or not.
+const std::vector<Spot> kLabelAcrossKnobSpots = {
+    {216, 10, kLabelLight, kLabelLight, "n, before the knob"},
+    {218, 10, kKnobFace, kKnobFaceLit, "rim left of e on the knob's strip"},
+    {219, 10, kLabelDark, kLabelDark, "e"},
+    {221, 6, kLabelDark, kLabelDark, "e on the face"},
+    {224, 10, kKnobFace, kKnobFaceLit, "rim between e and a"},
+    {220, 14, kKnobFace, kKnobFaceLit, "rim above e"},
+    {220, 15, kLight[1], kLight[1], "the knob's top strip above the rim"},
+    {220, 5, kKnobFace, kKnobFaceLit, "rim below e"},
+    {220, 4, kDark[1], kDarkLit[1], "the knob's bottom strip below it"},
+    {236, 10, kKnobFace, kKnobFaceLit, "rim right of r over a grip line"},
+    {237, 10, kKnobFace, kKnobFaceLit, "the knob's face in the space"},
+    {238, 10, kGripDark, kGripDark, "a grip line in the space"},
+    {240, 10, kLabelDark, kLabelDark, "1"},
+    {241, 12, kLabelDark, kLabelDark, "1 over a dark grip line"},
+    {259, 13, kLabelDark, kLabelDark, "5, last pixel"},
+    {260, 10, kKnobFace, kKnobFaceLit, "rim right of 5 on the knob's strip"},
+    {261, 10, kLabelLight, kLabelLight, "0, after the knob"},
+};
+
+// 60 x 20: the label does not fit in 60 - 2 x 5 and starts 2 px into the
+// face, at 5; its last 0, from 53, is cut at the right bevel. The knob at
+// 23 (columns 3 to 45) covers its start.
+const std::vector<Spot> kLabelCutSpots = {
+    {56, 10, kLabelLight, kLabelLight, "the last 0, where the face ends"},
+    {57, 10, kLight[2], kLight[2], "the trough's right strip, innermost"},
+    {58, 13, kLight[1], kLight[1], "the trough's right strip, middle"},
+    {59, 6, kLight[0], kLight[0], "the trough's right strip, outermost"},
+    {5, 10, kLabelDark, kLabelDark, "n, on the knob"},
+    {4, 10, kKnobFace, kKnobFace, "rim left of n"},
+    {3, 10, kLight[0], kLight[0], "the knob's left strip, outermost"},
+    {2, 10, kDark[2], kDark[2], "the trough's left strip, innermost"},
+    {47, 10, kLabelLight, kLabelLight, "5, after the knob"},
+};
+
+// 480 x 7: a face one row high, row 3; the label's baseline at 0.
+const std::vector<Spot> kLabelThinSpots = {
+    {213, 3, kLabelLight, kLabelLight, "n in the one row of the face"},
+    {213, 2, kLight[2], kLight[2], "the trough's bottom strip, innermost"},
+    {213, 4, kDark[2], kDark[2], "the trough's top strip, innermost"},
+};
+
+// 20 x 480, one character a line: a stack (3 - 1) x 11 + 8 = 30 px high,
+// its top 225 px below the top: baselines 247, 236, 225; 0 and 5 at
+// (20 - 6) / 2 = 7, the stop at (20 - 3) / 2 = 8. The knob at 100.
+const std::vector<Spot> kLabelVerticalSpots = {
+    {7, 247, kLabelLight, kLabelLight, "0, first pixel"},
+    {11, 254, kLabelLight, kLabelLight, "0, last pixel"},
+    {12, 250, kTroughFace, kTroughFace, "right of 0"},
+    {6, 250, kTroughFace, kTroughFace, "left of 0"},
+    {7, 255, kTroughFace, kTroughFace, "above 0"},
+    {8, 236, kLabelLight, kLabelLight, "the stop, first pixel"},
+    {9, 243, kLabelLight, kLabelLight, "the stop, last pixel"},
+    {10, 240, kTroughFace, kTroughFace, "right of the stop"},
+    {7, 233, kTroughFace, kTroughFace, "between the lines"},
+    {7, 225, kLabelLight, kLabelLight, "5, first pixel"},
+    {11, 232, kLabelLight, kLabelLight, "5, last pixel"},
+    {7, 224, kTroughFace, kTroughFace, "below 5"},
+};
+
+// The same with the knob at 240 (rows 220 to 262) over all of it.
+const std::vector<Spot> kLabelVerticalAcrossSpots = {
+    {7, 247, kLabelDark, kLabelDark, "0"},
+    {6, 250, kKnobFace, kKnobFaceLit, "rim left of 0"},
+    {7, 246, kKnobFace, kKnobFaceLit, "rim below 0"},
+    {10, 240, kKnobFace, kKnobFaceLit, "rim right of the stop on a grip line"},
+    {9, 240, kLabelDark, kLabelDark, "the stop on a grip line"},
+    {7, 225, kLabelDark, kLabelDark, "5"},
+};
+
+// 20 x 60, eight lines do not fit: the first 5 px below the top (baseline
+// 47), the fifth at 3 cut at the bottom bevel, the rest below it. The
+// knob at 23 (rows 3 to 45) covers all but the first.
+const std::vector<Spot> kLabelVerticalCutSpots = {
+    {7, 54, kLabelLight, kLabelLight, "a, last row"},
+    {7, 55, kTroughFace, kTroughFace, "above a"},
+    {7, 47, kLabelLight, kLabelLight, "a, first row"},
+    {7, 46, kTroughFace, kTroughFace, "below a, off the knob"},
+    {7, 36, kLabelDark, kLabelDark, "b, on the knob"},
+    {7, 3, kLabelDark, kLabelDark, "e, in the face's first row"},
+    {7, 2, kLight[2], kLight[2], "the trough's bottom strip, innermost"},
+    {7, 0, kLight[0], kLight[0], "the trough's bottom strip, outermost"},
+};
+
+struct LabelCase {
+    const char *name;
+    int vertical;
+    int x, y, width, height;  // request, parent 500 x 520
+    int knob;                 // -1: where fraction 0 puts it
+    int lit;
+    const char *text;
+    const std::vector<Spot> *spots;
+};
+
+void PrintTo(const LabelCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LabelDraw : public Rig, public ::testing::WithParamInterface<LabelCase> {};
+
+TEST_P(LabelDraw, ReadsOnTroughAndKnobInsideTheBevels)
+{
+    const LabelCase &c = GetParam();
+    int parent = fakeCreateWindow(500, 520);
+    int window = c.vertical
+        ? vexiVerticalSlider(parent, c.x, c.y, c.width, c.height, 0.0, recordUpdate)
+        : vexiHorizontalSlider(parent, c.x, c.y, c.width, c.height, 0.0,
+                               recordUpdate);
+    VEXIslider *s = sliderOf(window);
+    if (c.knob >= 0)
+        s->knob = c.knob;
+    s->lit = c.lit;
+    ASSERT_EQ(vexiSetLabel(window, c.text), 1);
+    EXPECT_TRUE(framePaints(window, *c.spots, c.lit)) << "first frame";
+    EXPECT_TRUE(framePaints(window, *c.spots, c.lit)) << "second frame";
+    // The context's scissor test, attribute stack and raster position are
+    // as before the frame.
+    const FakeGl *gl = fakeGl(window);
+    EXPECT_EQ(gl->scissor, 0);
+    EXPECT_EQ(gl->depth, 0);
+    EXPECT_EQ(gl->rasterValid, 0);
+    EXPECT_EQ(fakeCurrentWindow(), parent);
+}
+
+// The lit and unlit cases share their spots: lit changes the knob's face
+// under the rim, not the label.
+INSTANTIATE_TEST_SUITE_P(Sliders, LabelDraw, ::testing::Values(
+    LabelCase{"OnTheTrough", 0, 10, 0, -10, 20, 100, 0, kNear, &kLabelOnTroughSpots},
+    LabelCase{"AcrossTheKnob", 0, 10, 0, -10, 20, 238, 0, kNear, &kLabelAcrossKnobSpots},
+    LabelCase{"AcrossTheKnobLit", 0, 10, 0, -10, 20, 238, 1, kNear,
+              &kLabelAcrossKnobSpots},
+    LabelCase{"CutAtTheBevel", 0, 10, 0, 60, 20, -1, 0, kNear, &kLabelCutSpots},
+    LabelCase{"Thin", 0, 10, 0, -10, 7, 100, 0, kNear, &kLabelThinSpots},
+    LabelCase{"Vertical", 1, -1, 30, 20, -10, 100, 0, "0.5", &kLabelVerticalSpots},
+    LabelCase{"VerticalAcrossTheKnob", 1, -1, 30, 20, -10, 240, 0, "0.5",
+              &kLabelVerticalAcrossSpots},
+    LabelCase{"VerticalAcrossTheKnobLit", 1, -1, 30, 20, -10, 240, 1, "0.5",
+              &kLabelVerticalAcrossSpots},
+    LabelCase{"VerticalCutAtTheBevel", 1, 0, 0, 20, 60, -1, 0, "abcdefgh",
+              &kLabelVerticalCutSpots}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The calls that draw a label, none of which a slider without one makes.
+const std::vector<std::string> kLabelCalls = {
+    "glPushAttrib", "glPopAttrib",       "glEnable",        "glScissor",
+    "glRasterPos2i", "glBitmap",         "glutBitmapWidth", "glutBitmapCharacter",
+};
+
+// A slider without a label, never given one or with its label removed,
+// makes exactly the calls of a slider that never had one; so does a
+// labelled one with no face to show it in.
+TEST_F(Thickness, NoLabelNoCalls)
+{
+    int parent = fakeCreateWindow(500, 520);
+    int plain = vexiHorizontalSlider(parent, 10, 0, -10, 20, 0.5, recordUpdate);
+    int removed = vexiHorizontalSlider(parent, 10, 30, -10, 20, 0.5, recordUpdate);
+    int six = vexiHorizontalSlider(parent, 10, 60, -10, 6, 0.5, recordUpdate);
+    int sixPlain = vexiHorizontalSlider(parent, 10, 90, -10, 6, 0.5, recordUpdate);
+    vexiSetLabel(removed, kNear);
+    fakeDeliverDisplay(removed);
+    vexiSetLabel(removed, NULL);
+    vexiSetLabel(six, kNear);
+    auto frame = [](int window) {
+        fakeClearCalls();
+        fakeDeliverDisplay(window);
+        std::vector<Call> calls = logged();
+        for (Call &c : calls)
+            c.window = -1;
+        return calls;
+    };
+    std::vector<Call> want = frame(plain);
+    EXPECT_EQ(frame(removed), want);
+    EXPECT_EQ(frame(six), frame(sixPlain));
+    for (const std::string &name : kLabelCalls)
+        EXPECT_EQ(countNamed(name), 0) << name;
+}
+
+// A label leaves the frame's other calls as they are and asks for no
+// other frame: its own come in one block after the knob, before the swap.
+TEST_F(Thickness, LabelCallsComeAfterTheKnob)
+{
+    int parent = fakeCreateWindow(500, 520);
+    int plain = vexiVerticalSlider(parent, 0, 0, 20, 300, 0.5, recordUpdate);
+    int labelled = vexiVerticalSlider(parent, 30, 0, 20, 300, 0.5, recordUpdate);
+    vexiSetLabel(labelled, kNear);
+    auto frame = [](int window) {
+        fakeClearCalls();
+        fakeDeliverDisplay(window);
+        std::vector<Call> calls = logged();
+        for (Call &c : calls)
+            c.window = -1;
+        return calls;
+    };
+    std::vector<Call> want = frame(plain);
+    std::vector<Call> seen = frame(labelled);
+    size_t first = 0;
+    while (first < seen.size() && seen[first].name != "glPushAttrib")
+        first++;
+    size_t last = first;
+    while (last < seen.size() && seen[last].name != "glPopAttrib")
+        last++;
+    ASSERT_LT(last, seen.size()) << "no label drawn";
+    std::vector<Call> rest(seen.begin(), seen.begin() + (long)first);
+    rest.insert(rest.end(), seen.begin() + (long)last + 1, seen.end());
+    for (size_t i = 0; i < rest.size(); i++)
+        if (rest[i].name == "glutSetWindow")
+            rest[i].args = want[i].args;  // the parent, named by id
+    EXPECT_EQ(rest, want);
+    ASSERT_LT(first, want.size());
+    EXPECT_EQ(want[first].name, "glutSwapBuffers");
+}
 
 }  // namespace

@@ -226,9 +226,12 @@ TEST_F(Knob, ReadEqualsTheLastUpdate)
     fakeDeliverMotion(window, 123, 10);
     check("drag");
     fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_UP, 123, 10);
+    ASSERT_EQ(sideOfKnob(400, 123), 1) << "the press must be on the trough";
     fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_DOWN, 400, 10);
     check("trough press");
     fakeAdvance(560);
+    // The premise: the auto-repeat stepped, at 500 to 560 ms.
+    ASSERT_EQ(updates.back().time, 560u) << "no step at 560 ms";
     check("auto-repeat");
     fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_UP, 400, 10);
     fakeDeliverMouse(window, 4, GLUT_DOWN, 400, 10);
@@ -241,6 +244,73 @@ TEST_F(Knob, ReadEqualsTheLastUpdate)
     vexiGetFraction(window);
     EXPECT_EQ(logged(true), std::vector<Call>{});  // no GLUT call at all
 }
+
+// An event that leaves the knob where it was tells the fraction the
+// client was last told or set, not the one its pixel reads back; one that
+// moves it tells the knob's.
+struct RestCase {
+    const char *name;
+    double set;      // set first; the knob at 431 x set + 23, truncated
+    int relayout;    // 0, or the width a layout gives the parent before
+    void (*event)(int window, int knob);
+    double told;     // what update gets
+};
+
+void PrintTo(const RestCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class AtRest : public Knob, public ::testing::WithParamInterface<RestCase> {};
+
+TEST_P(AtRest, TellsTheFractionLastSetUnlessTheKnobMoves)
+{
+    const RestCase &c = GetParam();
+    ASSERT_EQ(vexiSetFraction(window, c.set), 1);
+    if (c.relayout)
+        relayout(c.relayout);
+    int knob = s->knob;
+    c.event(window, knob);
+    ASSERT_FALSE(updates.empty());
+    EXPECT_EQ(updates.back().fraction, c.told);
+    EXPECT_EQ(vexiGetFraction(window), c.told);
+}
+
+void pressKnob(int w, int k) { fakeDeliverMouse(w, GLUT_LEFT_BUTTON, GLUT_DOWN, k, 10); }
+
+INSTANTIATE_TEST_SUITE_P(Fractions, AtRest, ::testing::Values(
+    // 238.5: the knob at 238 reads 215 / 431 = 0.49884
+    RestCase{"PressOnTheKnob", 0.5, 0, pressKnob, 0.5},
+    RestCase{"PressOnItsFirstPixel", 0.5, 0,
+             [](int w, int k) { pressKnob(w, k - 20); }, 0.5},
+    // a drag motion outside the drag window, then one that moves
+    RestCase{"DragMotionThatRests", 0.5, 0,
+             [](int w, int k) {
+                 pressKnob(w, k);
+                 fakeDeliverMotion(w, 480, 10);
+             },
+             0.5},
+    RestCase{"DragMotionThatMoves", 0.5, 0,
+             [](int w, int k) {
+                 pressKnob(w, k);
+                 fakeDeliverMotion(w, k + 1, 10);
+             },
+             fractionOf(239, 480)},
+    // the knob placed from 0.3 at length 280 (92.3) after a layout
+    RestCase{"PressAfterALayout", 0.3, 300, pressKnob, 0.3},
+    // a page or a notch at an end moves nothing: 1e-9 is at 23
+    RestCase{"TroughPressAtTheStart", 1e-9, 0,
+             [](int w, int) { fakeDeliverMouse(w, GLUT_LEFT_BUTTON, GLUT_DOWN, 1, 10); },
+             1e-9},
+    RestCase{"WheelAtTheStart", 1e-9, 0,
+             [](int w, int) { fakeDeliverMouse(w, 4, GLUT_DOWN, 100, 10); }, 1e-9},
+    // one that moves tells the knob's
+    RestCase{"TroughPressThatMoves", 0.5, 0,
+             [](int w, int) { fakeDeliverMouse(w, GLUT_LEFT_BUTTON, GLUT_DOWN, 400, 10); },
+             fractionOf(257, 480)},  // 238 + 19.2
+    // a slider with no travel tells 0
+    RestCase{"NoTravel", 0.7, 60, pressKnob, 0.0}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // Set during a drag: the knob goes on following the pointer's further
 // travel from the new place.
@@ -291,10 +361,12 @@ TEST_P(SetWhilePaging, GoesOnSteppingFromTheNewPlace)
     ASSERT_EQ(s->knob, c.set_knob);
     ASSERT_EQ(updates.size(), 2u);
     fakeAdvance(20 * (unsigned)c.after.size());
-    std::vector<int> told;
+    std::vector<double> told, want;
     for (size_t i = 2; i < updates.size(); i++)
-        told.push_back((int)std::lround(updates[i].fraction * 431) + 23);
-    EXPECT_EQ(told, c.after);
+        told.push_back(updates[i].fraction);
+    for (int k : c.after)
+        want.push_back(fractionOf(k, 480));
+    EXPECT_EQ(told, want);
     EXPECT_EQ(s->knob, c.after.back());
 }
 
@@ -384,11 +456,13 @@ INSTANTIATE_TEST_SUITE_P(Ids, NotASlider, ::testing::Values(
 // ---- frames only when the picture changes ----
 
 // A drag pinned at an end of travel: each motion still tells the client,
-// but asks for no frame.
+// but asks for no frame unless the pointer leaves the knob, which then
+// goes dark.
 struct PinnedCase {
     const char *name;
     int knob;
     std::vector<int> moves;
+    int frames;  // asked by the motions
 };
 
 void PrintTo(const PinnedCase &c, std::ostream *os)
@@ -408,16 +482,18 @@ TEST_P(Pinned, TellsButDrawsNothing)
     for (int p : c.moves)
         ASSERT_TRUE(fakeDeliverMotion(window, p, 10));
     EXPECT_EQ(s->knob, c.knob);
-    EXPECT_EQ(redisplaysOf(window), 0);
+    EXPECT_EQ(redisplaysOf(window), c.frames);
+    EXPECT_EQ(s->lit, c.frames == 0);
     ASSERT_EQ(updates.size(), c.moves.size() + 1);
     for (const Update &u : updates)
         EXPECT_EQ(u.fraction, fractionOf(c.knob, 480));
 }
 
 INSTANTIATE_TEST_SUITE_P(Redisplay, Pinned, ::testing::Values(
-    PinnedCase{"AtTheEnd", 454, {460, 470, 473}},   // past length - 26
-    PinnedCase{"AtTheStart", 23, {20, 10, 4}},      // below 23
-    PinnedCase{"OutsideTheWindow", 200, {-40, 600}}),  // rests outside
+    PinnedCase{"AtTheEnd", 454, {460, 470, 473}, 0},  // past length - 26
+    PinnedCase{"AtTheStart", 23, {20, 10, 4}, 0},     // below 23
+    // rests outside, the pointer off the knob
+    PinnedCase{"OutsideTheWindow", 200, {-40, 600}, 1}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Hover with the frames drawn as GLUT would: a frame is asked only when

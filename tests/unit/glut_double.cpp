@@ -16,7 +16,9 @@ typedef struct {
 } FakeTimer;
 
 static FakeWindow fakeWindows[FAKE_MAX_WINDOWS];
+static FakeGl fakeGls[FAKE_MAX_WINDOWS];  // by window id - 1
 static int fakeCurrent = 0;
+static FakeSettings fakeNow_ = {0, 0, 0, 0, 0, 0, 0};  // set by fakeReset
 static int fakeNextId = 1;
 
 static FakeCall *fakeLog = NULL;
@@ -157,23 +159,39 @@ static int fakeNewWindow(int parent, int x, int y, int width, int height)
     }
     FakeWindow *w = &fakeWindows[fakeNextId - 1];
     memset(w, 0, sizeof *w);
+    memset(&fakeGls[fakeNextId - 1], 0, sizeof fakeGls[0]);
     w->id = fakeNextId++;
     w->parent = parent;
     w->x = x;
     w->y = y;
     w->w = width;
     w->h = height;
+    w->made = fakeNow_;
     fakeCurrent = w->id;
     return w->id;
 }
 
 // ---- state ----
 
+// freeglut's settings after glutInit.
+static void fakeDefaultSettings(void)
+{
+    fakeNow_.mode = GLUT_RGBA | GLUT_SINGLE | GLUT_DEPTH;
+    fakeNow_.context = GLUT_CREATE_NEW_CONTEXT;
+    fakeNow_.direct = GLUT_TRY_DIRECT_CONTEXT;
+    fakeNow_.major = 1;
+    fakeNow_.minor = 0;
+    fakeNow_.flags = 0;
+    fakeNow_.profile = 0;
+}
+
 void fakeReset(void)
 {
     memset(fakeWindows, 0, sizeof fakeWindows);
+    memset(fakeGls, 0, sizeof fakeGls);
     fakeCurrent = 0;
     fakeNextId = 1;
+    fakeDefaultSettings();
     free(fakeLog);
     fakeLog = NULL;
     fakeLogCount = 0;
@@ -238,6 +256,30 @@ int fakeEndLoopIteration(void)
     return destroyed;
 }
 
+int fakeDying(int window)
+{
+    for (FakeWindow *w = fakeFind(window); w; w = fakeFind(w->parent))
+        if (w->dying)
+            return 1;
+    return 0;
+}
+
+int fakeEndSession(void)
+{
+    int destroyed = 0;
+    for (int i = 0; i < FAKE_MAX_WINDOWS; i++)
+        if (fakeWindows[i].id && !fakeWindows[i].parent) {
+            fakeDestroy(fakeWindows[i].id);
+            destroyed++;
+        }
+    fakeCurrent = 0;
+    fakeNextId = 1;
+    memset(fakeDestroyed, 0, sizeof fakeDestroyed);
+    fakeTimerCount = 0;
+    fakeDefaultSettings();
+    return destroyed;
+}
+
 void fakeCloseWindow(int window)
 {
     if (!fakeFind(window)) {
@@ -271,6 +313,29 @@ int fakeCurrentWindow(void)
 void fakeSetCurrentWindow(int window)
 {
     fakeCurrent = window;
+}
+
+const FakeGl *fakeGl(int window)
+{
+    return fakeFind(window) ? &fakeGls[window - 1] : NULL;
+}
+
+// The text state of the current window's context, or null after a fault.
+static FakeGl *fakeNeedGl(const char *name)
+{
+    FakeWindow *w = fakeNeedCurrent(name);
+    return w ? &fakeGls[w->id - 1] : NULL;
+}
+
+// The stand-in font's advance, px.
+static int fakeGlyphWidth(int character)
+{
+    return character == ' ' || character == '.' ? 3 : 6;
+}
+
+FakeSettings fakeSettings(void)
+{
+    return fakeNow_;
 }
 
 // ---- call log ----
@@ -428,6 +493,15 @@ int fakeDeliverReshape(int window, int width, int height)
     return 1;
 }
 
+int fakeDeliverPosition(int window, int x, int y)
+{
+    FakeWindow *w = fakeTarget(window);
+    if (!w || !w->position)
+        return 0;
+    w->position(x, y);
+    return 1;
+}
+
 int fakeDeliverKeyboard(int window, unsigned char key, int x, int y)
 {
     FakeWindow *w = fakeTarget(window);
@@ -491,8 +565,13 @@ void glutDestroyWindow(int window)
     FakeWindow *w = fakeFind(window);
     if (!w)
         return;
+    // freeglut schedules it again and destroys it twice, the second time
+    // freed memory.
+    if (fakeDying(window))
+        fakeFault("glutDestroyWindow of a window being destroyed", window);
     void (*close)(void) = w->close;
     int id = w->id, parent = w->parent, x = w->x, y = w->y, ww = w->w, h = w->h;
+    FakeSettings made = w->made;
     memset(w, 0, sizeof *w);
     w->id = id;
     w->parent = parent;
@@ -500,10 +579,23 @@ void glutDestroyWindow(int window)
     w->y = y;
     w->w = ww;
     w->h = h;
+    w->made = made;
     w->close = close;
     w->dying = 1;
     if (fakeCurrent == window)
         fakeCurrent = 0;
+}
+
+void glutMainLoop(void)
+{
+    fakeLog0("glutMainLoop");
+    fakeEndSession();
+}
+
+void glutExit(void)
+{
+    fakeLog0("glutExit");
+    fakeEndSession();
 }
 
 int glutGet(GLenum query)
@@ -517,11 +609,63 @@ int glutGet(GLenum query)
             return 0;
         return query == GLUT_WINDOW_WIDTH ? w->w : w->h;
     }
+    case GLUT_WINDOW_PARENT: {
+        FakeWindow *w = fakeNeedCurrent("glutGet without a current window");
+        return w ? w->parent : 0;
+    }
     case GLUT_ELAPSED_TIME:
         return (int)fakeClock;
+    case GLUT_INIT_DISPLAY_MODE: return fakeNow_.mode;
+    case GLUT_RENDERING_CONTEXT: return fakeNow_.context;
+    case GLUT_DIRECT_RENDERING: return fakeNow_.direct;
+    case GLUT_INIT_MAJOR_VERSION: return fakeNow_.major;
+    case GLUT_INIT_MINOR_VERSION: return fakeNow_.minor;
+    case GLUT_INIT_FLAGS: return fakeNow_.flags;
+    case GLUT_INIT_PROFILE: return fakeNow_.profile;
     default:
+        fakeFault("glutGet of a query the double does not know", (int)query);
         return 0;
     }
+}
+
+// The settings of the windows made from now on.
+
+void glutInitDisplayMode(unsigned int mode)
+{
+    fakeLog1("glutInitDisplayMode", mode);
+    fakeNow_.mode = (int)mode;
+}
+
+void glutSetOption(GLenum option, int value)
+{
+    fakeLog2("glutSetOption", option, value);
+    switch (option) {
+    case GLUT_RENDERING_CONTEXT: fakeNow_.context = value; break;
+    case GLUT_DIRECT_RENDERING: fakeNow_.direct = value; break;
+    default:
+        fakeFault("glutSetOption of an option the double does not know",
+                  (int)option);
+        break;
+    }
+}
+
+void glutInitContextVersion(int major, int minor)
+{
+    fakeLog2("glutInitContextVersion", major, minor);
+    fakeNow_.major = major;
+    fakeNow_.minor = minor;
+}
+
+void glutInitContextFlags(int flags)
+{
+    fakeLog1("glutInitContextFlags", flags);
+    fakeNow_.flags = flags;
+}
+
+void glutInitContextProfile(int profile)
+{
+    fakeLog1("glutInitContextProfile", profile);
+    fakeNow_.profile = profile;
 }
 
 int glutCreateSubWindow(int window, int x, int y, int width, int height)
@@ -583,6 +727,14 @@ void glutReshapeFunc(void (*callback)(int, int))
     FakeWindow *w = fakeNeedCurrent("glutReshapeFunc without a window");
     if (w)
         w->reshape = callback;
+}
+
+void glutPositionFunc(void (*callback)(int, int))
+{
+    fakeLog0("glutPositionFunc");
+    FakeWindow *w = fakeNeedCurrent("glutPositionFunc without a window");
+    if (w)
+        w->position = callback;
 }
 
 void glutCloseFunc(void (*callback)(void))
@@ -688,10 +840,18 @@ void glutTimerFunc(unsigned int ms, void (*callback)(int), int value)
 // GL and GLU calls go to the current window's context; without one they
 // would go nowhere.
 
+// glEnable and glDisable: the scissor test is the switch the double keeps.
+static void fakeSwitch(const char *name, const char *fault, GLenum cap, int on)
+{
+    fakeLog1(name, cap);
+    FakeGl *gl = fakeNeedGl(fault);
+    if (gl && cap == GL_SCISSOR_TEST)
+        gl->scissor = on;
+}
+
 void glDisable(GLenum cap)
 {
-    fakeLog1("glDisable", cap);
-    fakeNeedCurrent("glDisable without a context");
+    fakeSwitch("glDisable", "glDisable without a context", cap, 0);
 }
 
 void glViewport(GLint x, GLint y, GLsizei width, GLsizei height)
@@ -771,5 +931,114 @@ void glRectf(GLfloat x1, GLfloat y1, GLfloat x2, GLfloat y2)
     fakeLog4("glRectf", x1, y1, x2, y2);
     fakeNeedCurrent("glRectf without a context");
 }
+
+void glEnable(GLenum cap)
+{
+    fakeSwitch("glEnable", "glEnable without a context", cap, 1);
+}
+
+void glScissor(GLint x, GLint y, GLsizei width, GLsizei height)
+{
+    fakeLog4("glScissor", x, y, width, height);
+    fakeNeedCurrent("glScissor without a context");
+    if (width < 0 || height < 0)
+        fakeFault("glScissor: negative size", width < 0 ? width : height);
+}
+
+void glPushAttrib(GLbitfield mask)
+{
+    fakeLog1("glPushAttrib", mask);
+    FakeGl *gl = fakeNeedGl("glPushAttrib without a context");
+    if (!gl)
+        return;
+    if (mask != (GL_SCISSOR_BIT | GL_CURRENT_BIT))
+        fakeFault("glPushAttrib: bits the double does not keep", (int)mask);
+    if (gl->depth == FAKE_ATTRIB_DEPTH) {
+        fakeFault("glPushAttrib: stack overflow", gl->depth);
+        return;
+    }
+    gl->saved[gl->depth].scissor = gl->scissor;
+    gl->saved[gl->depth].rasterValid = gl->rasterValid;
+    gl->saved[gl->depth].rasterX = gl->rasterX;
+    gl->saved[gl->depth].rasterY = gl->rasterY;
+    gl->depth++;
+}
+
+void glPopAttrib(void)
+{
+    fakeLog0("glPopAttrib");
+    FakeGl *gl = fakeNeedGl("glPopAttrib without a context");
+    if (!gl)
+        return;
+    if (gl->depth == 0) {
+        fakeFault("glPopAttrib: stack underflow", 0);
+        return;
+    }
+    gl->depth--;
+    gl->scissor = gl->saved[gl->depth].scissor;
+    gl->rasterValid = gl->saved[gl->depth].rasterValid;
+    gl->rasterX = gl->saved[gl->depth].rasterX;
+    gl->rasterY = gl->saved[gl->depth].rasterY;
+}
+
+void glRasterPos2i(GLint x, GLint y)
+{
+    fakeLog2("glRasterPos2i", x, y);
+    FakeGl *gl = fakeNeedGl("glRasterPos2i without a context");
+    if (!gl)
+        return;
+    const FakeWindow *w = fakeFind(fakeCurrent);
+    gl->rasterValid = x >= 0 && y >= 0 && x < w->w && y < w->h;
+    gl->rasterX = x;
+    gl->rasterY = y;
+}
+
+void glBitmap(GLsizei width, GLsizei height, GLfloat xorig, GLfloat yorig,
+              GLfloat xmove, GLfloat ymove, const GLubyte *bitmap)
+{
+    double args[6] = {(double)width, (double)height, xorig, yorig, xmove, ymove};
+    fakeLogCall("glBitmap", 6, args);
+    FakeGl *gl = fakeNeedGl("glBitmap without a context");
+    if (!gl)
+        return;
+    if ((width || height) && !bitmap)
+        fakeFault("glBitmap: pixels without data", width);
+    if (!gl->rasterValid) {
+        fakeFault("glBitmap from an invalid raster position", width);
+        return;
+    }
+    gl->rasterX += xmove;
+    gl->rasterY += ymove;
+}
+
+int glutBitmapWidth(void *font, int character)
+{
+    fakeLog1("glutBitmapWidth", character);
+    if (font != GLUT_BITMAP_HELVETICA_10)
+        fakeFault("glutBitmapWidth: a font the double does not have", character);
+    return fakeGlyphWidth(character);
+}
+
+void glutBitmapCharacter(void *font, int character)
+{
+    fakeLog1("glutBitmapCharacter", character);
+    FakeGl *gl = fakeNeedGl("glutBitmapCharacter without a context");
+    if (!gl)
+        return;
+    if (font != GLUT_BITMAP_HELVETICA_10)
+        fakeFault("glutBitmapCharacter: a font the double does not have",
+                  character);
+    if (character < 1 || character > 255)
+        fakeFault("glutBitmapCharacter: no such character", character);
+    if (!gl->rasterValid) {
+        fakeFault("glutBitmapCharacter from an invalid raster position",
+                  character);
+        return;
+    }
+    gl->rasterX += fakeGlyphWidth(character);
+}
+
+// GLUT's fonts are addresses of these (the font data stays freeglut's).
+void *glutBitmapHelvetica10 = NULL;
 
 }  // extern "C"

@@ -23,13 +23,31 @@
    names no window only warns, as freeglut does; warnings are counted
    apart.
 
+   Text: each window's context keeps the scissor test's switch, the
+   raster position and the attribute stack (glPushAttrib's scissor and
+   current bits); fakeGl() reads them. A raster position is valid inside
+   the window's pixels, glBitmap moves it on; a bitmap or a character
+   from an invalid one, which GL would drop without a word, and an
+   attribute stack popped empty or pushed past GL's least depth of 16,
+   are faults. The font is a stand-in: glutBitmapWidth gives 3 px for a
+   space and a full stop and 6 px for every other character, and
+   glutBitmapCharacter moves the raster position on by that.
+   The settings GLUT makes windows with (display mode, rendering-context
+   and direct-rendering options, context version, flags and profile)
+   start as freeglut's defaults; the program's calls change them, glutGet
+   reads them back, and every window keeps those it was made with.
+
    Destruction follows freeglut: glutDestroyWindow clears the window's
    callbacks but its close callback at once and schedules it;
    fakeEndLoopIteration() then destroys what is scheduled, children
    first, calling each destroyed window's close callback with that window
-   current and restoring the window current before. fakeCloseWindow() is
-   the window manager closing a window while the program goes on: the
-   same destruction, at once.
+   current and restoring the window current before. glutDestroyWindow of
+   a window scheduled already, or below one, is a fault: freeglut would
+   destroy it twice. fakeCloseWindow() is the window manager closing a
+   window while the program goes on: the same destruction, at once.
+   glutMainLoop (a loop that returns) and glutExit end the session as
+   freeglut does (fakeEndSession): every window destroyed so, timers
+   dropped, settings back to the defaults, new windows numbered from 1.
 
    Plain C-like code without a test framework: a fuzz target can reuse it.
    fakeReset() returns it to its start state. */
@@ -37,13 +55,23 @@
 #ifndef GLUT_DOUBLE_H
 #define GLUT_DOUBLE_H
 
-#include <GL/glut.h>
+#include <GL/freeglut.h>
 
 enum {
     FAKE_MAX_WINDOWS = 1024,  // window ids run 1..FAKE_MAX_WINDOWS
     FAKE_MAX_TIMERS = 256,  // pending timers at once
     FAKE_MAX_ARGS = 6,      // arguments kept per logged call
 };
+
+// What GLUT makes a window with.
+typedef struct {
+    int mode;            // glutInitDisplayMode's bits
+    int context;         // GLUT_CREATE_NEW_CONTEXT or GLUT_USE_CURRENT_CONTEXT
+    int direct;          // GLUT_TRY_DIRECT_CONTEXT and the other two
+    int major, minor;    // glutInitContextVersion
+    int flags;           // glutInitContextFlags
+    int profile;         // glutInitContextProfile
+} FakeSettings;
 
 typedef struct {
     int id;      // GLUT id, 1-based; 0 marks a free slot
@@ -57,13 +85,29 @@ typedef struct {
     void (*passive)(int x, int y);
     void (*entry)(int state);
     void (*reshape)(int width, int height);
+    void (*position)(int x, int y);
     void (*close)(void);
     void (*keyboard)(unsigned char key, int x, int y);
     void (*special)(int key, int x, int y);
     void (*keyboardUp)(unsigned char key, int x, int y);
     void (*specialUp)(int key, int x, int y);
     int dying;   // glutDestroyWindow was called; gone at the loop's end
+    FakeSettings made;  // the settings it was made with
 } FakeWindow;
+
+enum { FAKE_ATTRIB_DEPTH = 16 };  // GL's least attribute stack depth
+
+// The text state of one window's context.
+typedef struct {
+    int scissor;           // GL_SCISSOR_TEST enabled
+    int rasterValid;       // the raster position is valid
+    double rasterX, rasterY;
+    int depth;             // glPushAttrib calls not yet popped
+    struct {
+        int scissor, rasterValid;
+        double rasterX, rasterY;
+    } saved[FAKE_ATTRIB_DEPTH];
+} FakeGl;
 
 typedef struct {
     const char *name;            // function name, e.g. "glColor3f"
@@ -88,6 +132,10 @@ const FakeWindow *fakeWindow(int window);
 int fakeCurrentWindow(void);
 // Makes a window current (0: none) without logging a call.
 void fakeSetCurrentWindow(int window);
+// The text state of the window's context, or null for no window.
+const FakeGl *fakeGl(int window);
+// The settings the next window will be made with.
+FakeSettings fakeSettings(void);
 
 // ---- call log ----
 
@@ -106,6 +154,12 @@ int fakeWasDestroyed(int window);
 int fakeEndLoopIteration(void);
 // The window manager closes window (and so its sub-windows) at once.
 void fakeCloseWindow(int window);
+// GLUT's session ends (and a glutInit may follow): every window destroyed
+// with its close callback, no timer left, the settings freeglut's
+// defaults, the next window numbered 1. Returns the windows destroyed.
+int fakeEndSession(void);
+// Is window, or a window above it, scheduled for destruction?
+int fakeDying(int window);
 
 // ---- faults and warnings ----
 
@@ -132,6 +186,7 @@ int fakeDeliverMotion(int window, int x, int y);
 int fakeDeliverPassive(int window, int x, int y);
 int fakeDeliverEntry(int window, int state);
 int fakeDeliverReshape(int window, int width, int height);
+int fakeDeliverPosition(int window, int x, int y);
 int fakeDeliverKeyboard(int window, unsigned char key, int x, int y);
 int fakeDeliverSpecial(int window, int key, int x, int y);
 int fakeDeliverKeyboardUp(int window, unsigned char key, int x, int y);

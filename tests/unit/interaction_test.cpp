@@ -199,21 +199,24 @@ TEST_P(Sequence, TellsTheClient)
 // Length 480: the knob at 200 covers 180..222 along the axis (converted y
 // 181..223 on a vertical slider); a page is 19.2 px.
 const SequenceCase kSequences[] = {
-    // press on the knob: one update, fraction unchanged, no timer
-    {"PressOnKnob", 200, {press(200)}, {200}, 200, 0, 1, 0},
+    // press on the knob: one update, fraction unchanged, no timer; the
+    // pointer is on the knob, which is lit
+    {"PressOnKnob", 200, {press(200)}, {200}, 200, 1, 1, 0},
     // press on the trough before the knob: one page back, a timer armed
     {"PressBefore", 200, {press(100)}, {180}, 180, 0, 1, 1},
     // ... after it: one page forward
     {"PressAfter", 200, {press(300)}, {219}, 219, 0, 1, 1},
-    // a release tells nothing and redraws nothing
-    {"PressRelease", 200, {press(200), release(200)}, {200}, 200, 0, 1, 0},
-    // ... also without a press before it
-    {"ReleaseAlone", 200, {release(200)}, {}, 200, 0, 0, 0},
-    // a drag tells every motion
+    // a release tells nothing and redraws nothing; the knob stays lit under
+    // the pointer
+    {"PressRelease", 200, {press(200), release(200)}, {200}, 200, 1, 1, 0},
+    // ... also without a press before it, where the pointer it tells lights
+    // the knob: one frame
+    {"ReleaseAlone", 200, {release(200)}, {}, 200, 1, 1, 0},
+    // a drag tells every motion; the knob stays under the pointer, lit
     {"Drag", 200, {press(200), motion(230), motion(250)}, {200, 230, 250},
-     250, 0, 3, 0},
+     250, 1, 3, 0},
     // ... and follows the pointer's travel, not its place
-    {"DragKeepsOffset", 200, {press(190), motion(230)}, {200, 240}, 240, 0, 2, 0},
+    {"DragKeepsOffset", 200, {press(190), motion(230)}, {200, 240}, 240, 1, 2, 0},
     // the release ends the drag
     {"DragEndsOnRelease", 200,
      {press(200), motion(230), release(230), motion(260)}, {200, 230}, 230, 0,
@@ -231,9 +234,9 @@ const SequenceCase kSequences[] = {
      {press(200), press(200, GLUT_MIDDLE_BUTTON),
       release(200, GLUT_MIDDLE_BUTTON), motion(230)},
      {200, 200}, 200, 0, 2, 0},
-    // hover on the knob lights it; until a frame shows it lit, each
-    // motion asks for one
-    {"HoverOnKnob", 200, {passive(200), passive(201)}, {}, 200, 1, 2, 0},
+    // hover on the knob lights it: one frame, however many motions come
+    // before it is drawn
+    {"HoverOnKnob", 200, {passive(200), passive(201)}, {}, 200, 1, 1, 0},
     // ... once shown, no more
     {"HoverOnShownKnob", 200, {passive(200), frame(), passive(201),
                                passive(202)}, {}, 200, 1, 1, 0},
@@ -248,13 +251,17 @@ const SequenceCase kSequences[] = {
     // a lit knob stays lit through its drag
     {"LitThroughDrag", 200, {passive(200), press(200), motion(230)},
      {200, 230}, 230, 1, 3, 0},
-    // the release unlights it without a redraw
-    {"ReleaseUnlights", 200, {passive(200), press(200), release(200)}, {200},
-     200, 0, 2, 0},
-    // the next hover over it lights it again
-    {"HoverRelights", 200,
-     {passive(200), press(200), release(200), passive(200)}, {200}, 200, 1, 3,
+    // a release over the knob leaves it lit, with no frame
+    {"ReleaseOnTheKnob", 200, {passive(200), press(200), release(200)}, {200},
+     200, 1, 2, 0},
+    // ... and the hover after it changes nothing
+    {"HoverAfterRelease", 200,
+     {passive(200), press(200), release(200), passive(200)}, {200}, 200, 1, 2,
      0},
+    // a release beside the knob darkens it: a frame
+    {"ReleaseBesideTheKnob", 200,
+     {passive(200), frame(), press(200), frame(), release(300)}, {200}, 200, 0,
+     3, 0},
     // ... with the frames drawn: the last one drew it lit, no new frame
     {"HoverAfterReleaseStillShownLit", 200,
      {passive(200), frame(), press(200), frame(), release(200), passive(200)},
@@ -269,9 +276,9 @@ const SequenceCase kSequences[] = {
      {200}, 200, 0, 3, 0},
     // the pointer leaving a knob shown lit unlights and redraws
     {"LeaveUnlights", 200, {passive(200), frame(), leave()}, {}, 200, 0, 2, 0},
-    // freeglut reports it twice: still unlit; the frame is not drawn yet
+    // freeglut reports it twice: still unlit, one frame
     {"LeaveTwice", 200, {passive(200), frame(), leave(), leave()}, {}, 200, 0,
-     3, 0},
+     2, 0},
     // ... with the unlit frame between: once
     {"LeaveTwiceAcrossAFrame", 200,
      {passive(200), frame(), leave(), frame(), leave()}, {}, 200, 0, 2, 0},
@@ -284,9 +291,9 @@ const SequenceCase kSequences[] = {
     // ... and does not light a knob the leaving unlit
     {"LeaveThenEnter", 200, {passive(200), frame(), leave(), enter()}, {}, 200,
      0, 2, 0},
-    // leaving does not end a drag
+    // leaving does not end a drag; the motion tells the pointer on the knob
     {"DragOutside", 200, {press(200), leave(), motion(220)}, {200, 220}, 220,
-     0, 2, 0},
+     1, 2, 0},
     // paging back at the start: no move, still told, timer armed
     {"PressBeforeAtStart", 23, {press(1)}, {23}, 23, 0, 1, 1},
     // paging forward at the end
@@ -298,6 +305,18 @@ const SequenceCase kSequences[] = {
     // held 520 ms: the second, 20 ms after the first
     {"HoldSecondRepeat", 200, {press(300), wait(520)}, {219, 238, 257}, 257, 0,
      3, 1},
+    // a repeat that brings the knob under the still pointer lights it
+    // (238 covers 218 to 260) ...
+    {"PagingUnderThePointer", 200, {passive(250), press(250), wait(500)},
+     {219, 238}, 238, 1, 2, 1},
+    // ... the ones that take it on past the pointer darken it (276 covers
+    // 256 to 298)
+    {"PagingPastThePointer", 200, {passive(250), press(250), wait(540)},
+     {219, 238, 257, 276}, 276, 0, 4, 1},
+    // released with the knob under it: still lit, no frame
+    {"ReleaseAfterPagingUnderThePointer", 200,
+     {passive(250), press(250), wait(500), frame(), release(250)}, {219, 238},
+     238, 1, 2, 1},
     // released before the first repeat: no repeat, the chain gone
     {"ReleaseBeforeRepeat", 200, {press(300), wait(100), release(300),
                                   wait(1000)},
@@ -306,8 +325,9 @@ const SequenceCase kSequences[] = {
     {"WheelForward", 200, {press(50, 3)}, {219}, 219, 0, 1, 0},
     // wheel down (4): one page back
     {"WheelBack", 200, {press(350, 4)}, {180}, 180, 0, 1, 0},
-    // the wheel's releases do nothing
-    {"WheelReleases", 200, {release(200, 3), release(200, 4)}, {}, 200, 0, 0, 0},
+    // the wheel's releases move nothing; the pointer they tell lights the
+    // knob
+    {"WheelReleases", 200, {release(200, 3), release(200, 4)}, {}, 200, 1, 1, 0},
     // forward at the end: no move, still told
     {"WheelAtEnd", 454, {press(200, 3)}, {454}, 454, 0, 1, 0},
     // back at the start
@@ -316,30 +336,37 @@ const SequenceCase kSequences[] = {
     {"WheelNotch", 200, {press(200, 3), release(200, 3), press(200, 3),
                          release(200, 3)},
      {219, 238}, 238, 0, 2, 0},
-    // the wheel and its release leave a lit knob lit
-    {"WheelKeepsLit", 200, {passive(200), press(200, 3), release(200, 3)},
-     {219}, 219, 1, 2, 0},
-    // ... and do not light one under the pointer
-    {"WheelKeepsUnlit", 200, {passive(100), press(180, 4), release(180, 4)},
-     {180}, 180, 0, 1, 0},
+    // a notch that leaves the knob under the pointer leaves it lit (219
+    // covers 199 to 241)
+    {"WheelKeepsTheKnobUnderThePointer", 200,
+     {passive(200), press(200, 3), release(200, 3)}, {219}, 219, 1, 2, 0},
+    // ... one that brings the knob under it lights it (180 covers 160 to
+    // 202)
+    {"WheelBringsTheKnobUnderThePointer", 200,
+     {passive(100), press(180, 4), release(180, 4)}, {180}, 180, 1, 1, 0},
+    // ... one that takes the knob from under it darkens it
+    {"WheelTakesTheKnobFromUnderThePointer", 200,
+     {passive(210), frame(), press(210, 4), release(210, 4)}, {180}, 180, 0, 2,
+     0},
     // the drag goes on from the last place it followed (230), not from the
     // wheel's (50)
     {"WheelKeepsDrag", 200,
      {press(200), motion(230), press(50, 3), release(50, 3), motion(240)},
-     {200, 230, 249, 259}, 259, 0, 4, 0},
+     {200, 230, 249, 259}, 259, 1, 4, 0},
     // the paging goes on, forward as pressed
     {"WheelKeepsPaging", 200, {press(300), press(50, 4), release(50, 4),
                                wait(500)},
      {219, 199, 218}, 218, 0, 3, 1},
-    // the sideways wheel (5, 6) is ignored
+    // the sideways wheel (5, 6) moves nothing; the highlight follows the
+    // pointer it tells
     {"SidewaysWheel", 200,
      {passive(200), press(100, 5), release(100, 5), press(300, 6),
       release(300, 6)},
-     {}, 200, 1, 1, 0},
+     {}, 200, 0, 1, 0},
     // ... and ends no drag
     {"SidewaysWheelKeepsDrag", 200,
      {press(200), press(100, 5), release(100, 5), motion(230)}, {200, 230},
-     230, 0, 2, 0},
+     230, 1, 2, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(
@@ -362,15 +389,19 @@ TEST_P(Buttons, AllDoTheSame)
     int b = GetParam();
     make(kHorizontal, 480, 200);
     passive(200);
+    ASSERT_EQ(s->lit, 1) << "the hover must be on the knob";
     press(200, b);
     motion(230);
     release(230, b);
-    EXPECT_EQ(s->lit, 0);
+    EXPECT_EQ(s->lit, 1);  // released on the knob
+    ASSERT_EQ(sideOfKnob(400, 230), 1) << "the press must be on the trough";
     press(400, b);
     fakeAdvance(500);
     release(400, b);
     fakeAdvance(500);
-    expectUpdates({200, 230, 249, 268}, 480, parent);
+    int paged = pagedKnob(230, +1, 480), repeated = pagedKnob(paged, +1, 480);
+    ASSERT_LT(paged, repeated) << "the repeat must have room to step";
+    expectUpdates({200, 230, paged, repeated}, 480, parent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Mouse, Buttons,
@@ -399,7 +430,7 @@ TEST_P(HitZone, IsTheKnobAsDrawn)
     passive(c.p);
     EXPECT_EQ(s->lit, c.side == 0);
     press(c.p);
-    EXPECT_EQ(s->knob, c.side < 0 ? 180 : c.side > 0 ? 219 : 200);
+    EXPECT_EQ(s->knob, c.side ? pagedKnob(200, c.side, 480) : 200);
     EXPECT_EQ(_vexiHit == s, c.side == 0);
     EXPECT_EQ(_vexiMouseDown, c.side);
     EXPECT_EQ(fakePendingTimers(), c.side != 0);
@@ -621,6 +652,127 @@ TEST_F(Pointer, NegativeHeightConvertsYWithTheLaidOutHeight)
                                  call("update", {fractionOf(160, 360)}, parent)}));
 }
 
+// ---- the highlight under a still pointer ----
+
+// The knob is lit exactly while the pointer is over it, also when the
+// program moves the knob or a layout moves the slider under a pointer
+// that does not move. Each change the last frame did not show asks for
+// one frame of the slider.
+class StillPointer : public Rig {
+protected:
+    int parent = 0, window = 0;
+    VEXIslider *s = nullptr;
+    // A horizontal slider 200 x 20 flush with the parent's right edge
+    // (x 300 in 500 wide), at fraction 0: the knob at 23, columns 3 to 45.
+    void SetUp() override
+    {
+        Rig::SetUp();
+        parent = fakeCreateWindow(500, 520);
+        window = vexiHorizontalSlider(parent, -1, 0, 200, 20, 0.0, recordUpdate);
+        s = sliderOf(window);
+        ASSERT_EQ(s->knob, 23);
+    }
+    // A frame as GLUT draws it, then a clean log.
+    void frame()
+    {
+        fakeDeliverDisplay(window);
+        fakeClearCalls();
+    }
+};
+
+TEST_F(StillPointer, FollowsTheKnobTheProgramSets)
+{
+    ASSERT_TRUE(fakeDeliverPassive(window, 100, 10));
+    ASSERT_EQ(s->lit, 0);
+    frame();
+    struct Step {
+        double fraction;
+        int knob;   // 151 x fraction + 23
+        int lit;    // the pointer at 100: on a knob from 78 to 120
+        int frames;
+    } steps[] = {
+        {0.5, 98, 1, 1},    // 98.5: columns 78 to 120, under the pointer
+        {0.6, 113, 1, 1},   // 113.6: still under it, moved
+        {0.6, 113, 1, 0},   // nothing changes
+        {0.9, 158, 0, 1},   // 158.9: off it
+        {0.0, 23, 0, 1},    // moved, still off
+    };
+    for (const Step &st : steps) {
+        SCOPED_TRACE(st.fraction);
+        EXPECT_EQ(vexiSetFraction(window, st.fraction), 1);
+        EXPECT_EQ(s->knob, st.knob);
+        EXPECT_EQ(s->lit, st.lit);
+        EXPECT_EQ(redisplaysOf(window), st.frames);
+        frame();
+    }
+    EXPECT_TRUE(updates.empty());
+}
+
+// The parent narrows by 20 px: the slider moves 20 px left, so the still
+// pointer is 20 px further along it.
+TEST_F(StillPointer, FollowsTheSliderALayoutMoves)
+{
+    ASSERT_TRUE(fakeDeliverPassive(window, 30, 10));  // on the knob
+    ASSERT_EQ(s->lit, 1);
+    frame();
+    reshapeFrom(parent, 480, 520);
+    ASSERT_EQ(fakeWindow(window)->x, 280);
+    EXPECT_EQ(s->lit, 0);  // 50: off the knob, 3 to 45
+    EXPECT_EQ(redisplaysOf(window), 1);
+    frame();
+    reshapeFrom(parent, 500, 520);
+    EXPECT_EQ(s->lit, 1);  // 30 again
+    EXPECT_EQ(redisplaysOf(window), 1);
+    // Moved so far that the pointer is out of its window: dark, and a
+    // move back finds it there again.
+    frame();
+    reshapeFrom(parent, 300, 520);  // x 100: the pointer 230 along
+    EXPECT_EQ(s->lit, 0);
+    frame();
+    reshapeFrom(parent, 500, 520);
+    EXPECT_EQ(s->lit, 1);
+    // Once the pointer has left, no layout lights it.
+    fakeDeliverEntry(window, GLUT_LEFT);
+    reshapeFrom(parent, 480, 520);
+    reshapeFrom(parent, 500, 520);
+    EXPECT_EQ(s->lit, 0);
+}
+
+// A slider 10 px in from both sides: a narrower parent puts the knob at
+// its fraction on a shorter slider, from under the still pointer.
+TEST_F(StillPointer, FollowsTheKnobALayoutPlaces)
+{
+    int wide = vexiHorizontalSlider(parent, 10, 40, -10, 20, 0.5, recordUpdate);
+    VEXIslider *w = sliderOf(wide);
+    ASSERT_EQ(w->knob, 238);  // 431 x 0.5 + 23: columns 218 to 260
+    ASSERT_TRUE(fakeDeliverPassive(wide, 230, 10));
+    ASSERT_EQ(w->lit, 1);
+    reshapeFrom(parent, 300, 520);
+    ASSERT_EQ(w->knob, 138);  // 231 x 0.5 + 23: columns 118 to 160
+    EXPECT_EQ(w->lit, 0);
+    reshapeFrom(parent, 500, 520);
+    EXPECT_EQ(w->lit, 1);
+}
+
+// A drag takes the pointer out of the slider's window across its axis:
+// the knob it no longer points at goes dark, and lights again when the
+// pointer comes back over it.
+TEST_F(StillPointer, ADragOutOfTheWindowDarkensTheKnob)
+{
+    ASSERT_TRUE(fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_DOWN, 30, 10));
+    ASSERT_EQ(s->lit, 1);
+    frame();
+    ASSERT_TRUE(fakeDeliverMotion(window, 40, 25));  // below its bottom row
+    EXPECT_EQ(s->knob, 33);
+    EXPECT_EQ(s->lit, 0);
+    EXPECT_EQ(redisplaysOf(window), 1);
+    frame();
+    ASSERT_TRUE(fakeDeliverMotion(window, 45, 19));  // its bottom row
+    EXPECT_EQ(s->knob, 38);
+    EXPECT_EQ(s->lit, 1);
+    EXPECT_EQ(redisplaysOf(window), 1);
+}
+
 // ---- auto-repeat on the fake clock ----
 
 class Repeat : public Pointer {
@@ -700,16 +852,20 @@ TEST_F(Repeat, ShortTrackEndsAtTheFirstFiring)
     EXPECT_EQ(fakePendingTimers(), 0);
 }
 
-// A release mid-chain: no redraw, no update, lit cleared; the pending
-// firing then ends the chain without a step.
+// A release mid-chain: no redraw, no update; the pending firing then ends
+// the chain without a step.
 TEST_F(Repeat, ReleaseEndsTheChain)
 {
     make(kHorizontal, 480, 200);
     passive(300);
     press(300);
     fakeAdvance(600);
-    ASSERT_EQ(s->knob, 333);
-    s->lit = 1;
+    // The premise: the chain still runs, its next step due, with room to
+    // make it.
+    ASSERT_EQ(updates.size(), 7u) << "steps at 0, 500, 520, ... 600 ms";
+    ASSERT_EQ(fakePendingTimers(), 1);
+    ASSERT_LT(s->knob, 454) << "the knob must not be at the end of travel";
+    int knob = s->knob;
     fakeClearCalls();
     release(300);
     EXPECT_EQ(s->lit, 0);
@@ -718,7 +874,7 @@ TEST_F(Repeat, ReleaseEndsTheChain)
     size_t told = updates.size();
     fakeAdvance(20);
     EXPECT_EQ(updates.size(), told);
-    EXPECT_EQ(s->knob, 333);
+    EXPECT_EQ(s->knob, knob);
     EXPECT_EQ(fakePendingTimers(), 0);
     EXPECT_EQ(redisplaysOf(window), 0);
     EXPECT_EQ(countNamed("glutTimerFunc"), 0);
@@ -734,11 +890,12 @@ TEST_F(Repeat, StepsInTheRightWindows)
     fakeClearCalls();
     fakeAdvance(500);
     ASSERT_EQ(updates.size(), 2u);
+    int repeated = pagedKnob(pagedKnob(200, +1, 480), +1, 480);
     EXPECT_EQ(loggedNamed({"glutPostRedisplay", "glutPostWindowRedisplay",
                            "update", "glutTimerFunc"}),
               (std::vector<Call>{
                   call("glutPostWindowRedisplay", {(double)window}, 0),
-                  call("update", {fractionOf(238, 480)}, parent),
+                  call("update", {fractionOf(repeated, 480)}, parent),
                   call("glutTimerFunc", {20, loggedNamed({"glutTimerFunc"})[0].args[1]},
                        -1)}));
 }
@@ -814,7 +971,7 @@ TEST_F(TwoSliders, APressOnAnotherSliderRetiresTheChain)
     at(b);
     press(100);
     fakeAdvance(10000);
-    EXPECT_EQ(sa->knob, 219);
+    EXPECT_EQ(sa->knob, pagedKnob(200, +1, 480));
     EXPECT_EQ(sb->knob, 23);
     ASSERT_GE(updates.size(), 3u);
     // Nothing at 500 ms, when A's chain would have fired.
@@ -830,13 +987,14 @@ TEST_F(TwoSliders, APressOnAnotherSliderEndsTheDrag)
     at(a);
     press(200);
     motion(210);
+    ASSERT_EQ(_vexiHit, sa) << "the press must be on A's knob";
     at(b);
     press(400);
     at(a);
     motion(250);
     EXPECT_EQ(sa->knob, 210);
-    EXPECT_EQ(sb->knob, 219);
-    expectUpdates({200, 210, 219}, 480, parent);
+    EXPECT_EQ(sb->knob, pagedKnob(200, +1, 480));
+    expectUpdates({200, 210, pagedKnob(200, +1, 480)}, 480, parent);
 }
 
 // ... and ends its paging: the chain stops at its next firing.
@@ -845,11 +1003,16 @@ TEST_F(TwoSliders, APressOnAnotherSliderEndsThePaging)
     at(a);
     press(300);
     fakeAdvance(520);
-    ASSERT_EQ(sa->knob, 257);
+    // The premise: A's chain still runs, with room for its next step.
+    ASSERT_EQ(updates.size(), 3u) << "steps at 0, 500 and 520 ms";
+    ASSERT_EQ(fakePendingTimers(), 1);
+    ASSERT_LT(sa->knob, 454) << "A's knob must not be at the end of travel";
+    int paged = sa->knob;
     at(b);
     press(200);
+    ASSERT_EQ(_vexiHit, sb) << "the press must be on B's knob";
     fakeAdvance(1000);
-    EXPECT_EQ(sa->knob, 257);
+    EXPECT_EQ(sa->knob, paged);
     EXPECT_EQ(sb->knob, 200);
     EXPECT_EQ(fakePendingTimers(), 0);
 }

@@ -2,8 +2,12 @@
 
 #include "rig.h"
 
+#ifdef _WIN32
 #include <fcntl.h>
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <climits>
 #include <cmath>
@@ -217,29 +221,35 @@ TEST_F(Lookup, FailsOnAnEmptyRegistry)
 }
 
 // The line leaves at once also when standard output is a pipe, where the
-// C library buffers whole blocks.
+// C library buffers whole blocks: a byte written to the pipe right after
+// the call arrives behind the whole line.
 TEST_F(Lookup, DiagnosticIsNotLeftInTheBuffer)
 {
     fakeCreateWindow(500, 520);
     int fds[2];
+#ifdef _WIN32
+    ASSERT_EQ(_pipe(fds, 4096, _O_BINARY), 0);
+#else
     ASSERT_EQ(pipe(fds), 0);
-    fcntl(fds[0], F_SETFL, O_NONBLOCK);
+#endif
     fflush(stdout);
     int saved = dup(1);
     dup2(fds[1], 1);
     setvbuf(stdout, NULL, _IOFBF, BUFSIZ);
     _vexiCurrentSlider();
+    ASSERT_EQ(write(fds[1], "#", 1), 1);
     char buffer[128];
-    ssize_t n = read(fds[0], buffer, sizeof buffer);
+    int n = (int)read(fds[0], buffer, sizeof buffer);
     fflush(stdout);
     dup2(saved, 1);
     close(saved);
     setvbuf(stdout, NULL, _IOLBF, BUFSIZ);
     close(fds[1]);
     close(fds[0]);
-    ASSERT_GT(n, 0) << "nothing reached the pipe before a flush";
+    ASSERT_GT(n, 0);
     EXPECT_EQ(std::string(buffer, (size_t)n),
-              "vexi: _vexiCurrentSlider() failed!\n");
+              "vexi: _vexiCurrentSlider() failed!\n#")
+        << "the line was left in the buffer, behind the byte written after it";
 }
 
 // A callback arriving for a window without a slider says so once and then

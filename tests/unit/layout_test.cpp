@@ -4,7 +4,9 @@
 
 #include "rig.h"
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <climits>
 
@@ -14,6 +16,8 @@ VEXIslider **otherUnitRegistry();
 void (*otherUnitDisplay())(void);
 
 namespace {
+
+int keyX = 0;  // x of the last key a test's keyboard callback got
 
 class Layout : public Rig {
 protected:
@@ -169,6 +173,9 @@ TEST_P(CreateCalls, AreMadeInOrderInTheNewSubWindow)
     int other = 0;
     if (c.otherCurrent)
         other = fakeCreateWindow(300, 200);  // current now
+    // The programs' own setting, which is the toolkit's too: the settings
+    // are asked, none is changed (the other settings: settings_test.cpp).
+    glutInitDisplayMode(GLUT_DOUBLE);
     fakeClearCalls();
     int window = c.vertical
         ? vexiVerticalSlider(parent, c.x, c.y, c.width, c.height, 0.25,
@@ -181,26 +188,29 @@ TEST_P(CreateCalls, AreMadeInOrderInTheNewSubWindow)
         // A parent the toolkit does not know yet is tried with a 1 x 1
         // sub-window (GLUT fails that quietly for a dead one), destroyed
         // at once.
-        want = {
+        want = settingsAsked(other);
+        std::vector<Call> tried = {
             call("glutCreateSubWindow", {(double)parent, 0, 0, 1, 1}, other),
             call("glutDestroyWindow", {(double)window - 1}, window - 1),
             call("glutSetWindow", {(double)parent}, 0),
-            call("glutGet", {GLUT_WINDOW_WIDTH}, parent),
-            call("glutGet", {GLUT_WINDOW_HEIGHT}, parent),
-            call("glutCreateSubWindow",
-                 {(double)parent, (double)c.gx, (double)c.gy, w, h}, parent),
         };
-    } else {
-        want = {
-            call("glutGet", {GLUT_WINDOW_WIDTH}, parent),
-            call("glutGet", {GLUT_WINDOW_HEIGHT}, parent),
-            call("glutCreateSubWindow",
-                 {(double)parent, (double)c.gx, (double)c.gy, w, h}, parent),
-        };
+        want.insert(want.end(), tried.begin(), tried.end());
     }
+    std::vector<Call> sized = {
+        call("glutGet", {GLUT_WINDOW_WIDTH}, parent),
+        call("glutGet", {GLUT_WINDOW_HEIGHT}, parent),
+        // the windows above the slider's: a top-level parent
+        call("glutGet", {GLUT_WINDOW_PARENT}, parent),
+    };
+    want.insert(want.end(), sized.begin(), sized.end());
+    std::vector<Call> asked = settingsAsked(parent);
+    want.insert(want.end(), asked.begin(), asked.end());
+    want.push_back(call("glutCreateSubWindow",
+                        {(double)parent, (double)c.gx, (double)c.gy, w, h}, parent));
     std::vector<Call> rest = {
         call("glutDisplayFunc", {}, window),
         call("glutReshapeFunc", {}, window),
+        call("glutPositionFunc", {}, window),
         call("glutMouseFunc", {}, window),
         call("glutMotionFunc", {}, window),
         call("glutPassiveMotionFunc", {}, window),
@@ -225,6 +235,7 @@ TEST_P(CreateCalls, AreMadeInOrderInTheNewSubWindow)
     const FakeWindow *sw = fakeWindow(window);
     EXPECT_EQ(sw->display, _vexiDisplay);
     EXPECT_EQ(sw->reshape, _vexiSubReshape);
+    EXPECT_EQ(sw->position, _vexiSubPosition);
     EXPECT_EQ(sw->mouse, _vexiMouse);
     EXPECT_EQ(sw->motion, _vexiMotion);
     EXPECT_EQ(sw->passive, _vexiPassive);
@@ -555,6 +566,135 @@ TEST_F(Layout, AnyParentSizeSurvives)
         }
 }
 
+// ---- a program that moves or resizes a slider's window ----
+
+// A horizontal slider 10 px in from both sides of the 500 x 520 parent,
+// 480 x 20, at fraction 0.5 (knob 238), with a slider on it flush with its
+// right edge, 20 wide and 5 px short of its bottom: 20 x 15 at (460, 0).
+class ProgramGeometry : public Layout {
+protected:
+    int slider = 0, child = 0;
+    VEXIslider *s = nullptr, *c = nullptr;
+    void SetUp() override
+    {
+        Layout::SetUp();
+        slider = vexiHorizontalSlider(parent, 10, 0, -10, 20, 0.5, recordUpdate);
+        child = vexiHorizontalSlider(slider, -1, 0, 20, -5, 0.0, recordUpdate);
+        s = sliderOf(slider);
+        c = sliderOf(child);
+        ASSERT_EQ(s->knob, 238);
+        ASSERT_EQ(fakeWindow(child)->x, 460);
+    }
+    // The program's own glutReshapeWindow on the slider's window, then
+    // GLUT's reshape callback when the size is applied.
+    void programResizes(int width, int height)
+    {
+        fakeSetCurrentWindow(slider);
+        glutReshapeWindow(width, height);
+        fakeSetCurrentWindow(parent);
+        fakeClearCalls();
+        ASSERT_TRUE(fakeDeliverReshape(slider, width, height));
+    }
+};
+
+// 200 x 30: the slider takes the size its window has, the knob keeps its
+// fraction at the new length, the slider on it follows, the picture is
+// drawn 30 high; a drag runs over the new travel.
+TEST_F(ProgramGeometry, AResizedWindowIsTheSlidersSize)
+{
+    programResizes(200, 30);
+    EXPECT_EQ(s->w, 200);
+    EXPECT_EQ(s->h, 30);
+    EXPECT_EQ(s->length, 200);
+    EXPECT_EQ(s->knob, 98);  // 151 x 0.5 + 23 = 98.5
+    EXPECT_EQ(vexiGetFraction(slider), 0.5);
+    std::vector<Call> want = {
+        // the slider on it: flush right, 30 - 5 high
+        call("glutSetWindow", {(double)child}, slider),
+        call("glutPositionWindow", {180, 0}, child),
+        call("glutReshapeWindow", {20, 25}, child),
+    };
+    for (const std::vector<Call> &part :
+         {pixelSystem(20, 25, child),
+          std::vector<Call>{call("glutSetWindow", {(double)slider}, child)},
+          pixelSystem(200, 30, slider),
+          std::vector<Call>{call("glutPostRedisplay", {}, slider),
+                            call("glutSetWindow", {(double)parent}, slider)}})
+        want.insert(want.end(), part.begin(), part.end());
+    EXPECT_EQ(logged(), want);
+    EXPECT_EQ(fakeCurrentWindow(), parent);
+    EXPECT_TRUE(updates.empty());
+
+    // The knob's face from 78 + 3 to 78 + 43 - 3 along, 3 + 3 to 30 - 6
+    // across: the whole height of the window. The frame's rectangles are
+    // quads of four vertices, the first and third opposite corners.
+    fakeClearCalls();
+    ASSERT_TRUE(fakeDeliverDisplay(slider));
+    std::vector<Call> corners = loggedNamed({"glVertex2f"});
+    bool face = false;
+    for (size_t i = 0; i + 3 < corners.size(); i += 4)
+        face |= corners[i].args == std::vector<double>{81, 6} &&
+                corners[i + 2].args == std::vector<double>{118, 24};
+    EXPECT_TRUE(face) << "no knob face over rows 6 to 23";
+
+    // The travel is the new length's: past the end is fraction 1.
+    ASSERT_TRUE(fakeDeliverMouse(slider, GLUT_LEFT_BUTTON, GLUT_DOWN, 98, 15));
+    ASSERT_TRUE(fakeDeliverMotion(slider, 190, 15));
+    EXPECT_EQ(s->knob, 174);
+    EXPECT_EQ(updates.back().fraction, 1.0);
+    ASSERT_TRUE(fakeDeliverMouse(slider, GLUT_LEFT_BUTTON, GLUT_UP, 190, 15));
+
+    // The parent's next layout puts the declared geometry back, the knob
+    // at the fraction the drag told.
+    reshapeFrom(parent, 500, 520);
+    EXPECT_EQ(fakeWindow(slider)->w, 480);
+    EXPECT_EQ(fakeWindow(slider)->h, 20);
+    EXPECT_EQ(s->knob, 454);
+    EXPECT_EQ(fakeWindow(child)->x, 460);
+    EXPECT_EQ(fakeWindow(child)->h, 15);
+}
+
+// A reshape at the size the layout gave changes nothing but the pixel
+// system and a frame, also when it comes after the program's.
+TEST_F(ProgramGeometry, AReshapeAtTheLayoutsSizeKeepsIt)
+{
+    programResizes(480, 20);
+    std::vector<Call> want = pixelSystem(480, 20, slider);
+    want.push_back(call("glutPostRedisplay", {}, slider));
+    want.push_back(call("glutSetWindow", {(double)parent}, slider));
+    EXPECT_EQ(logged(), want);
+    EXPECT_EQ(s->knob, 238);
+}
+
+// glutPositionWindow of the program: the slider counts from its new place
+// (keys over it, a still pointer) until the next layout puts it back.
+TEST_F(ProgramGeometry, AMovedWindowIsTheSlidersPlace)
+{
+    vexiKeyboardFuncs(parent, [](unsigned char, int x, int) { keyX = x; },
+                      nullptr, nullptr, nullptr);
+    ASSERT_TRUE(fakeDeliverPassive(slider, 240, 10));  // on the knob
+    ASSERT_EQ(s->lit, 1);
+    fakeSetCurrentWindow(slider);
+    glutPositionWindow(50, 100);
+    fakeClearCalls();
+    ASSERT_TRUE(fakeDeliverPosition(slider, 50, 100));
+    EXPECT_EQ(s->x, 50);
+    EXPECT_EQ(s->y, 100);
+    EXPECT_EQ(s->lit, 0);  // the still pointer is 40 px further left on it
+    EXPECT_EQ(fakeCurrentWindow(), parent);
+    ASSERT_TRUE(fakeDeliverKeyboard(slider, 'k', 5, 5));
+    EXPECT_EQ(keyX, 55);
+    reshapeFrom(parent, 500, 520);
+    EXPECT_EQ(fakeWindow(slider)->x, 10);
+    EXPECT_EQ(fakeWindow(slider)->y, 0);
+    EXPECT_EQ(s->lit, 1);
+    // A place the layout gave changes nothing.
+    fakeClearCalls();
+    ASSERT_TRUE(fakeDeliverPosition(slider, 10, 0));
+    EXPECT_EQ(logged(), (std::vector<Call>{
+        call("glutSetWindow", {(double)parent}, slider)}));
+}
+
 // ---- allocation failure ----
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -565,6 +705,7 @@ TEST_F(Layout, AnyParentSizeSurvives)
 #endif
 #endif
 
+#ifndef _WIN32
 // Grows the stack now, while the address space may still grow.
 __attribute__((noinline)) void touchStack()
 {
@@ -594,12 +735,17 @@ void exhaustHeap()
             heapTaken = block;
         }
 }
+#endif
 
 TEST_F(Layout, RecordThatCannotBeAllocatedEndsTheProgram)
 {
 #ifdef VEXI_ASAN
     GTEST_SKIP() << "AddressSanitizer owns the heap";
 #endif
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no limit of the address space to run the "
+                    "heap dry with";
+#else
     // One line on stderr, nothing else, exit status EXIT_FAILURE.
     EXPECT_EXIT(
         {
@@ -607,6 +753,7 @@ TEST_F(Layout, RecordThatCannotBeAllocatedEndsTheProgram)
             vexiHorizontalSlider(parent, 10, 0, -10, 20, 0.0, recordUpdate);
         },
         ::testing::ExitedWithCode(EXIT_FAILURE), "^[^\n]+\n$");
+#endif
 }
 
 // ---- two translation units ----

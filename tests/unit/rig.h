@@ -118,6 +118,19 @@ inline std::vector<Call> pixelSystem(double w, double h, int window)
     };
 }
 
+// What the toolkit asks before it makes a window of its own, with window
+// current: every setting GLUT makes windows with.
+inline std::vector<Call> settingsAsked(int window)
+{
+    std::vector<Call> out;
+    for (double query : {GLUT_INIT_DISPLAY_MODE, GLUT_RENDERING_CONTEXT,
+                         GLUT_DIRECT_RENDERING, GLUT_INIT_MAJOR_VERSION,
+                         GLUT_INIT_MINOR_VERSION, GLUT_INIT_FLAGS,
+                         GLUT_INIT_PROFILE})
+        out.push_back(call("glutGet", {query}, window));
+    return out;
+}
+
 // Redisplays posted for a window: glutPostRedisplay with it current or
 // glutPostWindowRedisplay naming it.
 inline int redisplaysOf(int window)
@@ -191,7 +204,29 @@ inline void recordUpdate(double fraction)
 // the travel); exact, as both are small integers.
 inline double fractionOf(int knob, int length)
 {
-    return (double)(knob - 23) / (double)(length - 49);
+    return (double)(knob - _vexiTrackStart) / (double)(length - _vexiTrackSpare);
+}
+
+// Where p lies against a knob as drawn, knob - 20 to knob + 22 (columns of
+// a horizontal slider, rows of a vertical one): -1 before it, 0 on it, +1
+// after it. For the premises of tests that press or hover at a chosen
+// place.
+inline int sideOfKnob(int p, int knob)
+{
+    if (p < knob - _vexiKnobBefore)
+        return -1;
+    return p < knob - _vexiKnobBefore + _vexiKnobLength ? 0 : 1;
+}
+
+// The knob one page (length / 25 px, a real number) before (side -1) or
+// after (+1) knob, truncated and kept in the travel: for tests whose point
+// is not the page step itself, which state it in numbers.
+inline int pagedKnob(int knob, int side, int length)
+{
+    double step = (double)length / _vexiPagesPerLength;
+    int k = (int)(side < 0 ? knob - step : knob + step);
+    int end = length - _vexiTrackEnd;
+    return k < _vexiTrackStart ? _vexiTrackStart : k > end ? end : k;
 }
 
 // Fresh double, empty registry, no updates; no fault may be left behind,

@@ -1,8 +1,9 @@
 /* toolkit_state.h - the toolkit's process-wide state, returned to its start
    between test cases (or fuzz inputs). The toolkit frees a record when its
-   window is destroyed; records still alive, the index and the keyboard
-   entries are freed here, so leak checkers stay quiet. No test framework,
-   like the double it pairs with. */
+   window is destroyed, and everything at the end of a GLUT session;
+   records still alive, the index, the keyboard entries and the windows
+   going are freed here as at that end, so leak checkers stay quiet. No
+   test framework, like the double it pairs with. */
 
 #ifndef TOOLKIT_STATE_H
 #define TOOLKIT_STATE_H
@@ -15,19 +16,7 @@
 // still queued would reach a freed record.
 inline void toolkitReset(void)
 {
-    while (_vexiSliders) {
-        VEXIslider *next = _vexiSliders->next;
-        free(_vexiSliders);
-        _vexiSliders = next;
-    }
-    free(_vexiIndex);
-    _vexiIndex = NULL;
-    _vexiIndexSize = 0;
-    while (_vexiKeys) {
-        VEXIkeys *next = _vexiKeys->next;
-        free(_vexiKeys);
-        _vexiKeys = next;
-    }
+    _vexiForgetAll();
     _vexiTold = NULL;
     _vexiHit = NULL;
     _vexiMouseDown = 0;

@@ -4,6 +4,7 @@
 
 #include "rig.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -236,8 +237,11 @@ protected:
         ASSERT_TRUE(fakeDeliverMotion(three, k + 10, 10));
         EXPECT_EQ(s->knob, k + 10);
         ASSERT_TRUE(fakeDeliverMouse(three, GLUT_LEFT_BUTTON, GLUT_UP, k + 10, 10));
+        ASSERT_EQ(sideOfKnob(5, s->knob), -1) << "the press must be on the trough";
         ASSERT_TRUE(fakeDeliverMouse(three, GLUT_LEFT_BUTTON, GLUT_DOWN, 5, 10));
+        size_t pressed = updates.size();
         fakeAdvance(540);
+        ASSERT_GT(updates.size(), pressed) << "the held paging must step";
         ASSERT_TRUE(fakeDeliverMouse(three, GLUT_LEFT_BUTTON, GLUT_UP, 5, 10));
         ASSERT_TRUE(fakeDeliverMouse(three, 3, GLUT_DOWN, 5, 10));
         EXPECT_EQ(vexiGetFraction(three), updates.back().fraction);
@@ -298,6 +302,7 @@ TEST_P(Destroy, ForgetsTheSliderAndTheProgramGoesOn)
         break;
     case kHovering:
         ASSERT_TRUE(fakeDeliverPassive(one, k, 10));
+        ASSERT_EQ(s->lit, 1);
         break;
     }
     fakeSetCurrentWindow(b);
@@ -349,9 +354,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Destruction, AnAncestorTakesTheSliderOfASubWindow)
 {
     VEXIslider *s = sliderOf(four);
+    ASSERT_EQ(sideOfKnob(200, s->knob), 1) << "the press must be on the trough";
     ASSERT_TRUE(fakeDeliverMouse(four, GLUT_LEFT_BUTTON, GLUT_DOWN, 200, 10));
     fakeAdvance(500);
     ASSERT_EQ(_vexiPaged, s);
+    ASSERT_EQ(fakePendingTimers(), 1) << "its next repeat must be pending";
+    ASSERT_LT(s->knob, s->length - 26) << "with room to step";
     size_t told = updates.size();
     glutDestroyWindow(a);
     fakeEndLoopIteration();
@@ -360,16 +368,196 @@ TEST_F(Destruction, AnAncestorTakesTheSliderOfASubWindow)
     liveOn({a, c, one, two, four});
 }
 
-// Destroyed before the loop's end, the slider is still there: a layout in
+// Destroyed by GLUT's own glutDestroyWindow, which a file without the
+// header calls, the slider is there until the loop's end: a layout in
 // between is harmless.
 TEST_F(Destruction, ALayoutBeforeTheLoopsEndIsHarmless)
 {
-    glutDestroyWindow(one);
+    (glutDestroyWindow)(one);
+    ASSERT_NE(sliderOf(one), nullptr);
     reshapeFrom(a, 400, 300);
     fakeEndLoopIteration();
     EXPECT_EQ(sliderOf(one), nullptr);
     liveOn({one});
 }
+
+// ---- gone at once ----
+
+// From the moment glutDestroyWindow (the header's vexiDestroyWindow)
+// returns, before GLUT destroys anything at the loop's end: every slider
+// on the window or below it is no slider to any call, receives no event
+// and steps no paging; creation and vexiKeyboardFuncs on those windows
+// refuse them with their line. With slider one paging, its next repeat
+// pending.
+struct GoneCase {
+    const char *name;
+    int which;                 // destroyed: 0 one, 1 a, 2 c, 3 four
+    std::vector<int> sliders;  // gone: 1 one, 2 two, 4 four
+    std::vector<int> windows;  // refused as parents: 0 a, 1 one, 2 c, 3 four
+};
+
+void PrintTo(const GoneCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class GoneAtOnce : public Destruction,
+                   public ::testing::WithParamInterface<GoneCase> {};
+
+TEST_P(GoneAtOnce, NoToolkitCallSeesThemAnyMore)
+{
+    const GoneCase &gc = GetParam();
+    auto id = [&](int n) {
+        return n == 0 ? a : n == 1 ? one : n == 2 ? c : n == 3 ? four : two;
+    };
+    auto sliderId = [&](int n) { return n == 1 ? one : n == 2 ? two : four; };
+    ASSERT_TRUE(fakeDeliverMouse(one, GLUT_LEFT_BUTTON, GLUT_DOWN, 400, 10));
+    fakeAdvance(520);
+    ASSERT_EQ(fakePendingTimers(), 1);
+    ASSERT_EQ(_vexiPaged, sliderOf(one));
+    size_t told = updates.size();
+    fakeSetCurrentWindow(b);
+    glutDestroyWindow(id(gc.which));
+    EXPECT_EQ(fakeCurrentWindow(), b);
+    EXPECT_EQ(countNamed("glutDestroyWindow"), 1);
+    for (int n : gc.sliders) {
+        int w = sliderId(n);
+        SCOPED_TRACE("slider " + std::to_string(w));
+        ASSERT_NE(fakeWindow(w), nullptr) << "GLUT has it until the loop's end";
+        EXPECT_EQ(sliderOf(w), nullptr);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(vexiGetFraction(w), -1.0);
+        EXPECT_EQ(vexiSetFraction(w, 0.5), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  noSliderLine("vexiGetFraction", w) + noSliderLine("vexiSetFraction", w));
+        // Events GLUT still delivers to a window below the destroyed one
+        // are quiet: no line, no update.
+        testing::internal::CaptureStdout();
+        fakeDeliverMouse(w, GLUT_LEFT_BUTTON, GLUT_DOWN, 5, 5);
+        fakeDeliverPassive(w, 5, 5);
+        fakeDeliverDisplay(w);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    }
+    for (int n : gc.windows) {
+        int w = id(n);
+        SCOPED_TRACE("window " + std::to_string(w));
+        fakeSetCurrentWindow(b);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(vexiHorizontalSlider(w, 0, 0, 50, 20, 0.5, recordUpdate), 0);
+        EXPECT_EQ(vexiKeyboardFuncs(w, [](unsigned char, int, int) {}, nullptr,
+                                    nullptr, nullptr),
+                  0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  noWindowLine("vexiHorizontalSlider", w) +
+                      noWindowLine("vexiKeyboardFuncs", w));
+        EXPECT_EQ(fakeCurrentWindow(), b);
+    }
+    // The pending repeat of a slider gone finds no paging: no update,
+    // before or after the loop's end; GLUT destroys each window once.
+    fakeAdvance(1000);
+    bool oneGone = std::count(gc.sliders.begin(), gc.sliders.end(), 1) > 0;
+    if (oneGone) {
+        EXPECT_EQ(updates.size(), told);
+    } else {
+        EXPECT_GT(updates.size(), told) << "slider one pages on";
+    }
+    EXPECT_EQ(fakeTakeWarnings(), 0);
+    fakeEndLoopIteration();
+    for (int n : gc.sliders)
+        EXPECT_TRUE(fakeWasDestroyed(sliderId(n)));
+    liveOn({});
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GoneAtOnce, ::testing::Values(
+    GoneCase{"TheSlider", 1, {1}, {1}},
+    GoneCase{"ItsParent", 0, {1, 2, 4}, {0, 1, 2, 3}},
+    GoneCase{"ASubWindow", 2, {4}, {2, 3}},
+    GoneCase{"ASliderOfTheSubWindow", 3, {4}, {3}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A window going is not destroyed again, nor one below it that the
+// toolkit can see (GLUT would destroy it twice, the second time freed
+// memory: the double counts that as a fault).
+TEST_F(Destruction, AWindowGoingIsNotDestroyedTwice)
+{
+    glutDestroyWindow(a);
+    glutDestroyWindow(a);     // going
+    glutDestroyWindow(one);   // a slider that went with it
+    glutDestroyWindow(c);     // below it: tried, found below a
+    glutDestroyWindow(four);
+    std::vector<Call> destroyed = loggedNamed({"glutDestroyWindow"});
+    ASSERT_EQ(destroyed.size(), 1u);
+    EXPECT_EQ(destroyed[0].args[0], a);
+    fakeEndLoopIteration();
+    EXPECT_TRUE(fakeWasDestroyed(c));
+    liveOn({a, c, one, two, four});
+}
+
+// Keyboard entries go with their windows: a's and c's, registered before
+// a is destroyed; b's stays.
+TEST_F(Destruction, KeyboardEntriesGoWithTheirWindows)
+{
+    for (int w : {a, b, c})
+        ASSERT_EQ(vexiKeyboardFuncs(w, [](unsigned char, int, int) {}, nullptr,
+                                    nullptr, nullptr),
+                  1);
+    ASSERT_NE(_vexiKeysOf(c), nullptr);
+    glutDestroyWindow(a);
+    EXPECT_EQ(_vexiKeysOf(a), nullptr);
+    EXPECT_EQ(_vexiKeysOf(c), nullptr);
+    EXPECT_NE(_vexiKeysOf(b), nullptr);
+    fakeEndLoopIteration();
+    liveOn({a, c, one, two, four});
+}
+
+// ---- the end of GLUT's session ----
+
+// Sliders and keys in a first session; its loop returns (or glutExit
+// ends it), GLUT destroys every window and numbers the next from 1. The
+// toolkit keeps nothing: a slider of the second session on window 1,
+// which registered no keys, ignores keys typed over it.
+class Session : public Rig, public ::testing::WithParamInterface<bool> {};
+
+int firstSessionKeys = 0;
+
+TEST_P(Session, EndsWithACleanToolkit)
+{
+    int window = fakeCreateWindow(500, 520);
+    ASSERT_EQ(window, 1);
+    int sub = fakeCreateSubWindow(window, 0, 100, 300, 200);
+    int slider = vexiHorizontalSlider(window, 10, 0, -10, 20, 0.5, recordUpdate);
+    vexiHorizontalSlider(sub, 10, 0, -10, 20, 0.5, recordUpdate);
+    for (int w : {window, sub})
+        vexiKeyboardFuncs(w, [](unsigned char, int, int) { firstSessionKeys++; },
+                          nullptr, nullptr, nullptr);
+    ASSERT_TRUE(fakeDeliverMouse(slider, GLUT_LEFT_BUTTON, GLUT_DOWN, 400, 10));
+    ASSERT_EQ(_vexiPaged, sliderOf(slider));
+    if (GetParam())
+        glutExit();
+    else
+        glutMainLoop();  // returns: the program asked GLUT to
+    EXPECT_EQ(_vexiSliders, nullptr);
+    EXPECT_EQ(_vexiKeys, nullptr);
+    EXPECT_EQ(_vexiIndex, nullptr);
+    EXPECT_EQ(_vexiGoingCount, 0);
+    EXPECT_EQ(_vexiPaged, nullptr);
+    EXPECT_EQ(_vexiMouseDown, 0);
+
+    firstSessionKeys = 0;
+    int again = fakeCreateWindow(400, 300);
+    ASSERT_EQ(again, 1);
+    int second = vexiHorizontalSlider(again, 10, 0, -10, 20, 0.25, recordUpdate);
+    ASSERT_NE(second, 0);
+    EXPECT_EQ(fakeDeliverKeyboard(second, 'k', 1, 1), 1);
+    EXPECT_EQ(firstSessionKeys, 0);
+    EXPECT_EQ(vexiGetFraction(second), 0.25);
+    EXPECT_EQ(fakeCurrentWindow(), again);
+}
+
+INSTANTIATE_TEST_SUITE_P(GLUT, Session, ::testing::Values(false, true),
+                         [](const auto &info) {
+                             return std::string(info.param ? "GlutExit" : "MainLoopReturns");
+                         });
 
 // ---- destroyed from inside the client's update ----
 
@@ -413,6 +601,8 @@ TEST_P(DestroyInside, EndsEverythingOfThatSlider)
     int k = s->knob;
     endInside = ic.end;
     int target = ic.parent ? b : w;
+    // The premise: 270 lies on the trough after the knob.
+    ASSERT_EQ(sideOfKnob(270, k), 1);
     switch (ic.action) {
     case 0:
         destroyTarget = target;
@@ -512,7 +702,9 @@ TEST_P(CurrentAfter, EveryCallbackIsTheParent)
     EXPECT_EQ(fakeCurrentWindow(), c);
 }
 
-// The knob is at 0.5 x 231 + 23 = 138 (columns 118 to 160).
+// The knob is at 0.5 x 231 + 23 = 138 (columns 118 to 160). Each event
+// that must take a path (a press on the knob, on the trough, a drag at
+// the end) checks that it took it.
 const CurrentCase kCurrents[] = {
     {"Display", [](int s) { fakeDeliverDisplay(s); }},
     {"DisplayAfterResize",
@@ -522,8 +714,16 @@ const CurrentCase kCurrents[] = {
          fakeDeliverDisplay(s);
      }},
     {"OwnReshape", [](int s) { fakeDeliverReshape(s, 280, 20); }},
-    {"PressKnob", [](int s) { fakeDeliverMouse(s, GLUT_LEFT_BUTTON, GLUT_DOWN, 138, 10); }},
-    {"PressTrough", [](int s) { fakeDeliverMouse(s, GLUT_LEFT_BUTTON, GLUT_DOWN, 250, 10); }},
+    {"PressKnob",
+     [](int s) {
+         fakeDeliverMouse(s, GLUT_LEFT_BUTTON, GLUT_DOWN, 138, 10);
+         EXPECT_EQ(_vexiHit, sliderOf(s)) << "the press must be on the knob";
+     }},
+    {"PressTrough",
+     [](int s) {
+         fakeDeliverMouse(s, GLUT_LEFT_BUTTON, GLUT_DOWN, 250, 10);
+         EXPECT_EQ(_vexiMouseDown, 1) << "the press must be on the trough";
+     }},
     {"Release", [](int s) { fakeDeliverMouse(s, GLUT_LEFT_BUTTON, GLUT_UP, 250, 10); }},
     {"WheelUp", [](int s) { fakeDeliverMouse(s, 3, GLUT_DOWN, 250, 10); }},
     {"WheelDownRelease", [](int s) { fakeDeliverMouse(s, 4, GLUT_UP, 250, 10); }},
@@ -532,12 +732,14 @@ const CurrentCase kCurrents[] = {
      [](int s) {
          fakeDeliverMouse(s, GLUT_LEFT_BUTTON, GLUT_DOWN, 138, 10);
          fakeDeliverMotion(s, 150, 10);
+         EXPECT_EQ(sliderOf(s)->knob, 150) << "the knob must follow";
      }},
     {"DragMotionAtTheEnd",
      [](int s) {
          fakeDeliverMouse(s, GLUT_LEFT_BUTTON, GLUT_DOWN, 138, 10);
          fakeDeliverMotion(s, 270, 10);
          fakeDeliverMotion(s, 271, 10);
+         EXPECT_EQ(sliderOf(s)->knob, 280 - 26) << "the knob must be at the end";
      }},
     {"MotionWithoutDrag", [](int s) { fakeDeliverMotion(s, 150, 10); }},
     {"TimerStep",
@@ -545,9 +747,18 @@ const CurrentCase kCurrents[] = {
          fakeDeliverMouse(s, GLUT_LEFT_BUTTON, GLUT_DOWN, 250, 10);
          fakeSetCurrentWindow(0);
          fakeAdvance(500);
+         EXPECT_EQ(updates.size(), 2u) << "the repeat must step";
      }},
-    {"PassiveOnKnob", [](int s) { fakeDeliverPassive(s, 138, 10); }},
-    {"PassiveOffKnob", [](int s) { fakeDeliverPassive(s, 20, 10); }},
+    {"PassiveOnKnob",
+     [](int s) {
+         fakeDeliverPassive(s, 138, 10);
+         EXPECT_EQ(sliderOf(s)->lit, 1) << "the pointer must be on the knob";
+     }},
+    {"PassiveOffKnob",
+     [](int s) {
+         EXPECT_NE(sideOfKnob(20, sliderOf(s)->knob), 0) << "the pointer must be off the knob";
+         fakeDeliverPassive(s, 20, 10);
+     }},
     {"Leave", [](int s) { fakeDeliverEntry(s, GLUT_LEFT); }},
     {"Enter", [](int s) { fakeDeliverEntry(s, GLUT_ENTERED); }},
     {"Key", [](int s) { fakeDeliverKeyboard(s, 'o', 5, 5); }},
@@ -709,7 +920,8 @@ TEST_P(DeadParent, OneLineResultZeroNothingTouched)
         if (!w)
             continue;
         EXPECT_TRUE(!w->display && !w->mouse && !w->motion && !w->passive &&
-                    !w->entry && !w->reshape && !w->close && !w->keyboard &&
+                    !w->entry && !w->reshape && !w->position && !w->close &&
+                    !w->keyboard &&
                     !w->special && !w->keyboardUp && !w->specialUp)
             << "a callback was set on window " << id;
     }
@@ -877,6 +1089,50 @@ TEST_F(Keys, EachWindowItsOwn)
     EXPECT_EQ(keys[1].y, 32);
     EXPECT_EQ(keys[1].window, c);
     EXPECT_EQ(fakeCurrentWindow(), c);
+}
+
+// A slider on another slider: keys over it reach the window that holds
+// the outer slider, with that window current and x, y in its pixels, like
+// keys over the outer slider itself.
+TEST_F(Keys, OverASliderOnASliderReachTheWindowHoldingTheOuterOne)
+{
+    int outer = vexiHorizontalSlider(a, 10, 40, 100, 40, 0.5, recordUpdate);
+    // flush right in the outer one, 30 high: at (80, 0) in it
+    int inner = vexiHorizontalSlider(outer, -1, 0, 20, -10, 0.5, recordUpdate);
+    int innermost = vexiHorizontalSlider(inner, 2, 3, 10, 10, 0.5, recordUpdate);
+    vexiKeyboardFuncs(a, onKey, onSpecial, onKeyUp, onSpecialUp);
+    fakeSetCurrentWindow(other);
+    typeAll(inner);
+    ASSERT_EQ(keys.size(), 4u);
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(keys[i].x, 5 + i + 90) << i;  // 80 + 10
+        EXPECT_EQ(keys[i].y, 7 + i + 40) << i;  // 0 + 40
+        EXPECT_EQ(keys[i].window, a) << i;
+    }
+    EXPECT_EQ(fakeCurrentWindow(), a);
+    keys.clear();
+    fakeDeliverKeyboard(innermost, 'i', 1, 1);
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].x, 1 + 2 + 80 + 10);
+    EXPECT_EQ(keys[0].y, 1 + 3 + 0 + 40);
+    EXPECT_EQ(keys[0].window, a);
+    keys.clear();
+    fakeDeliverKeyboard(outer, 'o', 1, 1);  // the outer one itself
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].x, 11);
+    EXPECT_EQ(keys[0].window, a);
+    EXPECT_TRUE(updates.empty());
+}
+
+// ... and nowhere if that window registered none.
+TEST_F(Keys, OverASliderOnASliderOfAWindowWithoutKeys)
+{
+    int outer = vexiHorizontalSlider(a, 10, 40, 100, 40, 0.5, recordUpdate);
+    int inner = vexiHorizontalSlider(outer, -1, 0, 20, -10, 0.5, recordUpdate);
+    vexiKeyboardFuncs(other, onKey, onSpecial, onKeyUp, onSpecialUp);
+    typeAll(inner);
+    EXPECT_TRUE(keys.empty());
+    EXPECT_EQ(fakeCurrentWindow(), a);
 }
 
 // The client's callback may choose another window; the toolkit leaves
