@@ -3,9 +3,11 @@
 # plot, docs/images/bench-scale.png.
 #
 #   bench/run.sh            the full run, about 40 minutes
-#   bench/run.sh --short    a few hundred motions, two rounds, 1 and 10
-#                           sliders; writes build-bench/bench/PERFORMANCE.md
-#                           and its plot there instead
+#   bench/run.sh --short    a few hundred motions, one round, 1 and 10
+#                           sliders, programs side by side (its figures are
+#                           not the full run's); writes
+#                           build-bench/bench/PERFORMANCE.md and its plot
+#                           there instead
 #   bench/run.sh --compose  writes docs/PERFORMANCE.md again from the last
 #                           run's tables (after editing bench/findings.md)
 #
@@ -35,6 +37,11 @@ scripts/deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXI_WERROR=ON \
     -DVEXI_BUILD_BENCH=ON -DVEXI_BUILD_TESTS=ON -DVEXI_BUILD_DEMOS=ON >/dev/null
 cmake --build "$build" --parallel --target bench-driver
+# The machine may be shared: the load average every 30 s, for the page.
+start=$(date +%s)
+(while :; do cut -d' ' -f1 /proc/loadavg; sleep 30; done) >"$b/load.log" &
+sampler=$!
+trap 'kill $sampler 2>/dev/null' EXIT
 "$b/bench-driver" --floor "$b/bench-floor" --floor-grid "$b/bench-floor-grid" \
     --cube "$build/cube-near-fixed" --grid "$build/box-grid" \
     --imgui-continuous "$b/bench-imgui-continuous" \
@@ -42,6 +49,10 @@ cmake --build "$build" --parallel --target bench-driver
     --sliders "$b/bench-sliders" --subwindows "$b/bench-subwindows" \
     --glcount "$b/libbench_glcount.so" \
     --out "$b/tables.md" --raw "$b/runs.tsv" --plot "$b/scale.dat" "$@"
+kill $sampler
+minutes=$((($(date +%s) - start + 30) / 60))
+load=$(sort -n "$b/load.log" | awk '{ v[NR] = $1 } END {
+    printf "%s to %s, median %s", v[1], v[NR], v[int((NR + 1) / 2)] }')
 # The machine and the versions of this run, for the page.
 {
     echo "- Date: $(date -u '+%Y-%m-%d %H:%M UTC')"
@@ -54,6 +65,8 @@ cmake --build "$build" --parallel --target bench-driver
         tail -n 1)); Xvfb $(version xvfb); Dear ImGui"
     echo "  $(version libimgui-dev); g++ $(version g++); gnuplot $(version gnuplot-nox)"
     echo "- Commit: $commit"
+    echo "- The run took $minutes minutes; the load average (1 minute, read"
+    echo "  every 30 s) went from $load, on $(nproc) CPUs"
 } >"$b/machine.md"
 fi
 mkdir -p "$(dirname "$plot")"

@@ -1098,7 +1098,11 @@ VEXI_API int vexiSetLabel(int slider, const char *text)
 
 // ---- drawing ----
 
-/* The shades, as (red, green); blue equals green in every one. */
+/* The shades, as bytes (red, green); blue equals green in every one. GL
+   takes a byte b as exactly b / 255 and stores it in an 8-bit buffer as
+   b whichever of a rasterizer's paths fills the pixel; a float colour
+   halfway between two bytes (0.5 is 127.5 / 255) may round either way,
+   and llvmpipe's paths differ there. */
 enum {
     _vexiDarkEdge,    // outermost strip of a dark bevel side
     _vexiLightEdge,   // outermost strip of a light bevel side
@@ -1110,23 +1114,23 @@ enum {
                       // it takes the light grip shade)
     _vexiShadeCount
 };
-VEXI_PRIVATE const double _vexiShade[_vexiShadeCount][2] = {
-    {0.275, 0.2},  // dark edge; each strip inward 1/15 lighter
-    {0.875, 0.8},  // light edge; each strip inward 1/15 darker
-    {0.575, 0.5},  // knob face
-    {0.475, 0.3},  // trough face
-    {0.975, 0.9},  // grip, light
-    {0.175, 0.1},  // grip, dark
-    {0.075, 0.0},  // label on the knob
+VEXI_PRIVATE const unsigned char _vexiShade[_vexiShadeCount][2] = {
+    {70, 51},    // dark edge; each strip inward 17 lighter
+    {223, 204},  // light edge; each strip inward 17 darker
+    {147, 128},  // knob face
+    {121, 76},   // trough face
+    {249, 230},  // grip, light
+    {45, 26},    // grip, dark
+    {19, 0},     // label on the knob
 };
-#define VEXI_RAMP (1.0 / 15.0)  // shade step from one bevel strip to the next
-#define VEXI_LIT 0.15           // added to a lit knob's face and dark strips
+#define VEXI_RAMP 17  // shade step from one bevel strip to the next
+#define VEXI_LIT 38   // added to a lit knob's face and dark strips
 
-VEXI_PRIVATE void _vexiColour(int shade, double lift)
+VEXI_PRIVATE void _vexiColour(int shade, int lift)
 {
-    glColor3f(VEXI_CAST(float, _vexiShade[shade][0] + lift),
-              VEXI_CAST(float, _vexiShade[shade][1] + lift),
-              VEXI_CAST(float, _vexiShade[shade][1] + lift));
+    glColor3ub(VEXI_CAST(GLubyte, _vexiShade[shade][0] + lift),
+               VEXI_CAST(GLubyte, _vexiShade[shade][1] + lift),
+               VEXI_CAST(GLubyte, _vexiShade[shade][1] + lift));
 }
 
 VEXI_PRIVATE void _vexiVertex(long long x, long long y)
@@ -1134,63 +1138,81 @@ VEXI_PRIVATE void _vexiVertex(long long x, long long y)
     glVertex2f(VEXI_CAST(float, x), VEXI_CAST(float, y));
 }
 
+/* A filled rectangle over columns x0 to x1 - 1 and rows y0 to y1 - 1
+   (px, bottom-up; corners in either order): four vertices of a GL_QUADS
+   primitive the caller has begun. */
+VEXI_PRIVATE void _vexiQuad(long long x0, long long y0, long long x1,
+                            long long y1)
+{
+    _vexiVertex(x0, y0);
+    _vexiVertex(x1, y0);
+    _vexiVertex(x1, y1);
+    _vexiVertex(x0, y1);
+}
+
+/* The pixels a one-pixel line from (x0, y0) to (x1, y1), along x or
+   along y, would light: its first pixel and each one after it up to, not
+   including, its last (so run backwards, from the one past its last to
+   its first), none if the ends meet; as a rectangle of the caller's
+   GL_QUADS primitive. A software rasterizer fills rectangles of one
+   colour about three times as fast as it draws lines. */
+VEXI_PRIVATE void _vexiStrip(long long x0, long long y0, long long x1,
+                             long long y1)
+{
+    if (x0 == x1 && y0 == y1)
+        return;
+    if (x0 > x1)
+        x0++, x1++;
+    if (y0 > y1)
+        y0++, y1++;
+    _vexiQuad(x0, y0, x0 == x1 ? x0 + 1 : x1, y0 == y1 ? y0 + 1 : y1);
+}
+
 /* Bevelled rectangle over x..x+width, y..y+height (px, bottom-up): three
    one-pixel strips along the bottom and right, three along the left and
    top, then the face unless face is 0. Raised is light top-left and dark
    bottom-right, sunken the reverse. lit lightens the bottom-right strips
-   and the face. Each strip is two segments of one GL_LINES primitive: the
-   same pixels as a line strip (a segment's last pixel is left out either
-   way), in one draw instead of six. */
+   and the face. Rectangles of the caller's GL_QUADS primitive. */
 VEXI_PRIVATE void _vexiEmboss(int raised, int lit, int x, int y, int width,
                               int height, int face)
 {
     long long x0 = x, y0 = y, x1 = x0 + width, y1 = y0 + height;
-    double lift = lit ? VEXI_LIT : 0.0;
-    glBegin(GL_LINES);
+    int lift = lit ? VEXI_LIT : 0;
     for (int i = 0; i < _vexiBevel; i++) {
         if (raised)
             _vexiColour(_vexiDarkEdge, i * VEXI_RAMP + lift);
         else
             _vexiColour(_vexiLightEdge, -(i * VEXI_RAMP + lift));
-        _vexiVertex(x0 + i + 1, y0 + i);
-        _vexiVertex(x1 - i - 1, y0 + i);
-        _vexiVertex(x1 - i - 1, y0 + i);
-        _vexiVertex(x1 - i - 1, y1 - i);
+        _vexiStrip(x0 + i + 1, y0 + i, x1 - i - 1, y0 + i);
+        _vexiStrip(x1 - i - 1, y0 + i, x1 - i - 1, y1 - i);
     }
     for (int i = 0; i < _vexiBevel; i++) {
         if (raised)
             _vexiColour(_vexiLightEdge, -i * VEXI_RAMP);
         else
             _vexiColour(_vexiDarkEdge, i * VEXI_RAMP);
-        _vexiVertex(x0 + i, y0 + i);
-        _vexiVertex(x0 + i, y1 - i - 1);
-        _vexiVertex(x0 + i, y1 - i - 1);
-        _vexiVertex(x1 - i - 1, y1 - i - 1);
+        _vexiStrip(x0 + i, y0 + i, x0 + i, y1 - i - 1);
+        _vexiStrip(x0 + i, y1 - i - 1, x1 - i - 1, y1 - i - 1);
     }
-    glEnd();
     if (!face)
         return;
     _vexiColour(raised ? _vexiRaisedFace : _vexiSunkenFace, lift);
-    glRectf(
-        VEXI_CAST(float, x0 + _vexiBevel), VEXI_CAST(float, y0 + _vexiBevel),
-        VEXI_CAST(float, x1 - _vexiBevel), VEXI_CAST(float, y1 - _vexiBevel));
+    _vexiQuad(x0 + _vexiBevel, y0 + _vexiBevel, x1 - _vexiBevel,
+              y1 - _vexiBevel);
 }
 
 /* Three grip lines across the knob at knob + first, + first + 3,
-   + first + 6; across the slider from 5 to thickness - 5. Vertices of a
-   GL_LINES primitive the caller has begun. */
+   + first + 6; across the slider from 5 to thickness - 5. Strips of the
+   caller's GL_QUADS primitive. */
 VEXI_PRIVATE void _vexiGrip(const VEXIslider *slider, int first, int thickness)
 {
     long long k = slider->knob, t = thickness;
     for (int i = 0; i < 3; i++) {
         long long along = k + first + 3 * i;
-        if (slider->type) {
-            _vexiVertex(_vexiGripInset, along);
-            _vexiVertex(t - _vexiGripInset, along);
-        } else {
-            _vexiVertex(along, _vexiGripInset);
-            _vexiVertex(along, t - _vexiGripInset);
-        }
+        if (slider->type)
+            _vexiStrip(_vexiGripInset, along, t - _vexiGripInset, along);
+        else
+            _vexiStrip(along, _vexiGripInset, along, t - _vexiGripInset);
     }
 }
 
@@ -1299,7 +1321,7 @@ VEXI_PRIVATE void _vexiLabel(const VEXIslider *slider, int thickness)
         glScissor(_vexiBevel, _vexiBevel, _vexiInt(across), _vexiInt(face));
     else
         glScissor(_vexiBevel, _vexiBevel, _vexiInt(face), _vexiInt(across));
-    _vexiColour(_vexiGripLight, 0.0);
+    _vexiColour(_vexiGripLight, 0);
     _vexiLabelGlyphs(slider, font, start, t, 0, 0);
     if (from < to) {
         if (slider->type)
@@ -1308,11 +1330,11 @@ VEXI_PRIVATE void _vexiLabel(const VEXIslider *slider, int thickness)
         else
             glScissor(_vexiInt(from), _vexiBevel, _vexiInt(to - from),
                       _vexiInt(across));
-        _vexiColour(_vexiRaisedFace, slider->lit ? VEXI_LIT : 0.0);
+        _vexiColour(_vexiRaisedFace, slider->lit ? VEXI_LIT : 0);
         for (int side = 0; side < 4; side++)
             _vexiLabelGlyphs(slider, font, start, t, _vexiLabelRim[side][0],
                              _vexiLabelRim[side][1]);
-        _vexiColour(_vexiLabelDark, 0.0);
+        _vexiColour(_vexiLabelDark, 0);
         _vexiLabelGlyphs(slider, font, start, t, 0, 0);
     }
     glPopAttrib();
@@ -1338,34 +1360,32 @@ VEXI_PRIVATE void _vexiDisplay(void)
        Smaller, the face turns inside out over the bevels: draw it. */
     int tiled = slider->length >= 2 * _vexiBevel && thickness >= 2 * _vexiBevel;
     if (tiled)
-        glClearColor(VEXI_CAST(float, _vexiShade[_vexiSunkenFace][0]),
-                     VEXI_CAST(float, _vexiShade[_vexiSunkenFace][1]),
-                     VEXI_CAST(float, _vexiShade[_vexiSunkenFace][1]), 1.0f);
+        glClearColor(_vexiShade[_vexiSunkenFace][0] / 255.0f,
+                     _vexiShade[_vexiSunkenFace][1] / 255.0f,
+                     _vexiShade[_vexiSunkenFace][1] / 255.0f, 1.0f);
     else
         glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 
+    glBegin(GL_QUADS);
     if (slider->type) {
         _vexiEmboss(0, 0, 0, 0, thickness, slider->length, !tiled);
         _vexiEmboss(1, slider->lit, _vexiBevel, knobStart, knobThickness,
                     _vexiKnobLength, 1);
-        glBegin(GL_LINES);
-        _vexiColour(_vexiGripDark, 0.0);
+        _vexiColour(_vexiGripDark, 0);
         _vexiGrip(slider, -2, thickness);
-        _vexiColour(_vexiGripLight, 0.0);
+        _vexiColour(_vexiGripLight, 0);
         _vexiGrip(slider, -3, thickness);
-        glEnd();
     } else {
         _vexiEmboss(0, 0, 0, 0, slider->length, thickness, !tiled);
         _vexiEmboss(1, slider->lit, knobStart, _vexiBevel, _vexiKnobLength,
                     knobThickness, 1);
-        glBegin(GL_LINES);
-        _vexiColour(_vexiGripLight, 0.0);
+        _vexiColour(_vexiGripLight, 0);
         _vexiGrip(slider, -2, thickness);
-        _vexiColour(_vexiGripDark, 0.0);
+        _vexiColour(_vexiGripDark, 0);
         _vexiGrip(slider, -3, thickness);
-        glEnd();
     }
+    glEnd();
     _vexiLabel(slider, thickness);
     glutSwapBuffers();
     slider->drawn_lit = slider->lit;

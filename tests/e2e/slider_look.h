@@ -47,40 +47,36 @@ struct Look {
     }
 };
 
-// The drawing's shades as the X server's 24-bit visual stores them:
-// (red, green, blue), 8 bits a channel. Each is a channel of GL's float
-// colour times 255, rounded half to even (0.3 gives 76, 0.9 gives 230).
+// The drawing's shades, the bytes the toolkit draws with, as the X
+// server's 24-bit visual stores them: (red, green, blue).
 
 // Dark ramp, indexed by strip, outermost first.
 const e2e::Rgb kDark[3] = {
-    {70, 51, 51},    // 0.275, 0.2, 0.2: knob's outermost bottom-and-right
-                     // strip, trough's outermost top-and-left strip
-    {87, 68, 68},    // 0.3417, 0.2667, 0.2667: both middle strips
-    {104, 85, 85},   // 0.4083, 0.3333, 0.3333: both innermost strips
+    {70, 51, 51},    // knob's outermost bottom-and-right strip, trough's
+                     // outermost top-and-left strip
+    {87, 68, 68},    // both middle strips
+    {104, 85, 85},   // both innermost strips
 };
-// The knob's bottom-and-right strips under the pointer, 0.15 lighter.
+// The knob's bottom-and-right strips under the pointer, 38 lighter.
 const e2e::Rgb kDarkLit[3] = {
-    {108, 89, 89},   // 0.425, 0.35, 0.35: outermost strip, lit
-    {125, 106, 106}, // 0.4917, 0.4167, 0.4167: middle strip, lit
-    {142, 123, 123}, // 0.5583, 0.4833, 0.4833: innermost strip, lit
+    {108, 89, 89},   // outermost strip, lit
+    {125, 106, 106}, // middle strip, lit
+    {142, 123, 123}, // innermost strip, lit
 };
 // Light ramp, indexed by strip, outermost first.
 const e2e::Rgb kLight[3] = {
-    {223, 204, 204}, // 0.875, 0.8, 0.8: knob's outermost top-and-left strip
-                     // (lit or not), trough's outermost bottom-and-right strip
-    {206, 187, 187}, // 0.8083, 0.7333, 0.7333: both middle strips
-    {189, 170, 170}, // 0.7417, 0.6667, 0.6667: both innermost strips
+    {223, 204, 204}, // knob's outermost top-and-left strip (lit or not),
+                     // trough's outermost bottom-and-right strip
+    {206, 187, 187}, // both middle strips
+    {189, 170, 170}, // both innermost strips
 };
-const e2e::Rgb kKnobFace = {147, 128, 128};     // 0.575, 0.5, 0.5: knob's face
-const e2e::Rgb kKnobFaceLit = {185, 166, 166};  // 0.725, 0.65, 0.65: lit
-const e2e::Rgb kTroughFace = {121, 76, 76};     // 0.475, 0.3, 0.3: trough's face
-const e2e::Rgb kGripLight = {249, 230, 230};    // 0.975, 0.9, 0.9: light grip
-                                                // lines, lit or not
-const e2e::Rgb kGripDark = {45, 26, 26};        // 0.175, 0.1, 0.1: dark grip
-                                                // lines, lit or not
+const e2e::Rgb kKnobFace = {147, 128, 128};     // knob's face
+const e2e::Rgb kKnobFaceLit = {185, 166, 166};  // lit
+const e2e::Rgb kTroughFace = {121, 76, 76};     // trough's face
+const e2e::Rgb kGripLight = {249, 230, 230};    // light grip lines, lit or not
+const e2e::Rgb kGripDark = {45, 26, 26};        // dark grip lines, lit or not
 const e2e::Rgb kLabelLight = kGripLight;        // a label on the trough
-const e2e::Rgb kLabelDark = {19, 0, 0};         // 0.075, 0, 0: a label on the
-                                                // knob
+const e2e::Rgb kLabelDark = {19, 0, 0};         // a label on the knob
 
 // A horizontal or vertical line with integer ends lights its start pixel
 // and every pixel after it up to, not including, its end pixel.

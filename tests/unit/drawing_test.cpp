@@ -11,31 +11,31 @@
 
 namespace {
 
-// Every shade the toolkit draws is a multiple of 1/120: red n/120, green
-// and blue m/120. They reach GL as floats, so compare to float precision.
+// Every shade the toolkit draws is a byte a channel: red, and green equal
+// to blue. Drawn colours reach GL as those bytes; the clear colour as a
+// float b / 255, so compare to float precision.
 struct Shade {
-    int red;    // n: red is n / 120
-    int other;  // m: green = blue = m / 120
+    int red;    // of 255
+    int other;  // green = blue, of 255
 };
 
 const double kFloatTolerance = 1.0 / (1 << 23);
 
-// Raised bottom-and-right strips, outermost first: 0.275/0.2,
-// 0.3417/0.2667, 0.4083/0.3333; the sunken trough's top-and-left strips.
-const Shade kDark[3] = {{33, 24}, {41, 32}, {49, 40}};
-// Raised bottom-and-right strips while lit, 0.15 lighter: 0.425/0.35,
-// 0.4917/0.4167, 0.5583/0.4833.
-const Shade kDarkLit[3] = {{51, 42}, {59, 50}, {67, 58}};
-// Raised top-and-left strips, lit or not; the trough's bottom-and-right
-// strips: 0.875/0.8, 0.8083/0.7333, 0.7417/0.6667.
-const Shade kLight[3] = {{105, 96}, {97, 88}, {89, 80}};
-const Shade kKnobFace = {69, 60};     // 0.575/0.5
-const Shade kKnobFaceLit = {87, 78};  // 0.725/0.65
-const Shade kTroughFace = {57, 36};   // 0.475/0.3
-const Shade kGripLight = {117, 108};  // 0.975/0.9
-const Shade kGripDark = {21, 12};     // 0.175/0.1
-const Shade kLabelLight = kGripLight; // the label on the trough
-const Shade kLabelDark = {9, 0};      // 0.075/0: the label on the knob
+// Raised bottom-and-right strips, outermost first, each inward 17
+// lighter; the sunken trough's top-and-left strips.
+const Shade kDark[3] = {{70, 51}, {87, 68}, {104, 85}};
+// Raised bottom-and-right strips while lit, 38 lighter.
+const Shade kDarkLit[3] = {{108, 89}, {125, 106}, {142, 123}};
+// Raised top-and-left strips, lit or not, each inward 17 darker; the
+// trough's bottom-and-right strips.
+const Shade kLight[3] = {{223, 204}, {206, 187}, {189, 170}};
+const Shade kKnobFace = {147, 128};
+const Shade kKnobFaceLit = {185, 166};  // 38 lighter
+const Shade kTroughFace = {121, 76};
+const Shade kGripLight = {249, 230};
+const Shade kGripDark = {45, 26};
+const Shade kLabelLight = kGripLight;  // the label on the trough
+const Shade kLabelDark = {19, 0};      // the label on the knob
 
 // ---- the picture the calls make ----
 
@@ -45,14 +45,17 @@ struct Colour {
 };
 
 // One frame as GL makes it in a window of width x height pixels, pixel
-// (x, y) counted from the bottom-left corner, y upward. The toolkit hands
-// GL whole-pixel coordinates under a 3/8-pixel shift, for which these
-// rules hold on every conformant rasterizer: an axis-aligned segment
-// lights its first pixel and each one after it up to, not including, its
-// last; a rectangle fills columns x0 to x1 - 1 and rows y0 to y1 - 1,
-// corners in either order; a later primitive covers an earlier one;
-// everything outside the window is clipped. The frame is what the buffer
-// holds at the first glutSwapBuffers.
+// (x, y) counted from the bottom-left corner, y upward. The toolkit draws
+// with one kind of primitive, the one a software rasterizer fills fastest:
+// axis-aligned rectangles of one colour each, GL_QUADS, their colours
+// given as bytes (which every rasterizer writes back as they are, where a
+// float's rounding may differ between a rasterizer's paths). It hands GL
+// whole-pixel corners under a 3/8-pixel shift, for which these rules hold
+// on every conformant rasterizer: a rectangle fills columns x0 to x1 - 1
+// and rows y0 to y1 - 1, corners in either order; a later one covers an
+// earlier one; everything outside the window is clipped. The frame is
+// what the buffer holds at the first glutSwapBuffers. Any other drawing
+// call is a problem the test reports.
 //
 // Text: a glyph of the double's font (glutBitmapCharacter) is inked as
 // a box from the raster position, its advance less one column wide and
@@ -85,36 +88,31 @@ void paint(Picture *p, long long x, long long y, const Colour &c)
         p->pixels[(size_t)(y * p->width + x)] = c;
 }
 
-void segment(Picture *p, const Vertex &a, const Vertex &b)
+bool sameColour(const Colour &a, const Colour &b)
 {
-    if (a.colour.r != b.colour.r || a.colour.g != b.colour.g ||
-        a.colour.b != b.colour.b) {
-        p->problem = "a segment shaded from one colour to another";
-        return;
-    }
-    if (a.x != b.x && a.y != b.y) {
-        p->problem = "a segment that is not horizontal or vertical";
-        return;
-    }
-    bool across = a.y == b.y;  // along x
-    long long from = across ? a.x : a.y, to = across ? b.x : b.y;
-    // from, then each pixel towards to, to itself left out
-    long long lo = from < to ? from : to + 1, hi = from < to ? to - 1 : from;
-    long long size = across ? p->width : p->height;
-    for (long long i = std::max(lo, 0LL); i <= std::min(hi, size - 1); i++)
-        paint(p, across ? i : a.x, across ? a.y : i, a.colour);
+    return a.r == b.r && a.g == b.g && a.b == b.b;
 }
 
-void fill(Picture *p, long long x0, long long y0, long long x1, long long y1,
-          const Colour &c)
+// Quad a, b, c, d: a and c opposite corners, b and d the other two.
+void quad(Picture *p, const Vertex &a, const Vertex &b, const Vertex &c,
+          const Vertex &d)
 {
-    long long left = std::max(0LL, std::min(x0, x1));
-    long long right = std::min((long long)p->width, std::max(x0, x1));
-    long long bottom = std::max(0LL, std::min(y0, y1));
-    long long top = std::min((long long)p->height, std::max(y0, y1));
-    for (long long y = bottom; y < top; y++)
-        for (long long x = left; x < right; x++)
-            paint(p, x, y, c);
+    if (!sameColour(a.colour, b.colour) || !sameColour(a.colour, c.colour) ||
+        !sameColour(a.colour, d.colour)) {
+        p->problem = "a quad shaded from one colour to another";
+        return;
+    }
+    bool along = b.x == c.x && b.y == a.y && d.x == a.x && d.y == c.y;
+    bool across = b.x == a.x && b.y == c.y && d.x == c.x && d.y == a.y;
+    if (!along && !across) {
+        p->problem = "a quad that is not an axis-aligned rectangle";
+        return;
+    }
+    for (long long y = std::max(0LL, std::min(a.y, c.y));
+         y < std::min((long long)p->height, std::max(a.y, c.y)); y++)
+        for (long long x = std::max(0LL, std::min(a.x, c.x));
+             x < std::min((long long)p->width, std::max(a.x, c.x)); x++)
+            paint(p, x, y, a.colour);
 }
 
 // The picture of the calls logged since the last fakeClearCalls, for the
@@ -131,7 +129,6 @@ Picture pictureOf(int window)
     current.r = current.g = current.b = 1;
     current.drawn = clear.drawn = true;
     bool inside = false;
-    GLenum mode = 0;
     std::vector<Vertex> vertices;
     struct Text {
         bool scissor = false;
@@ -158,12 +155,11 @@ Picture pictureOf(int window)
             if ((GLbitfield)a[0] & GL_COLOR_BUFFER_BIT)
                 for (Colour &pixel : p.pixels)
                     pixel = clear;
-        } else if (c.name == "glColor3f") {
-            current.r = a[0], current.g = a[1], current.b = a[2];
+        } else if (c.name == "glColor3ub") {
+            current.r = a[0] / 255, current.g = a[1] / 255, current.b = a[2] / 255;
         } else if (c.name == "glBegin") {
-            mode = (GLenum)a[0];
-            if (mode != GL_LINES && mode != GL_LINE_STRIP)
-                p.problem = "glBegin(" + std::to_string(mode) + ")";
+            if ((GLenum)a[0] != GL_QUADS)
+                p.problem = "glBegin(" + std::to_string((GLenum)a[0]) + ")";
             inside = true;
             vertices.clear();
         } else if (c.name == "glVertex2f") {
@@ -171,13 +167,11 @@ Picture pictureOf(int window)
                 p.problem = "a vertex outside glBegin and glEnd";
             vertices.push_back({pixelOf(a[0]), pixelOf(a[1]), current});
         } else if (c.name == "glEnd") {
-            size_t step = mode == GL_LINES ? 2 : 1;
-            for (size_t i = 0; i + 1 < vertices.size(); i += step)
-                segment(&p, vertices[i], vertices[i + 1]);
+            if (vertices.size() % 4 != 0)
+                p.problem = "a quad short of its four vertices";
+            for (size_t i = 0; i + 3 < vertices.size() && p.problem.empty(); i += 4)
+                quad(&p, vertices[i], vertices[i + 1], vertices[i + 2], vertices[i + 3]);
             inside = false;
-        } else if (c.name == "glRectf") {
-            fill(&p, pixelOf(a[0]), pixelOf(a[1]), pixelOf(a[2]), pixelOf(a[3]),
-                 current);
         } else if (c.name == "glutSwapBuffers") {
             p.shown = true;
         } else if (c.name == "glEnable" || c.name == "glDisable") {
@@ -213,6 +207,8 @@ Picture pictureOf(int window)
                     for (long long x = text.x; x < text.x + advance - 1; x++)
                         ink(x, y, text.colour);
             text.x += advance;
+        } else if (c.name.compare(0, 2, "gl") == 0 && c.name.compare(0, 4, "glut") != 0) {
+            p.problem = c.name;
         }
     }
     return p;
@@ -230,15 +226,15 @@ std::string describe(const Colour &c)
     if (!c.drawn)
         return "nothing drawn";
     std::ostringstream s;
-    s << c.r * 120 << "/120, " << c.g * 120 << "/120, " << c.b * 120 << "/120";
+    s << c.r * 255 << ", " << c.g * 255 << ", " << c.b * 255;
     return s.str();
 }
 
 bool isShade(const Colour &c, Shade s)
 {
-    return c.drawn && std::fabs(c.r - s.red / 120.0) <= kFloatTolerance &&
-           std::fabs(c.g - s.other / 120.0) <= kFloatTolerance &&
-           std::fabs(c.b - s.other / 120.0) <= kFloatTolerance;
+    return c.drawn && std::fabs(c.r - s.red / 255.0) <= kFloatTolerance &&
+           std::fabs(c.g - s.other / 255.0) <= kFloatTolerance &&
+           std::fabs(c.b - s.other / 255.0) <= kFloatTolerance;
 }
 
 // Displays the window once and checks each spot of its shown frame.
@@ -264,7 +260,7 @@ bool isShade(const Colour &c, Shade s)
         if (!isShade(p.at(s.x, s.y), want))
             wrong << "\n  (" << s.x << ", " << s.y << ") " << s.what << ": "
                   << describe(p.at(s.x, s.y)) << ", wanted " << want.red
-                  << "/120, " << want.other << "/120, " << want.other << "/120";
+                  << ", " << want.other << ", " << want.other;
     }
     if (wrong.str().empty())
         return ::testing::AssertionSuccess();
@@ -399,6 +395,43 @@ const std::vector<Spot> kNarrowedSpots = {
     {14, 98, kGripDark, kGripDark, "first dark grip line, last pixel across"},
 };
 
+// Horizontal, 96 x 8, knob 23: the knob is 2 px thick, so its bevel
+// strips run backwards and its face turns inside out. A strip drawn
+// backwards lights the pixels a line from its first end to its last would:
+// from the one after its last end up to its first.
+const std::vector<Spot> kThinSpots = {
+    {5, 5, kLight[2], kLight[2], "knob's innermost left strip, backwards: top"},
+    {5, 3, kLight[2], kLight[2], "knob's innermost left strip, backwards: bottom"},
+    {4, 4, kLight[1], kLight[1], "knob's middle left strip, backwards: one pixel"},
+    {43, 3, kLight[1], kLight[1], "knob's middle top strip, over its bottom"},
+    {44, 3, kDark[0], kDarkLit[0], "knob's outermost bottom strip, past it"},
+    {45, 4, kDark[0], kDarkLit[0], "knob's outermost right strip, top pixel"},
+    {43, 5, kDark[2], kDarkLit[2], "knob's innermost right strip, backwards"},
+    {43, 4, kLight[0], kLight[0], "knob's outermost top strip over it"},
+    {6, 2, kKnobFace, kKnobFaceLit, "knob's face, inside out, over the trough"},
+    {42, 5, kKnobFace, kKnobFaceLit, "knob's face, inside out, top-right"},
+    {20, 5, kGripDark, kGripDark, "dark grip line, backwards from row 5"},
+    {21, 4, kGripLight, kGripLight, "light grip line, backwards to row 4"},
+    {20, 3, kKnobFace, kKnobFaceLit, "below the grip lines: the face"},
+};
+
+// Vertical, 8 x 480, knob 200: the knob over rows 180 to 222 and 2 px
+// across, its strips across it drawn backwards.
+const std::vector<Spot> kThinVerticalSpots = {
+    {4, 180, kDark[0], kDarkLit[0], "knob's outermost right strip, bottom pixel"},
+    {4, 222, kDark[0], kDarkLit[0], "knob's outermost right strip, top pixel"},
+    {3, 222, kLight[0], kLight[0], "knob's outermost top strip: one pixel"},
+    {5, 181, kDark[1], kDarkLit[1], "knob's middle bottom strip, backwards"},
+    {6, 182, kDark[2], kDarkLit[2], "knob's innermost bottom strip, backwards"},
+    {4, 221, kLight[1], kLight[1], "knob's middle top strip, backwards"},
+    {3, 220, kLight[2], kLight[2], "knob's innermost top strip, backwards"},
+    {2, 183, kKnobFace, kKnobFaceLit, "knob's face, inside out, bottom-left"},
+    {5, 219, kKnobFace, kKnobFaceLit, "knob's face, inside out, top-right"},
+    {5, 198, kGripDark, kGripDark, "dark grip line, backwards from column 5"},
+    {4, 197, kGripLight, kGripLight, "light grip line, backwards to column 4"},
+    {3, 198, kKnobFace, kKnobFaceLit, "left of the grip lines: the face"},
+};
+
 struct DrawCase {
     const char *name;
     int vertical;
@@ -460,7 +493,12 @@ INSTANTIATE_TEST_SUITE_P(Sliders, Draw, ::testing::Values(
     DrawCase{"HorizontalNegativeHeight", 0, 10, 0, 480, -30, 480, 100, 0,
              &kThickSpots},
     DrawCase{"VerticalNegativeWidthLit", 1, 5, 0, -475, 300, 300, 100, 1,
-             &kNarrowedSpots}),
+             &kNarrowedSpots},
+    DrawCase{"HorizontalThin", 0, 10, 0, 96, 8, 96, 23, 0, &kThinSpots},
+    DrawCase{"HorizontalThinLit", 0, 10, 0, 96, 8, 96, 23, 1, &kThinSpots},
+    DrawCase{"VerticalThin", 1, 10, 0, 8, 480, 480, 200, 0, &kThinVerticalSpots},
+    DrawCase{"VerticalThinLit", 1, 10, 0, 8, 480, 480, 200, 1,
+             &kThinVerticalSpots}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The thickness is the one the last layout resolved: after the parent

@@ -902,6 +902,12 @@ void glColor3f(GLfloat red, GLfloat green, GLfloat blue)
     fakeNeedCurrent("glColor3f without a context");
 }
 
+void glColor3ub(GLubyte red, GLubyte green, GLubyte blue)
+{
+    fakeLog3("glColor3ub", red, green, blue);
+    fakeNeedCurrent("glColor3ub without a context");
+}
+
 void glBegin(GLenum mode)
 {
     fakeLog1("glBegin", mode);

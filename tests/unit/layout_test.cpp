@@ -624,12 +624,15 @@ TEST_F(ProgramGeometry, AResizedWindowIsTheSlidersSize)
     EXPECT_TRUE(updates.empty());
 
     // The knob's face from 78 + 3 to 78 + 43 - 3 along, 3 + 3 to 30 - 6
-    // across: the whole height of the window.
+    // across: the whole height of the window. The frame's rectangles are
+    // quads of four vertices, the first and third opposite corners.
     fakeClearCalls();
     ASSERT_TRUE(fakeDeliverDisplay(slider));
+    std::vector<Call> corners = loggedNamed({"glVertex2f"});
     bool face = false;
-    for (const Call &r : loggedNamed({"glRectf"}))
-        face |= r.args == std::vector<double>{81, 6, 118, 24};
+    for (size_t i = 0; i + 3 < corners.size(); i += 4)
+        face |= corners[i].args == std::vector<double>{81, 6} &&
+                corners[i + 2].args == std::vector<double>{118, 24};
     EXPECT_TRUE(face) << "no knob face over rows 6 to 23";
 
     // The travel is the new length's: past the end is fraction 1.
