@@ -41,7 +41,7 @@ cmake --build "$build" --parallel --target bench-driver
 start=$(date +%s)
 (while :; do cut -d' ' -f1 /proc/loadavg; sleep 30; done) >"$b/load.log" &
 sampler=$!
-trap 'kill $sampler 2>/dev/null' EXIT
+trap 'kill $sampler 2>/dev/null || :' EXIT
 "$b/bench-driver" --floor "$b/bench-floor" --floor-grid "$b/bench-floor-grid" \
     --cube "$build/cube-near-fixed" --grid "$build/box-grid" \
     --imgui-continuous "$b/bench-imgui-continuous" \
