@@ -17,7 +17,7 @@
    Every reshape, slider and key event, every destruction and every result
    print one line. */
 
-#include <vexi/vexi.h>
+#include "client.h"
 
 #include <stdio.h>
 
@@ -26,12 +26,6 @@ static int panel = 0;
 static int held = 0;
 static int inPanel = 0;
 static char pending = 0;  // the key whose destruction the idle callback does
-
-static void display(void)
-{
-    glClear(GL_COLOR_BUFFER_BIT);
-    glutSwapBuffers();
-}
 
 static void reshape(int width, int height)
 {
@@ -90,17 +84,14 @@ static void idle(void)
 
 int main(int argc, char **argv)
 {
-    /* Each line goes out whole and at once, into a pipe too: unbuffered,
-       which every C runtime takes alike (Microsoft's reads _IOLBF as full
-       buffering), and each printf is still one write. */
-    setvbuf(stdout, NULL, _IONBF, 0);
+    clientLines();
 
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE);
     glutInitWindowSize(500, 400);
     glutInitWindowPosition(100, 150);
     window = glutCreateWindow(argv[0]);
-    glutDisplayFunc(display);
+    glutDisplayFunc(clientDisplay);
     glutReshapeFunc(reshape);
     glutIdleFunc(idle);
     vexiKeyboardFuncs(window, keyboard, NULL, NULL, NULL);
@@ -108,7 +99,7 @@ int main(int argc, char **argv)
     held = vexiHorizontalSlider(window, 10, 0, -10, 20, 0.0, onHeld);
 
     panel = glutCreateSubWindow(window, 10, 100, 300, 150);
-    glutDisplayFunc(display);
+    glutDisplayFunc(clientDisplay);
     glutReshapeFunc(reshapePanel);
     vexiKeyboardFuncs(panel, keyboard, NULL, NULL, NULL);
     glClearColor(0.7f, 0.7f, 0.7f, 1.0f);

@@ -7,7 +7,7 @@
    the scene changes at every frame, and every 20th frame prints
    "frame(n)". Slider and reshape events print one line each. */
 
-#include <vexi/vexi.h>
+#include "client.h"
 
 #include <stdio.h>
 
@@ -23,23 +23,13 @@ static void display(void)
         printf("We got a \"frame(%d)\" event\n", frames);
 }
 
-static void reshape(int width, int height)
-{
-    printf("We got a \"reshape(%d, %d)\" event\n", width, height);
-    glViewport(0, 0, width, height);
-    vexiReshape(width, height);
-}
-
 static void idle(void) { glutPostRedisplay(); }
 
 static void slider(double value) { printf("We got a \"slider(%f)\" event\n", value); }
 
 int main(int argc, char **argv)
 {
-    /* Each line goes out whole and at once, into a pipe too: unbuffered,
-       which every C runtime takes alike (Microsoft's reads _IOLBF as full
-       buffering), and each printf is still one write. */
-    setvbuf(stdout, NULL, _IONBF, 0);
+    clientLines();
 
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE);
@@ -47,7 +37,7 @@ int main(int argc, char **argv)
     glutInitWindowPosition(100, 150);
     int window = glutCreateWindow(argv[0]);
     glutDisplayFunc(display);
-    glutReshapeFunc(reshape);
+    glutReshapeFunc(clientReshape);
     glutIdleFunc(idle);
     vexiHorizontalSlider(window, 10, 0, -10, 20, 0.5, slider);
 

@@ -7,22 +7,9 @@
    (a character, or GLUT's number of a special key) and the pointer's x, y
    in the window's pixels. Slider and reshape events print one line each. */
 
-#include <vexi/vexi.h>
+#include "client.h"
 
 #include <stdio.h>
-
-static void display(void)
-{
-    glClear(GL_COLOR_BUFFER_BIT);
-    glutSwapBuffers();
-}
-
-static void reshape(int width, int height)
-{
-    printf("We got a \"reshape(%d, %d)\" event\n", width, height);
-    glViewport(0, 0, width, height);
-    vexiReshape(width, height);
-}
 
 static void keyboard(unsigned char key, int x, int y)
 {
@@ -49,18 +36,15 @@ static void side(double value) { printf("We got a \"side(%f)\" event\n", value);
 
 int main(int argc, char **argv)
 {
-    /* Each line goes out whole and at once, into a pipe too: unbuffered,
-       which every C runtime takes alike (Microsoft's reads _IOLBF as full
-       buffering), and each printf is still one write. */
-    setvbuf(stdout, NULL, _IONBF, 0);
+    clientLines();
 
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE);
     glutInitWindowSize(500, 400);
     glutInitWindowPosition(100, 150);
     int window = glutCreateWindow(argv[0]);
-    glutDisplayFunc(display);
-    glutReshapeFunc(reshape);
+    glutDisplayFunc(clientDisplay);
+    glutReshapeFunc(clientReshape);
     vexiKeyboardFuncs(window, keyboard, special, keyboardUp, specialUp);
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
     vexiHorizontalSlider(window, 10, 0, -10, 20, 0.0, top);

@@ -17,7 +17,7 @@
    "labels(off)" or "labels(on)". Every slider event and the reshape
    print one line each. */
 
-#include <vexi/vexi.h>
+#include "client.h"
 
 #include <stdio.h>
 
@@ -28,19 +28,6 @@ static int sliders[6];
 static const char *const names[6] = {"a", "b", "c", "d", "e", "f"};
 static const char *const texts[6] = {plane, plane, plane, "0.5", "abcdefgh", NULL};
 static int labelled = 1;
-
-static void display(void)
-{
-    glClear(GL_COLOR_BUFFER_BIT);
-    glutSwapBuffers();
-}
-
-static void reshape(int width, int height)
-{
-    printf("We got a \"reshape(%d, %d)\" event\n", width, height);
-    glViewport(0, 0, width, height);
-    vexiReshape(width, height);
-}
 
 static void keyboard(unsigned char key, int x, int y)
 {
@@ -82,18 +69,15 @@ static void f(double value) { tell(5, value); }
 
 int main(int argc, char **argv)
 {
-    /* Each line goes out whole and at once, into a pipe too: unbuffered,
-       which every C runtime takes alike (Microsoft's reads _IOLBF as full
-       buffering), and each printf is still one write. */
-    setvbuf(stdout, NULL, _IONBF, 0);
+    clientLines();
 
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE);
     glutInitWindowSize(500, 400);
     glutInitWindowPosition(100, 150);
     int window = glutCreateWindow(argv[0]);
-    glutDisplayFunc(display);
-    glutReshapeFunc(reshape);
+    glutDisplayFunc(clientDisplay);
+    glutReshapeFunc(clientReshape);
     vexiKeyboardFuncs(window, keyboard, special, keyboardUp, specialUp);
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
     sliders[0] = vexiHorizontalSlider(window, 10, 10, 300, 20, 0.0, a);

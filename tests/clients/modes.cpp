@@ -30,7 +30,7 @@
    ("buffers(name, double d, depth n, stencil n, samples n, alpha n)").
    Every reshape of main and every slider event print one line. */
 
-#include <vexi/vexi.h>
+#include "client.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -76,10 +76,7 @@ static void printBuffers(const char *name, int window)
 
 int main(int argc, char **argv)
 {
-    /* Each line goes out whole and at once, into a pipe too: unbuffered,
-       which every C runtime takes alike (Microsoft's reads _IOLBF as full
-       buffering), and each printf is still one write. */
-    setvbuf(stdout, NULL, _IONBF, 0);
+    clientLines();
 
     glutInit(&argc, argv);
     const char *mode = argc > 1 ? argv[1] : "plain";

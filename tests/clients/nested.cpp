@@ -20,18 +20,12 @@
    pixels. Every reshape, slider and key event prints one line naming its
    window or slider. */
 
-#include <vexi/vexi.h>
+#include "client.h"
 
 #include <stdio.h>
 
 static int panel = 0;  // GLUT ids of the two client sub-windows
 static int inner = 0;
-
-static void display(void)
-{
-    glClear(GL_COLOR_BUFFER_BIT);
-    glutSwapBuffers();
-}
 
 static void reshapeMain(int width, int height)
 {
@@ -81,27 +75,24 @@ static void innerRight(double value)
 
 int main(int argc, char **argv)
 {
-    /* Each line goes out whole and at once, into a pipe too: unbuffered,
-       which every C runtime takes alike (Microsoft's reads _IOLBF as full
-       buffering), and each printf is still one write. */
-    setvbuf(stdout, NULL, _IONBF, 0);
+    clientLines();
 
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE);
     glutInitWindowSize(500, 400);
     glutInitWindowPosition(100, 150);
     int window = glutCreateWindow(argv[0]);
-    glutDisplayFunc(display);
+    glutDisplayFunc(clientDisplay);
     glutReshapeFunc(reshapeMain);
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
 
     panel = glutCreateSubWindow(window, 20, 40, 460, 320);
-    glutDisplayFunc(display);
+    glutDisplayFunc(clientDisplay);
     glutReshapeFunc(reshapePanel);
     glClearColor(0.8f, 0.9f, 0.8f, 1.0f);
 
     inner = glutCreateSubWindow(panel, 10, 10, 440, 270);
-    glutDisplayFunc(display);
+    glutDisplayFunc(clientDisplay);
     glutReshapeFunc(reshapeInner);
     vexiKeyboardFuncs(inner, keyboardInner, NULL, NULL, NULL);
     glClearColor(0.8f, 0.8f, 0.9f, 1.0f);

@@ -9,25 +9,12 @@
    Every reshape of main, every slider event and every key print one
    line. */
 
-#include <vexi/vexi.h>
+#include "client.h"
 
 #include <stdio.h>
 
 static int window = 0;  // GLUT ids: main, the slider
 static int slider = 0;
-
-static void display(void)
-{
-    glClear(GL_COLOR_BUFFER_BIT);
-    glutSwapBuffers();
-}
-
-static void reshape(int width, int height)
-{
-    printf("We got a \"reshape(%d, %d)\" event\n", width, height);
-    glViewport(0, 0, width, height);
-    vexiReshape(width, height);
-}
 
 static void moved(double value) { printf("We got a \"slider(%f)\" event\n", value); }
 
@@ -46,18 +33,15 @@ static void keyboard(unsigned char key, int x, int y)
 
 int main(int argc, char **argv)
 {
-    /* Each line goes out whole and at once, into a pipe too: unbuffered,
-       which every C runtime takes alike (Microsoft's reads _IOLBF as full
-       buffering), and each printf is still one write. */
-    setvbuf(stdout, NULL, _IONBF, 0);
+    clientLines();
 
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE);
     glutInitWindowSize(500, 400);
     glutInitWindowPosition(100, 150);
     window = glutCreateWindow(argv[0]);
-    glutDisplayFunc(display);
-    glutReshapeFunc(reshape);
+    glutDisplayFunc(clientDisplay);
+    glutReshapeFunc(clientReshape);
     vexiKeyboardFuncs(window, keyboard, NULL, NULL, NULL);
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
     slider = vexiHorizontalSlider(window, 10, 0, -10, 20, 0.5, moved);

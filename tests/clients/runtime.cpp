@@ -19,19 +19,13 @@
    Every reshape, slider and key event, every creation (with the id the
    toolkit returned) and destruction prints one line. */
 
-#include <vexi/vexi.h>
+#include "client.h"
 
 #include <stdio.h>
 
 static int window = 0;  // GLUT ids: main, panel, added
 static int panel = 0;
 static int added = 0;
-
-static void display(void)
-{
-    glClear(GL_COLOR_BUFFER_BIT);
-    glutSwapBuffers();
-}
 
 static void reshape(int width, int height)
 {
@@ -95,24 +89,21 @@ static void keyboard(unsigned char key, int x, int y)
 
 int main(int argc, char **argv)
 {
-    /* Each line goes out whole and at once, into a pipe too: unbuffered,
-       which every C runtime takes alike (Microsoft's reads _IOLBF as full
-       buffering), and each printf is still one write. */
-    setvbuf(stdout, NULL, _IONBF, 0);
+    clientLines();
 
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE);
     glutInitWindowSize(600, 400);
     glutInitWindowPosition(100, 150);
     window = glutCreateWindow(argv[0]);
-    glutDisplayFunc(display);
+    glutDisplayFunc(clientDisplay);
     glutReshapeFunc(reshape);
     vexiKeyboardFuncs(window, keyboard, NULL, NULL, NULL);
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
     vexiHorizontalSlider(window, 10, 0, -10, 20, 0.5, keep);
 
     panel = glutCreateSubWindow(window, 10, 200, 300, 150);
-    glutDisplayFunc(display);
+    glutDisplayFunc(clientDisplay);
     glutReshapeFunc(reshapePanel);
     vexiKeyboardFuncs(panel, keyboard, NULL, NULL, NULL);
     glClearColor(0.7f, 0.7f, 0.7f, 1.0f);

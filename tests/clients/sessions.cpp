@@ -15,25 +15,12 @@
    loop returns, and a line for every reshape, slider event and key,
    naming the session. */
 
-#include <vexi/vexi.h>
+#include "client.h"
 
 #include <stdio.h>
 #include <string.h>
 
 static int session = 0;
-
-static void display(void)
-{
-    glClear(GL_COLOR_BUFFER_BIT);
-    glutSwapBuffers();
-}
-
-static void reshape(int width, int height)
-{
-    printf("We got a \"reshape(%d, %d)\" event\n", width, height);
-    glViewport(0, 0, width, height);
-    vexiReshape(width, height);
-}
 
 static void moved(double value)
 {
@@ -49,10 +36,7 @@ static void keyboard(unsigned char key, int x, int y)
 
 int main(int argc, char **argv)
 {
-    /* Each line goes out whole and at once, into a pipe too: unbuffered,
-       which every C runtime takes alike (Microsoft's reads _IOLBF as full
-       buffering), and each printf is still one write. */
-    setvbuf(stdout, NULL, _IONBF, 0);
+    clientLines();
 
     for (session = 1; session <= 2; session++) {
         // glutInit takes arguments it knows out of the command line: each
@@ -66,8 +50,8 @@ int main(int argc, char **argv)
         glutInitWindowSize(500, 400);
         glutInitWindowPosition(100, 150);
         int window = glutCreateWindow(argv[0]);
-        glutDisplayFunc(display);
-        glutReshapeFunc(reshape);
+        glutDisplayFunc(clientDisplay);
+        glutReshapeFunc(clientReshape);
         if (session == 1)
             vexiKeyboardFuncs(window, keyboard, NULL, NULL, NULL);
         else

@@ -16,16 +16,10 @@
    Each window lays its sliders out from its own reshape callback. Every
    reshape and slider event prints one line naming its window or slider. */
 
-#include <vexi/vexi.h>
+#include "client.h"
 
 #include <stdio.h>
 #include <string.h>
-
-static void display(void)
-{
-    glClear(GL_COLOR_BUFFER_BIT);
-    glutSwapBuffers();
-}
 
 static void reshapeFirst(int width, int height)
 {
@@ -48,10 +42,7 @@ static void left(double value) { printf("We got a \"left(%f)\" event\n", value);
 
 int main(int argc, char **argv)
 {
-    /* Each line goes out whole and at once, into a pipe too: unbuffered,
-       which every C runtime takes alike (Microsoft's reads _IOLBF as full
-       buffering), and each printf is still one write. */
-    setvbuf(stdout, NULL, _IONBF, 0);
+    clientLines();
 
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE);
@@ -59,7 +50,7 @@ int main(int argc, char **argv)
     glutInitWindowSize(500, 400);
     glutInitWindowPosition(50, 50);
     int first = glutCreateWindow(argv[0]);
-    glutDisplayFunc(display);
+    glutDisplayFunc(clientDisplay);
     glutReshapeFunc(reshapeFirst);
     vexiHorizontalSlider(first, 10, -1, -10, 20, 0.25, bottom);
     vexiVerticalSlider(first, -1, 10, 20, -30, 0.75, right);
@@ -70,7 +61,7 @@ int main(int argc, char **argv)
     glutInitWindowSize(300, 200);
     glutInitWindowPosition(650, 50);
     int second = glutCreateWindow(title);
-    glutDisplayFunc(display);
+    glutDisplayFunc(clientDisplay);
     glutReshapeFunc(reshapeSecond);
     vexiHorizontalSlider(second, 0, 0, -1, 24, 0.5, top);
     vexiVerticalSlider(second, 0, -1, 16, 150, 0.2, left);

@@ -12,7 +12,7 @@
 
    Every reshape and slider event prints one line on standard output. */
 
-#include <vexi/vexi.h>
+#include "client.h"
 
 #include <stdio.h>
 
@@ -55,10 +55,7 @@ static void vertical(double value)
 
 int main(int argc, char **argv)
 {
-    /* Each line goes out whole and at once, into a pipe too: unbuffered,
-       which every C runtime takes alike (Microsoft's reads _IOLBF as full
-       buffering), and each printf is still one write. */
-    setvbuf(stdout, NULL, _IONBF, 0);
+    clientLines();
 
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE);
