@@ -9,7 +9,8 @@
 
    Using it. C (C99 or later) and C++ before C++17: exactly one file of
    the program defines VEXI_IMPLEMENTATION before the include, a one-file
-   program too; every other file includes it plainly and sees the
+   program too, in its source (never in the CFLAGS of a program of
+   several files); every other file includes it plainly and sees the
    declarations. The macro in no file, or in two, fails to link, naming
    the toolkit's functions. C++17 and later: include it from any number
    of files, nothing to define (the macro is accepted and changes
