@@ -57,6 +57,16 @@ install(FILES
 
 # The prefix is found from the file's own place (${pcfiledir}), so the same
 # vexi.pc serves `cmake --install --prefix ...` and the Debian package.
+# GLUT, GLU and GL come through their own pkg-config files on Linux; on
+# Windows freeglut installs freeglut.pc (MSYS2, vcpkg, its own build) and
+# GLU and GL are Windows' own libraries, which have none.
+if(WIN32)
+  set(VEXI_PC_REQUIRES freeglut)
+  set(VEXI_PC_LIBS "Libs: -lglu32 -lopengl32\n")
+else()
+  set(VEXI_PC_REQUIRES "glut glu gl")
+  set(VEXI_PC_LIBS "")
+endif()
 file(RELATIVE_PATH VEXI_PC_TO_PREFIX
   "/prefix/${VEXI_INSTALL_PKGCONFIGDIR}" "/prefix")
 string(REGEX REPLACE "/$" "" VEXI_PC_TO_PREFIX "${VEXI_PC_TO_PREFIX}")
@@ -88,15 +98,18 @@ set(VEXI_MAN3
   vexi.3 vexiHorizontalSlider.3 vexiVerticalSlider.3 vexiReshape.3
   vexiSetFraction.3 vexiGetFraction.3 vexiKeyboardFuncs.3 vexiSliderKeys.3
   vexiSetLabel.3 vexiDestroyWindow.3 vexiMainLoop.3 vexiExit.3)
-# The pages with text of their own, as man<section>/<page>: the manuals
-# the Windows package holds as text (VexiWindowsPackage.cmake).
+# Every page as man<section>/<page>|<the page whose text it shows>: its
+# own, or the one its `.so` sources. The Windows package holds each as a
+# text file of its own name (VexiWindowsPackage.cmake).
 set(VEXI_MAN_TEXT "")
 foreach(section 1 3)
   foreach(page ${VEXI_MAN${section}})
     file(STRINGS ${PROJECT_SOURCE_DIR}/docs/man/man${section}/${page} first
       LIMIT_COUNT 1)
-    if(NOT first MATCHES "^\\.so ")
-      list(APPEND VEXI_MAN_TEXT man${section}/${page})
+    if(first MATCHES "^\\.so (.+)$")
+      list(APPEND VEXI_MAN_TEXT "man${section}/${page}|${CMAKE_MATCH_1}")
+    else()
+      list(APPEND VEXI_MAN_TEXT "man${section}/${page}|man${section}/${page}")
     endif()
   endforeach()
 endforeach()

@@ -1,10 +1,11 @@
-# The Windows build, with MinGW (cross from Linux with
-# cmake/mingw-w64-x86_64.cmake, or MSYS2's) or with MSVC.
+# The Windows build, 64-bit or 32-bit, with MinGW (cross from Linux with
+# cmake/mingw-w64-x86_64.cmake or cmake/mingw-w64-i686.cmake, or MSYS2's)
+# or with MSVC.
 # - GLUT is freeglut, found by vexiWindowsGlut.cmake as GLUT::GLUT. When
 #   cross-building on Debian (VEXI_FREEGLUT_FROM_DEBIAN), freeglut's Win32
-#   backend comes from Debian's source package, built by
-#   scripts/freeglut-windows.sh into <build>/freeglut at the first
-#   configuration of the build folder and found there ever after.
+#   backend comes from Debian's source package, built for the build's
+#   Windows by scripts/freeglut-windows.sh into <build>/freeglut at the
+#   first configuration of the build folder and found there ever after.
 # - The programs link freeglut statically (VEXI_FREEGLUT_STATIC) and, with
 #   MinGW, its C and C++ runtimes too: each runs with no DLL beside it,
 #   from the build folder, from the ZIP package and under Wine.
@@ -21,8 +22,14 @@ unset(vexi_from_debian)
 
 if(VEXI_FREEGLUT_FROM_DEBIAN)
   set(vexi_freeglut ${PROJECT_BINARY_DIR}/freeglut)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(vexi_arch i686)
+  else()
+    set(vexi_arch x86_64)
+  endif()
   execute_process(
     COMMAND sh ${PROJECT_SOURCE_DIR}/scripts/freeglut-windows.sh ${vexi_freeglut}
+            ${vexi_arch}
     RESULT_VARIABLE vexi_result)
   if(vexi_result)
     message(FATAL_ERROR "freeglut for Windows could not be built (see above)")
@@ -32,6 +39,7 @@ if(VEXI_FREEGLUT_FROM_DEBIAN)
   set(VEXI_FREEGLUT_LICENSE ${vexi_freeglut}/prefix/share/doc/freeglut/COPYING
     CACHE FILEPATH "freeglut's licence, for the ZIP package" FORCE)
   unset(vexi_freeglut)
+  unset(vexi_arch)
   unset(vexi_result)
 endif()
 

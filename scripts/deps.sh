@@ -18,11 +18,14 @@ tests="libgtest-dev clang libclang-rt-14-dev valgrind python3 dpkg-dev file
 groff-base lintian clang-format-14"
 # The benchmark: its peer and its plot (the font is the tools').
 bench="libimgui-dev gnuplot-nox"
-# The Windows build and its tests: mingw-w64's cross compilers of the
-# POSIX thread model (GoogleTest needs std::mutex), GoogleTest's source for
-# the Windows unit tests, Wine to run them, the Composite extension's
-# library to read the sliders Wine keeps off the screen.
-windows="g++-mingw-w64-x86-64-posix googletest wine wine64 libxcomposite-dev"
+# The Windows build and its tests: mingw-w64's cross compilers for 64-bit
+# and 32-bit Windows, of the POSIX thread model (GoogleTest needs
+# std::mutex), GoogleTest's source for the Windows unit tests, Wine to run
+# them (64-bit: its 32-bit part, wine32, needs dpkg's i386 architecture),
+# the Composite extension's library to read the sliders Wine keeps off the
+# screen.
+windows="g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest wine wine64
+libxcomposite-dev"
 packages="$build $x $tools $tests $bench $windows"
 
 missing=""

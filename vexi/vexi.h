@@ -9,7 +9,8 @@
 
    Using it. C (C99 or later) and C++ before C++17: exactly one file of
    the program defines VEXI_IMPLEMENTATION before the include, a one-file
-   program too; every other file includes it plainly and sees the
+   program too, in its source (never in the CFLAGS of a program of
+   several files); every other file includes it plainly and sees the
    declarations. The macro in no file, or in two, fails to link, naming
    the toolkit's functions. C++17 and later: include it from any number
    of files, nothing to define (the macro is accepted and changes
@@ -60,7 +61,10 @@
      one #error saying so.
    - Windows destroyed, and GLUT's session ended, in a file without the
      header (GLUT's own glutDestroyWindow, glutMainLoop, glutExit) leave
-     the toolkit to learn of it when GLUT destroys the windows.
+     the toolkit to learn of it when GLUT destroys the windows. Such a
+     file calls vexiDestroyWindow, vexiMainLoop and vexiExit by name
+     instead, declared extern "C" in C++; with Microsoft's compiler in
+     C++17, only where a file with the header calls them too.
    - Each slider is a GLUT sub-window with its own GL context: about as
      much memory and start-up time as any sub-window. It is made with the
      toolkit's own settings (double-buffered RGBA, a context of its own)
@@ -285,13 +289,24 @@ struct VEXIslider {
 
 /* Every definition is inline in C++17, so any number of files share one
    registry. Elsewhere the public functions are ordinary external
-   definitions in the one implementation file and the rest is file-local. */
+   definitions in the one implementation file and the rest is file-local.
+   VEXI_BY_NAME marks the functions a file without the header may call by
+   name (vexiDestroyWindow, vexiMainLoop, vexiExit). An inline function is
+   compiled only where a file uses it, so in C++17 GCC and clang are told
+   to compile those in every file that includes the header; the linker
+   keeps one. Microsoft's compiler has no such attribute. */
 #if defined(__cplusplus) && __cplusplus >= 201703L
 #define VEXI_API inline
 #define VEXI_PRIVATE inline
+#if defined(__GNUC__) || defined(__clang__)
+#define VEXI_BY_NAME __attribute__((used)) inline
+#else
+#define VEXI_BY_NAME inline
+#endif
 #else
 #define VEXI_API
 #define VEXI_PRIVATE static
+#define VEXI_BY_NAME
 #endif
 
 #ifdef __cplusplus
@@ -1973,7 +1988,7 @@ VEXI_PRIVATE int _vexiWalkGoing(int from)
     return 0;
 }
 
-VEXI_API void vexiDestroyWindow(int window)
+VEXI_BY_NAME void vexiDestroyWindow(int window)
 {
     int entry = glutGetWindow();
     // No window, one gone, or one going already (GLUT would do nothing,
@@ -2031,13 +2046,13 @@ VEXI_PRIVATE void _vexiForgetAll(void)
     _vexiMouseDown = 0;
 }
 
-VEXI_API void vexiMainLoop(void)
+VEXI_BY_NAME void vexiMainLoop(void)
 {
     (glutMainLoop)();
     _vexiForgetAll();
 }
 
-VEXI_API void vexiExit(void)
+VEXI_BY_NAME void vexiExit(void)
 {
     (glutExit)();
     _vexiForgetAll();
@@ -2052,6 +2067,7 @@ VEXI_API void vexiExit(void)
 #undef VEXI_CAST
 #undef VEXI_API
 #undef VEXI_PRIVATE
+#undef VEXI_BY_NAME
 
 #endif  // implementation
 

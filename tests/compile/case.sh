@@ -4,7 +4,12 @@
 #                 VEXI_IMPLEMENTATION;
 #   macro-in-one  window.c + sliders.c, VEXI_IMPLEMENTATION in sliders.c;
 #   macro-in-none the same with the macro in neither file;
-#   macro-in-two  the same with the macro in both.
+#   macro-in-two  the same with the macro in both;
+#   by-name       the by-name test client (tests/clients): a file without
+#                 the header that destroys windows and ends GLUT's session
+#                 by the toolkit's calls by name and GLUT's own, and one
+#                 with the header and its implementation that calls none
+#                 of those.
 # The two-file cases compile each file on its own, which must succeed,
 # then link. EXPECT says how the link must end: "links", or "fails" with
 # the linker naming the toolkit's own functions as undefined (no macro)
@@ -47,23 +52,28 @@ compile() {
         fail "$source does not compile as $standard with $compiler $*"
 }
 
+first=window.c second=sliders.c
 case $case in
 header)
     compile header.c plain.o
     compile header.c implementation.o -DVEXI_IMPLEMENTATION
     exit 0
     ;;
-macro-in-one) window="" sliders=-DVEXI_IMPLEMENTATION ;;
-macro-in-none) window="" sliders="" ;;
-macro-in-two) window=-DVEXI_IMPLEMENTATION sliders=-DVEXI_IMPLEMENTATION ;;
+by-name)
+    first=../clients/by-name.c first_macro=""
+    second=../clients/by-name-sliders.c second_macro=""
+    ;;
+macro-in-one) first_macro="" second_macro=-DVEXI_IMPLEMENTATION ;;
+macro-in-none) first_macro="" second_macro="" ;;
+macro-in-two) first_macro=-DVEXI_IMPLEMENTATION second_macro=-DVEXI_IMPLEMENTATION ;;
 *) fail "unknown case $case" ;;
 esac
 
-compile window.c window.o $window
-compile sliders.c sliders.o $sliders
-echo "$compiler -o program window.o sliders.o $gllibs"
+compile "$first" first.o $first_macro
+compile "$second" second.o $second_macro
+echo "$compiler -o program first.o second.o $gllibs"
 # shellcheck disable=SC2086
-if "$compiler" -o "$work/program" "$work/window.o" "$work/sliders.o" $gllibs \
+if "$compiler" -o "$work/program" "$work/first.o" "$work/second.o" $gllibs \
     >"$work/link.log" 2>&1; then
     linked=yes
 else

@@ -195,9 +195,10 @@ FUZZ_OPTIONS = ["-max_len=4096", "-timeout=10", "-rss_limit_mb=2048"]
 
 def definition(header, function):
     """The span of function's definition in header: from its first line
-    (VEXI_API or VEXI_PRIVATE at the start of a line) to its closing brace
-    at the start of a line. None if there is not exactly one."""
-    start = re.compile(r"^VEXI_(?:API|PRIVATE) [^;{}]*\b%s\([^;{}]*\)\n\{\n"
+    (VEXI_API, VEXI_PRIVATE or VEXI_BY_NAME at the start of a line) to its
+    closing brace at the start of a line. None if there is not exactly
+    one."""
+    start = re.compile(r"^VEXI_(?:API|PRIVATE|BY_NAME) [^;{}]*\b%s\([^;{}]*\)\n\{\n"
                        % re.escape(function), re.M)
     found = list(start.finditer(header))
     if len(found) != 1:
