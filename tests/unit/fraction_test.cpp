@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Fractions, AtRest, ::testing::Values(
     // one that moves tells the knob's
     RestCase{"TroughPressThatMoves", 0.5, 0,
              [](int w, int) { fakeDeliverMouse(w, GLUT_LEFT_BUTTON, GLUT_DOWN, 400, 10); },
-             fractionOf(257, 480)},  // 238 + 19.2
+             fractionOf(pagedKnob(model::knobAt(0.5, 480), +1, 480), 480)},
     // a slider with no travel tells 0
     RestCase{"NoTravel", 0.7, 60, pressKnob, 0.0}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -333,14 +333,13 @@ TEST_F(Knob, SetDuringADragGoesOnFromTheNewPlace)
     EXPECT_EQ(updates[3].fraction, fractionOf(228, 480));
 }
 
-// Set during a held paging: the paging goes on stepping, a page (19.2 px)
-// at a time, from the new place.
+// Set during a held paging: the paging goes on stepping, a page at a time,
+// from the new place. The knobs come from the model.
 struct PagingCase {
     const char *name;
     int press;       // where the trough is held; the knob starts at 200
-    double set;      // set at 510 ms, after the first repeat
-    int set_knob;
-    std::vector<int> after;  // knobs told by the repeats that follow
+    double set;      // set after the first repeat
+    int steps;       // repeats watched after it
 };
 
 void PrintTo(const PagingCase &c, std::ostream *os)
@@ -354,31 +353,34 @@ TEST_P(SetWhilePaging, GoesOnSteppingFromTheNewPlace)
 {
     const PagingCase &c = GetParam();
     s->knob = 200;
+    int side = model::knobSide(c.press, 200);
+    ASSERT_NE(side, 0) << "the press must be on the trough";
     ASSERT_TRUE(fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_DOWN, c.press, 10));
-    fakeAdvance(510);
+    fakeAdvance(model::repeatStepAt(1) + model::kRepeatInterval / 2);
     ASSERT_EQ(updates.size(), 2u);
     vexiSetFraction(window, c.set);
-    ASSERT_EQ(s->knob, c.set_knob);
+    int set = model::knobAt(c.set, 480);
+    ASSERT_EQ(s->knob, set);
     ASSERT_EQ(updates.size(), 2u);
-    fakeAdvance(20 * (unsigned)c.after.size());
+    std::vector<int> after = model::pagesToEnd(set, side, 480);
+    ASSERT_GE(after.size(), (size_t)c.steps) << "the chain must have room";
+    after.resize(c.steps);
+    fakeAdvance(model::kRepeatInterval * (unsigned)c.steps);
     std::vector<double> told, want;
     for (size_t i = 2; i < updates.size(); i++)
         told.push_back(updates[i].fraction);
-    for (int k : c.after)
+    for (int k : after)
         want.push_back(fractionOf(k, 480));
     EXPECT_EQ(told, want);
-    EXPECT_EQ(s->knob, c.after.back());
+    EXPECT_EQ(s->knob, after.back());
 }
 
 INSTANTIATE_TEST_SUITE_P(Paging, SetWhilePaging, ::testing::Values(
-    // forward from 238: 257.2, 276.4, 295.6
-    PagingCase{"ForwardFromHalf", 400, 0.5, 238, {257, 276, 295}},
-    // back from 238: 218.8, then 198.8
-    PagingCase{"BackFromHalf", 50, 0.5, 238, {218, 198}},
-    // back from the end, where it was set: 434.8, then 414.8
-    PagingCase{"BackFromTheEnd", 50, 1.0, 454, {434, 414}},
-    // forward from the start: 42.2, then 61.2
-    PagingCase{"ForwardFromTheStart", 400, 0.0, 23, {42, 61}}),
+    PagingCase{"ForwardFromHalf", 400, 0.5, 3},
+    PagingCase{"BackFromHalf", 50, 0.5, 2},
+    // back from the end, where it was set
+    PagingCase{"BackFromTheEnd", 50, 1.0, 2},
+    PagingCase{"ForwardFromTheStart", 400, 0.0, 2}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A slider with no travel keeps the fraction set and shows it once it has
