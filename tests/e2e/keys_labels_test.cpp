@@ -184,9 +184,9 @@ TEST_F(KeysLabels, SliderKeysMoveTheKnob)
                    : step.knob == kDown             ? e2e::pagedKnob(knob, -1, length)
                    : step.knob == kPixelUp          ? knob + 1
                                                     : step.knob;
-            // The trough, off the knob before and after.
-            ASSERT_NE(e2e::knobSide(200, knob), 0) << "knob " << knob;
-            ASSERT_TRUE(pointAt(*run.slider, 200));
+            // The slider's first pixel, off the knob wherever it is.
+            ASSERT_EQ(e2e::knobSide(1, e2e::kTrackStart), -1);
+            ASSERT_TRUE(pointAt(*run.slider, 1));
             ASSERT_TRUE(e2e::typeKey(app.dpy, step.keysym));
             ASSERT_TRUE(next(step.line ? step.line : updateOf(*run.slider, knob)));
             e2e::Ink ink;
