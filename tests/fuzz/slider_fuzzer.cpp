@@ -20,9 +20,10 @@
        window or on a destroyed one, no size below 1 or beyond X's 16-bit
        range; the only warnings come from the toolkit probing a window id
        the client passed (a dead parent, a dead keyboard window);
-     - a knob lies in its track, 23 <= knob <= length - 26, whenever the
-       slider is at least 49 px long, and then within the pixel where its
-       fraction falls;
+     - a knob lies in its track whenever the slider has one, and then
+       within the pixel where its fraction falls (the track, the knob as
+       drawn, the page, the keys' steps and the repeat's times are the
+       tests' model's, tests/model.h);
      - vexiGetFraction is the fraction last told to update or last set;
        after layouts only (no move in between), a layout back at a length
        of at least 49 px seen since the fraction was read or set puts the
@@ -42,8 +43,11 @@
        key, a creation, a layout, a set or a label, and never once its
        slider is destroyed;
      - only the chain of the latest trough press, while it is held, steps
-       a knob: 500 ms after the press, then every 20 ms, one step a tick,
-       and none once the knob has reached an end of its travel;
+       a knob: after the repeat's delay, then at each interval, one step a
+       tick, and none once the knob has reached an end of its travel;
+     - every page (a trough press, an auto-repeat step, a wheel notch)
+       moves the knob by the model's page toward its side, as Page Up and
+       Down do (below);
      - every window the toolkit made (sliders, and the 1 x 1 windows that
        try an id) has the toolkit's own settings, every window of the
        program the program's, and GLUT has the program's settings;
