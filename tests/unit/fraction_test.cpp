@@ -101,6 +101,8 @@ TEST_P(SingleResize, LandsOnTheFractionsPixel)
     EXPECT_EQ(updates.size(), 1u);  // layouts tell nothing
 }
 
+// The knob's place at a new length is the point: each row states it, with
+// the arithmetic that gives it.
 INSTANTIATE_TEST_SUITE_P(Layouts, SingleResize, ::testing::Values(
     SingleCase{238, 300, 138},  // 215/431 x 231 + 23 = 138.2
     SingleCase{238, 900, 437},  // 215/431 x 831 + 23 = 437.5

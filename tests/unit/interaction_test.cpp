@@ -539,6 +539,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- drag window ----
 
+// The drag window is the point: each row states its numbers.
 struct DragCase {
     const char *name;
     int knob;                 // length 480: the drag follows 3 < p < 474
@@ -835,8 +836,8 @@ protected:
 
 // Held after the knob: one page at once, the next after the repeat's delay,
 // then one each interval to the end of travel; the firing after that ends
-// the chain. The knobs and times come from the model; the point is the
-// chain's course and end.
+// the chain. The knobs and times come from the model; the test checks
+// the chain's course and its end.
 TEST_F(Repeat, RunsToTheEndAndStops)
 {
     make(kHorizontal, 480, 200);
@@ -975,8 +976,8 @@ TEST_P(TwoPresses, DoNotDoubleTheRate)
     fakeAdvance(100);
     press(300, GetParam().releaseBetween ? GLUT_LEFT_BUTTON : GLUT_RIGHT_BUTTON);
     fakeAdvance(600);  // to 800 ms
-    // The times are the point: the first press's step, then the second's
-    // and its repeats, counted from it. The knobs come from the model.
+    // The first press's step, then the second's and its repeats, counted
+    // from it; times and knobs from the model.
     std::vector<unsigned long long> want = {0};
     for (unsigned long long t : stepTimes(1 + model::repeatStepsBy(600), 200))
         want.push_back(t);
