@@ -504,7 +504,7 @@ void PrintTo(const ClampSizeCase &c, std::ostream *os)
 class WindowSize : public Rig,
                    public ::testing::WithParamInterface<ClampSizeCase> {};
 
-TEST_P(WindowSize, IsAtLeastOneAndAtMost32767)
+TEST_P(WindowSize, IsAtLeastAPixelAndWithinXsLimit)
 {
     const ClampSizeCase &c = GetParam();
     int parent = fakeCreateWindow(500, 520);
