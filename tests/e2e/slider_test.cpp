@@ -504,6 +504,7 @@ protected:
 // inside the drag window 3 < x < 474, and the cube follows at once.
 TEST_P(CubeSlider, DragPrintsEachFractionAndTheCubeFollows)
 {
+    const int end = 480 - e2e::kTrackEnd;  // the end of travel, the model's
     struct Step {
         int along;  // pointer x in the slider (window x - 10)
         int y;      // pointer y in the window
@@ -513,12 +514,12 @@ TEST_P(CubeSlider, DragPrintsEachFractionAndTheCubeFollows)
         {24, 10, 24, false},     // one pixel
         {238, 10, 238, true},    // 215/431, near the middle
         {300, 300, 300, false},  // down into the scene: still dragging
-        {473, 10, 454, true},    // 473, clamped to the end of travel
-        {480, 10, 454, false},   // beside the slider: outside the drag window
-        {400, 10, 381, false},   // back by 73 from 473, where the pointer was
-        {2, 10, 381, false},     // outside the drag window
-        {-30, 10, 381, false},   // out of the program's window
-        {100, 10, 81, true},     // back by 300 from 400
+        {473, 10, end, true},    // 473, clamped to the end of travel
+        {480, 10, end, false},   // beside the slider: outside the drag window
+        {400, 10, end - 73, false},  // back by 73 from 473, where the pointer was
+        {2, 10, end - 73, false},    // outside the drag window
+        {-30, 10, end - 73, false},  // out of the program's window
+        {100, 10, end - 373, true},  // back by 300 from 400
     };
     ASSERT_TRUE(session.pointAt(23));
     e2e::pressButton(session.app.dpy, 1);
@@ -709,24 +710,27 @@ protected:
 // The window's rows: row r of the slider is window y 509 - r.
 TEST_F(VerticalSlider, DragUpRaisesTheFraction)
 {
+    // The ends of travel and the knob at fraction 0.5, the model's.
+    const int start = e2e::kTrackStart, end = 480 - e2e::kTrackEnd;
+    const int half = e2e::knobAt(0.5, 480);
     struct Step {
         int x, y;  // pointer, window pixels
         int knob;  // after the motion
     } steps[] = {
-        {490, 261, 248},  // up 10 rows
-        {300, 100, 409},  // into the scene, up 161
-        {490, 40, 454},   // row 469: clamped at the end of travel
-        {490, 35, 454},   // row 474, converted 475: outside the drag window
-        {490, 400, 94},   // row 109: down 360 from row 469
-        {490, 509, 94},   // the bottom row, converted 1: outside
-        {490, 600, 94},   // below the program's window
-        {490, 480, 23},   // row 29: down 80 from row 109, clamped
-        {490, 470, 33},   // up 10
+        {490, 261, half + 10},   // up 10 rows
+        {300, 100, half + 171},  // into the scene, up 161
+        {490, 40, end},         // row 469: clamped at the end of travel
+        {490, 35, end},         // row 474, converted 475: outside the drag window
+        {490, 400, end - 360},  // row 109: down 360 from row 469
+        {490, 509, end - 360},  // the bottom row, converted 1: outside
+        {490, 600, end - 360},  // below the program's window
+        {490, 480, start},      // row 29: down 80 from row 109, clamped
+        {490, 470, start + 10},  // up 10
     };
-    ASSERT_TRUE(session.pointAt(238));  // window y 271
+    ASSERT_TRUE(session.pointAt(half));
     e2e::pressButton(session.app.dpy, 1);
     // The press on the knob moves nothing: the fraction it was made with,
-    // not the 215 / 431 its pixel reads back.
+    // not the one its pixel reads back.
     ASSERT_TRUE(session.nextLineIs("We got a \"vertical(0.500000)\" event"))
         << "the press on the knob";
     for (const Step &step : steps) {

@@ -51,7 +51,7 @@ protected:
 TEST_F(Knob, EveryToldKnobComesBackToItsPixel)
 {
     fakeSetLogging(0);
-    for (int k = 23; k <= 454; k++) {
+    for (int k = model::kTrackStart; k <= model::trackEnd(480); k++) {
         s->knob = k;
         ASSERT_TRUE(fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_DOWN, k, 10));
         ASSERT_TRUE(fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_UP, k, 10));
@@ -131,10 +131,10 @@ TEST_F(Knob, SlowDragWithALayoutInEachUpdateFollowsThePointer)
     window = vexiHorizontalSlider(parent, 10, 40, -10, 20, 0.0, relayingUpdate);
     s = sliderOf(window);
     fakeSetLogging(0);
-    dragTo(454);
+    dragTo((int)model::trackEnd(480));
     for (size_t i = 1; i < updates.size(); i++)
-        ASSERT_EQ(updates[i].fraction, fractionOf(23 + (int)i, 480)) << i;
-    dragTo(23);
+        ASSERT_EQ(updates[i].fraction, fractionOf(model::kTrackStart + (int)i, 480)) << i;
+    dragTo(model::kTrackStart);
     EXPECT_EQ(updates.back().fraction, 0.0);
 }
 
@@ -191,16 +191,16 @@ TEST_P(Set, PlacesTheKnobAndTellsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fractions, Set, ::testing::Values(
-    SetCase{"Half", 0.5, 0.5, 238},       // 238.5
-    SetCase{"Start", 0.0, 0.0, 23},
-    SetCase{"End", 1.0, 1.0, 454},
-    SetCase{"Third", 0.3, 0.3, 152},      // 152.3
-    SetCase{"BelowZero", -0.5, 0.0, 23},  // clamped
-    SetCase{"MinusZero", -0.0, 0.0, 23},  // read as +0
-    SetCase{"AboveOne", 1.5, 1.0, 454},
-    SetCase{"NotANumber", kNaN, 0.0, 23},
-    SetCase{"Infinite", kInf, 1.0, 454},
-    SetCase{"MinusInfinite", -kInf, 0.0, 23}),
+    SetCase{"Half", 0.5, 0.5, model::knobAt(0.5, 480)},
+    SetCase{"Start", 0.0, 0.0, model::knobAt(0.0, 480)},
+    SetCase{"End", 1.0, 1.0, model::knobAt(1.0, 480)},
+    SetCase{"Third", 0.3, 0.3, model::knobAt(0.3, 480)},
+    SetCase{"BelowZero", -0.5, 0.0, model::knobAt(0.0, 480)},
+    SetCase{"MinusZero", -0.0, 0.0, model::knobAt(0.0, 480)},
+    SetCase{"AboveOne", 1.5, 1.0, model::knobAt(1.0, 480)},
+    SetCase{"NotANumber", kNaN, 0.0, model::knobAt(0.0, 480)},
+    SetCase{"Infinite", kInf, 1.0, model::knobAt(1.0, 480)},
+    SetCase{"MinusInfinite", -kInf, 0.0, model::knobAt(0.0, 480)}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A set that leaves the knob on its pixel asks for no frame.
@@ -494,8 +494,8 @@ TEST_P(Pinned, TellsButDrawsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Redisplay, Pinned, ::testing::Values(
-    PinnedCase{"AtTheEnd", 454, {460, 470, 473}, 0},  // past length - 26
-    PinnedCase{"AtTheStart", 23, {20, 10, 4}, 0},     // below 23
+    PinnedCase{"AtTheEnd", (int)model::trackEnd(480), {460, 470, 473}, 0},
+    PinnedCase{"AtTheStart", model::kTrackStart, {20, 10, 4}, 0},
     // rests outside, the pointer off the knob
     PinnedCase{"OutsideTheWindow", 200, {-40, 600}, 1}),
     [](const auto &info) { return std::string(info.param.name); });
