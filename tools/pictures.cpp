@@ -31,10 +31,11 @@
 
    Window coordinates are X's: origin at the top-left pixel, y downward.
    A slider's knob position is counted in its own sub-window, which starts
-   at window x 10; the fraction of a knob is (knob - 23) / 431 at the
-   sliders' length of 480 px in a 500-px window. */
+   at window x 10; the knob's track and fraction at the sliders' length of
+   480 px in a 500-px window are the tests' model's (tests/model.h). */
 
 #include "picture_util.h"
+#include "tests/model.h"
 #include "xdrive.h"
 
 #include <errno.h>
@@ -49,9 +50,10 @@
 namespace {
 
 const int kSliderX = 10;            // window x of every slider's left edge
-const int kKnobStart = 23;          // knob of fraction 0
-const int kKnobEnd = 454;           // knob of fraction 1
-const int kKnobHalf = 238;          // nearest to 0.5 from below: 215 / 431
+const int kLength = 480;            // every program's slider, px
+const int kKnobStart = model::kTrackStart;       // knob of fraction 0
+const int kKnobEnd = kLength - model::kTrackEnd;  // knob of fraction 1
+const int kKnobHalf = model::knobAt(0.5, kLength);  // nearest to 0.5 from below
 const int kParkX = 250, kParkY = 400;  // pointer in the scene, off the sliders
 const double kQuiet = 0.3;          // s a picture must stay unchanged
 
@@ -428,8 +430,8 @@ bool runLabels(std::string *error)
     if (!typeTimes(&v, "plus", 3, "horizontal", 'x', &moved, error) ||
         !settledPicture(&v, &start, kQuiet, &across, error))
         return false;
-    // the knob at 0.55: 311 x 0.55 + 23 = 194, on the slider's middle row
-    e2e::movePointer(v.app.dpy, v.app.window, 10 + 194, 290);
+    // the knob at 0.55 (the example's 360 px slider), on its middle row
+    e2e::movePointer(v.app.dpy, v.app.window, 10 + model::knobAt(0.55, 360), 290);
     if (!settledPicture(&v, &across, kQuiet, &lit, error))
         return false;
     e2e::movePointer(v.app.dpy, v.app.window, 390, 240);  // below the knob

@@ -14,11 +14,11 @@
 // (-4 + 2j, 4 - 2i, -10), at pixel (70 + 90 j, 90 + 90 i).
 //
 // Inside a slider's own sub-window (480 x 20, X rows top-down): the knob
-// at `knob` is drawn over columns knob - 20 to knob + 22 and rows 3 to 16;
-// its face over columns knob - 17 to knob + 19, rows 6 to 13, cut by the
-// grip lines at columns knob - 3 to knob + 4; the trough's face over
-// columns 3 to 476, rows 3 to 16, where the knob leaves it. The fraction
-// of a knob is (knob - 23) / 431.
+// at `knob` is drawn as the model has it (rig.h), rows 3 to 16; its face
+// over columns knob - 17 to knob + 19, rows 6 to 13, cut by the grip
+// lines at columns knob - 3 to knob + 4; the trough's face over columns 3
+// to 476, rows 3 to 16, where the knob leaves it. A knob's fraction is
+// the model's.
 
 #include "rig.h"
 
@@ -35,8 +35,9 @@ namespace {
 const int kWidth = 500, kHeight = 520;
 const int kSceneTop = 60;          // first X row below the three sliders
 const int kSliderLength = 480;     // px, each slider at 500 x 520
-const int kKnobStart = 23, kKnobEnd = 454;  // knob travel at length 480
-const int kKnobAtHalf = 238;       // knob of fraction 0.5: 23 + 431 / 2
+// The knob's travel at that length, and the knob of fraction 0.5.
+const int kKnobStart = e2e::kTrackStart, kKnobEnd = kSliderLength - e2e::kTrackEnd;
+const int kKnobAtHalf = e2e::knobAt(0.5, kSliderLength);
 const double kUnit = 45;           // px per unit at the grid's depth
 const double kSquareTolerance = 2; // px, on a measured edge of a square
 const double kInkRadius = 2;       // px, a drawn line's pixels from the ideal
@@ -63,7 +64,7 @@ double cellY(int i) { return 270 - kUnit * (4 - 2 * i); }
 
 double fractionOf(int knob) { return e2e::knobFraction(knob, kSliderLength); }
 
-// One page step at length 480 (19.2 px), truncated, kept in the travel.
+// One page step forward at the sliders' length, by the model.
 int pagedForward(int knob) { return e2e::pagedKnob(knob, +1, kSliderLength); }
 
 // slider is 0, 1 or 2; the program names them slider1 to slider3.
@@ -471,8 +472,11 @@ int knobIn(const e2e::Image &image, bool *lit = nullptr)
     } parts[] = {
         {{knob - 17, 6, 14, 8}, kKnobFace},             // face before the grips
         {{knob + 5, 6, 15, 8}, kKnobFace},              // face after them
-        {{3, 3, knob - 23, 14}, kTroughFace},           // trough before the knob
-        {{knob + 23, 3, 454 - knob, 14}, kTroughFace},  // trough after it
+        // the trough before the knob and after it
+        {{3, 3, knob - e2e::kKnobBefore - 3, 14}, kTroughFace},
+        {{knob - e2e::kKnobBefore + e2e::kKnobLength, 3,
+          kSliderLength - 3 - (knob - e2e::kKnobBefore + e2e::kKnobLength), 14},
+         kTroughFace},
     };
     for (const auto &part : parts) {
         if (part.region.width <= 0)
@@ -687,7 +691,7 @@ class BoxGridSlider : public BoxGrid, public ::testing::WithParamInterface<int> 
 TEST_P(BoxGridSlider, PrintsItsOwnLineAndMovesItsOwnKnob)
 {
     const int slider = GetParam();
-    const int dragged = kKnobAtHalf - 100;  // 138, fraction 115 / 431
+    const int dragged = kKnobAtHalf - 100;
     drag(slider, {dragged}, {dragged});
     int knob[3] = {kKnobAtHalf, kKnobAtHalf, kKnobAtHalf};
     knob[slider] = dragged;
@@ -758,7 +762,7 @@ TEST_F(BoxGrid, KeysPrintNothingAndChangeNothing)
 TEST_F(BoxGrid, AHeldPagingMovesOnlyItsOwnSlider)
 {
     const int troughX = 400;  // after the knob at 238, slider px
-    const int paged = pagedForward(kKnobAtHalf);  // 257
+    const int paged = pagedForward(kKnobAtHalf);
     ASSERT_EQ(e2e::knobSide(troughX, kKnobAtHalf), 1) << "the presses must be on the trough";
     ASSERT_LT(paged, kKnobEnd) << "the held paging must have a repeat to make";
 

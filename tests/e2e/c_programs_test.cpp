@@ -5,8 +5,7 @@
 // Window pixels are X's, y down. Along a slider means a column of its
 // sub-window (horizontal) or a row counted up from its bottom (vertical);
 // the knob's position and the slider's length count there. The knob's
-// fraction is (knob - 23) / (length - 49); a fraction f puts the knob at
-// (length - 49) * f + 23, truncated.
+// fraction, and the knob a fraction puts there, are the model's (rig.h).
 
 #include "rig.h"
 #include "slider_look.h"
@@ -146,14 +145,14 @@ TEST_F(CExample, KeysSetTheKnobAndPrintTheFractionReadBack)
         const char *line;
         int knob;         // horizontal, afterwards
     } steps[] = {
-        {Scene, "plus", "horizontal 0.350000", 131},           // 108.85 + 23
-        {OverVertical, "plus", "horizontal 0.450000", 162},    // 139.95 + 23
-        {OverHorizontal, "minus", "horizontal 0.350000", 131},
-        {Scene, "minus", "horizontal 0.250000", 100},
-        {Scene, "minus", "horizontal 0.150000", 69},           // 46.65 + 23
-        {OverHorizontal, "minus", "horizontal 0.050000", 38},  // 15.55 + 23
-        {Scene, "minus", "horizontal 0.000000", 23},           // clamped
-        {Scene, "plus", "horizontal 0.100000", 54},            // 31.1 + 23
+        {Scene, "plus", "horizontal 0.350000", e2e::knobAt(0.35, 360)},
+        {OverVertical, "plus", "horizontal 0.450000", e2e::knobAt(0.45, 360)},
+        {OverHorizontal, "minus", "horizontal 0.350000", e2e::knobAt(0.35, 360)},
+        {Scene, "minus", "horizontal 0.250000", e2e::knobAt(0.25, 360)},
+        {Scene, "minus", "horizontal 0.150000", e2e::knobAt(0.15, 360)},
+        {OverHorizontal, "minus", "horizontal 0.050000", e2e::knobAt(0.05, 360)},
+        {Scene, "minus", "horizontal 0.000000", e2e::knobAt(0.0, 360)},
+        {Scene, "plus", "horizontal 0.100000", e2e::knobAt(0.1, 360)},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(std::string(step.key) + " to " + step.line);
@@ -254,7 +253,7 @@ TEST_F(CExample, LabelsShowTheFractions)
     ASSERT_TRUE(e2e::typeKey(run.app.dpy, "End"));
     ASSERT_TRUE(run.nextLineIs("horizontal 1.000000"));
     ASSERT_TRUE(run.pointWindow(kRestX, kRestY));
-    ASSERT_TRUE(run.showsKnob(kHorizontal, 334, &ink));  // 360 - 26
+    ASSERT_TRUE(run.showsKnob(kHorizontal, 360 - e2e::kTrackEnd, &ink));
     EXPECT_FALSE(ink == horizontalStart) << "x 1.00 reads as x 0.25";
     EXPECT_EQ(ink.box(), (e2e::Rect{165, 6, 29, 8})) << "x 1.00 is as wide";
 
@@ -268,37 +267,48 @@ TEST_F(CExample, LabelsShowTheFractions)
 }
 
 // The sliders take their own keys with the pointer over them: a pixel, a
-// page (360 / 25 = 14.4 and 260 / 25 = 10.4 px, truncated) or an end,
-// each printed as update gives it; r still resets both.
+// page or an end, each printed as update gives it; r still resets both.
+// The keys' steps are the point: a pixel and the ends stand in numbers; a
+// page (kPage) is the model's, from the knob before.
 TEST_F(CExample, SliderKeysMoveTheKnobUnderThePointer)
 {
+    const int kPage = -1000;  // a knob: a page up; -kPage a page down
     struct Step {
         const Slider *slider;
         const char *keysym;
-        const char *line;
-        int knob;  // afterwards
+        const char *line;  // null: the update of the knob
+        int knob;          // afterwards
     } steps[] = {
         {&kHorizontal, "Right", "horizontal 0.250804", 101},  // 78 / 311
         {&kHorizontal, "Left", "horizontal 0.247588", 100},   // 77 / 311
-        {&kHorizontal, "Prior", "horizontal 0.292605", 114},  // 91 / 311
+        {&kHorizontal, "Prior", nullptr, kPage},
         {&kHorizontal, "Home", "horizontal 0.000000", 23},
         {&kHorizontal, "End", "horizontal 1.000000", 334},
         {&kVertical, "Up", "vertical 0.753555", 182},         // 159 / 211
         {&kVertical, "Down", "vertical 0.748815", 181},       // 158 / 211
-        {&kVertical, "Next", "vertical 0.696682", 170},       // 147 / 211
+        {&kVertical, "Next", nullptr, -kPage},
         {&kVertical, "Home", "vertical 0.000000", 23},
         {&kVertical, "End", "vertical 1.000000", 234},
     };
+    int horizontalKnob = 100, verticalKnob = 181;
     for (const Step &step : steps) {
         SCOPED_TRACE(std::string(step.slider->name) + " " + step.keysym);
-        if (step.slider == &kHorizontal)
+        bool horizontal = step.slider == &kHorizontal;
+        int &knob = horizontal ? horizontalKnob : verticalKnob;
+        int length = horizontal ? step.slider->sub.width : step.slider->sub.height;
+        knob = step.knob == kPage    ? e2e::pagedKnob(knob, +1, length)
+               : step.knob == -kPage ? e2e::pagedKnob(knob, -1, length)
+                                     : step.knob;
+        if (horizontal)
             ASSERT_TRUE(run.pointAt(kHorizontal, 300));  // past the knob
         else
             ASSERT_TRUE(run.pointWindow(kOverVerticalX, kOverVerticalY));
         ASSERT_TRUE(e2e::typeKey(run.app.dpy, step.keysym));
-        ASSERT_TRUE(run.nextLineIs(step.line));
+        ASSERT_TRUE(run.nextLineIs(
+            step.line ? std::string(step.line)
+                      : exampleLine(step.slider->name, e2e::knobFraction(knob, length))));
         ASSERT_TRUE(run.pointWindow(kRestX, kRestY));
-        EXPECT_TRUE(run.showsKnob(*step.slider, step.knob));
+        EXPECT_TRUE(run.showsKnob(*step.slider, knob));
     }
     ASSERT_TRUE(e2e::typeKey(run.app.dpy, "r"));
     ASSERT_TRUE(run.nextLineIs("horizontal 0.250000"));

@@ -205,25 +205,25 @@ TEST_F(TwoWindows, EachWindowLaysOutItsOwnSliders)
         Slider sliders[4];         // bottom, right (first); top, left (second)
     } layouts[] = {
         {"at the start", 0, 0, 0,
-         {{"bottom", false, {10, 380, 480, 20}, 130},  // 431 x 0.25 + 23
-          {"right", true, {480, 10, 20, 360}, 256},    // 311 x 0.75 + 23
-          {"top", false, {0, 0, 299, 24}, 148},        // 250 x 0.5 + 23
-          {"left", true, {0, 50, 16, 150}, 43}}},      // 101 x 0.2 + 23
+         {{"bottom", false, {10, 380, 480, 20}, e2e::knobAt(0.25, 480)},
+          {"right", true, {480, 10, 20, 360}, e2e::knobAt(0.75, 360)},
+          {"top", false, {0, 0, 299, 24}, e2e::knobAt(0.5, 299)},
+          {"left", true, {0, 50, 16, 150}, e2e::knobAt(0.2, 150)}}},
         {"first to 600 x 300", 1, 600, 300,
-         {{"bottom", false, {10, 280, 580, 20}, 155},  // 531 x 0.25 + 23
-          {"right", true, {580, 10, 20, 260}, 181},    // 211 x 0.75 + 23
-          {"top", false, {0, 0, 299, 24}, 148},
-          {"left", true, {0, 50, 16, 150}, 43}}},
+         {{"bottom", false, {10, 280, 580, 20}, e2e::knobAt(0.25, 580)},
+          {"right", true, {580, 10, 20, 260}, e2e::knobAt(0.75, 260)},
+          {"top", false, {0, 0, 299, 24}, e2e::knobAt(0.5, 299)},
+          {"left", true, {0, 50, 16, 150}, e2e::knobAt(0.2, 150)}}},
         {"second to 400 x 300", 2, 400, 300,
-         {{"bottom", false, {10, 280, 580, 20}, 155},
-          {"right", true, {580, 10, 20, 260}, 181},
-          {"top", false, {0, 0, 399, 24}, 198},        // 350 x 0.5 + 23
-          {"left", true, {0, 150, 16, 150}, 43}}},     // same length
+         {{"bottom", false, {10, 280, 580, 20}, e2e::knobAt(0.25, 580)},
+          {"right", true, {580, 10, 20, 260}, e2e::knobAt(0.75, 260)},
+          {"top", false, {0, 0, 399, 24}, e2e::knobAt(0.5, 399)},
+          {"left", true, {0, 150, 16, 150}, e2e::knobAt(0.2, 150)}}},     // same length
         {"first back to 500 x 400", 1, 500, 400,
-         {{"bottom", false, {10, 380, 480, 20}, 130},
-          {"right", true, {480, 10, 20, 360}, 256},
-          {"top", false, {0, 0, 399, 24}, 198},
-          {"left", true, {0, 150, 16, 150}, 43}}},
+         {{"bottom", false, {10, 380, 480, 20}, e2e::knobAt(0.25, 480)},
+          {"right", true, {480, 10, 20, 360}, e2e::knobAt(0.75, 360)},
+          {"top", false, {0, 0, 399, 24}, e2e::knobAt(0.5, 399)},
+          {"left", true, {0, 150, 16, 150}, e2e::knobAt(0.2, 150)}}},
     };
     Window windows[2] = {app.window, second};
     const char *names[2] = {"first", "second"};
@@ -336,27 +336,27 @@ TEST_F(Nested, EachSliderFollowsItsOwnParent)
     } layouts[] = {
         {"at the start", 0, 0, 0, {nullptr, nullptr, nullptr},
          {20, 40, 460, 320}, {10, 10, 440, 270}, {10, 370, 120, 30},
-         183, 149,  // 401 x 0.4 + 23, 211 x 0.6 + 23
+         e2e::knobAt(0.4, 450), e2e::knobAt(0.6, 260),
          {5, 295, 450, 20}, {422, 5, 18, 260}},
         {"main to 600 x 500", 1, 600, 500,
          {"main, 600, 500", "panel, 560, 420", "inner, 540, 370"},
          {20, 40, 560, 420}, {10, 10, 540, 370}, {10, 470, 120, 30},
-         223, 209,  // 501 x 0.4 + 23, 311 x 0.6 + 23
+         e2e::knobAt(0.4, 550), e2e::knobAt(0.6, 360),
          {5, 395, 550, 20}, {522, 5, 18, 360}},
         {"main to 400 x 300", 1, 400, 300,
          {"main, 400, 300", "panel, 360, 220", "inner, 340, 170"},
          {20, 40, 360, 220}, {10, 10, 340, 170}, {10, 270, 120, 30},
-         143, 89,  // 301 x 0.4 + 23, 111 x 0.6 + 23
+         e2e::knobAt(0.4, 350), e2e::knobAt(0.6, 160),
          {5, 195, 350, 20}, {322, 5, 18, 160}},
         {"inner alone to 300 x 120", 2, 300, 120,
          {"inner, 300, 120", nullptr, nullptr},
          {20, 40, 360, 220}, {10, 10, 300, 120}, {10, 270, 120, 30},
-         143, 59,  // 61 x 0.6 + 23
+         e2e::knobAt(0.4, 350), e2e::knobAt(0.6, 110),
          {5, 195, 350, 20}, {282, 5, 18, 110}},
         {"main back to 500 x 400", 1, 500, 400,
          {"main, 500, 400", "panel, 460, 320", "inner, 440, 270"},
          {20, 40, 460, 320}, {10, 10, 440, 270}, {10, 370, 120, 30},
-         183, 149,
+         e2e::knobAt(0.4, 450), e2e::knobAt(0.6, 260),
          {5, 295, 450, 20}, {422, 5, 18, 260}},
     };
     for (const Layout &layout : layouts) {
@@ -413,7 +413,7 @@ TEST_F(Nested, KeysOverTheInnerSliderReachInner)
 // ---- sliders made and destroyed at run time ----
 
 // The runtime client's sliders and sub-window at the start.
-const Slider kKeep = {"keep", false, {10, 0, 580, 20}, 288};  // 531 x 0.5 + 23
+const Slider kKeep = {"keep", false, {10, 0, 580, 20}, e2e::knobAt(0.5, 580)};
 const e2e::Rect kPanel = {10, 200, 300, 150};
 const Slider kPanelA = {"panelA", false, {5, 125, 290, 20}, 23};
 const Slider kPanelB = {"panelB", true, {284, 5, 16, 100}, 23};
@@ -473,8 +473,8 @@ TEST_F(Runtime, SliderCreatedWhileRunningIsRightFromTheStart)
     } cases[] = {
         {"h", {"added", false, {20, 40, 560, 24}, 23},
          "We got a \"added(0.000000)\" event", 300},
-        {"v", {"addedV", true, {580, 80, 20, 310}, 153},  // 261 x 0.5 + 23
-         "We got a \"addedV(0.500000)\" event", 250},     // as made, not 130 / 261
+        {"v", {"addedV", true, {580, 80, 20, 310}, e2e::knobAt(0.5, 310)},
+         "We got a \"addedV(0.500000)\" event", 250},  // as made, not the knob's
     };
     size_t children = 2;
     for (const Case &c : cases) {
@@ -679,7 +679,7 @@ TEST_F(Runtime, CreationOnNoWindowFails)
                    [&](const e2e::Image &i) { return (bool)e2e::regionIs(i, scene, {255, 255, 255}); },
                    &image, e2e::kTimeout);
     EXPECT_TRUE(e2e::regionIs(image, scene, {255, 255, 255}));
-    EXPECT_TRUE(showsKnob(app.dpy, keep, false, 308));  // 571 x 0.5 + 23
+    EXPECT_TRUE(showsKnob(app.dpy, keep, false, e2e::knobAt(0.5, 620)));
     EXPECT_TRUE(linesMatching(app.program, ".*failed.*").empty()) << app.program.transcript();
 }
 

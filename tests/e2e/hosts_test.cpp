@@ -51,9 +51,9 @@ long statusKiB(pid_t pid, const std::string &field)
 // ---- the client ----
 
 // The first slider: x 10, y 10, width -10, height 20 in the 500 x 400
-// window, fraction 0.5, so the knob at 238 (431 x 0.5 + 23, truncated).
+// window, fraction 0.5, the knob where the model puts it.
 const e2e::Rect kFirst = {10, 10, 480, 20};
-const int kKnob = 238;
+const int kKnob = e2e::knobAt(0.5, 480);
 // The scene: the blue square from -0.5 to 0.5 under GL's first matrices
 // covers the middle half; white around it.
 const int kInsideX = 250, kInsideY = 200;  // in the square
@@ -248,25 +248,27 @@ protected:
 // declared geometry back, the knob at the fraction told.
 TEST_F(ProgramGeometry, TheSliderFollowsTheSizeItsWindowIsGiven)
 {
-    EXPECT_TRUE(shows({10, 0, 480, 20}, 238, false));
+    EXPECT_TRUE(shows({10, 0, 480, 20}, e2e::knobAt(0.5, 480), false));
     ASSERT_TRUE(e2e::typeKey(app.dpy, "r"));
     EXPECT_TRUE(e2e::nextLineIs(app.program, "We got a \"keyboard(r, 250, 300)\" event"));
-    EXPECT_TRUE(shows({10, 0, 200, 30}, 98, false));  // 151 x 0.5 + 23
+    const int half = e2e::knobAt(0.5, 200), end = 200 - e2e::kTrackEnd;
+    EXPECT_TRUE(shows({10, 0, 200, 30}, half, false));
 
-    ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, 10 + 98, 15));
+    ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, 10 + half, 15));
     e2e::pressButton(app.dpy, 1);
     EXPECT_TRUE(e2e::nextLineIs(app.program, "We got a \"slider(0.500000)\" event"));
     ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, 10 + 193, 15));
-    // 98 + 95 (in the drag window, below 200 - 6), kept at the end of the
-    // travel, 200 - 26
+    // in the drag window (below 200 - 6), past the end of the travel: kept
+    // there
+    ASSERT_GT(193, end);
     EXPECT_TRUE(e2e::nextLineIs(app.program, "We got a \"slider(1.000000)\" event"));
     e2e::releaseButton(app.dpy, 1);
-    EXPECT_TRUE(shows({10, 0, 200, 30}, 174, true));
+    EXPECT_TRUE(shows({10, 0, 200, 30}, end, true));
 
     ASSERT_TRUE(rest());
     ASSERT_TRUE(e2e::typeKey(app.dpy, "m"));
     EXPECT_TRUE(e2e::nextLineIs(app.program, "We got a \"keyboard(m, 250, 300)\" event"));
-    EXPECT_TRUE(shows({50, 100, 200, 30}, 174, false));
+    EXPECT_TRUE(shows({50, 100, 200, 30}, end, false));
     ASSERT_TRUE(e2e::movePointer(app.dpy, slider, 5, 6));
     ASSERT_TRUE(e2e::typeKey(app.dpy, "k"));
     EXPECT_TRUE(e2e::nextLineIs(app.program, "We got a \"keyboard(k, 15, 6)\" event"));
@@ -274,7 +276,7 @@ TEST_F(ProgramGeometry, TheSliderFollowsTheSizeItsWindowIsGiven)
     ASSERT_TRUE(rest());
     e2e::resizeWindow(app.dpy, app.window, 600, 450);
     EXPECT_TRUE(e2e::nextLineIs(app.program, e2e::reshapeLine(600, 450)));
-    EXPECT_TRUE(shows({10, 0, 580, 20}, 554, false));  // 580 - 26
+    EXPECT_TRUE(shows({10, 0, 580, 20}, 580 - e2e::kTrackEnd, false));
     EXPECT_TRUE(e2e::staysQuiet(app.program, 0.3));
 }
 
@@ -384,8 +386,8 @@ TEST(Sessions, TheNextSessionStartsWithACleanToolkit)
     // second, on a new connection, may have the first one's X id.
     app.window = e2e::findWindow(app.dpy, VEXI_TEST_SESSIONS, e2e::kTimeout);
     ASSERT_NE(0u, app.window);
-    // 431 x 0.75 + 23
-    ASSERT_TRUE(e2e::showsKnob(app.dpy, app.window, {10, 0, 480, 20}, false, 346, false));
+    ASSERT_TRUE(e2e::showsKnob(app.dpy, app.window, {10, 0, 480, 20}, false,
+                               e2e::knobAt(0.75, 480), false));
 
     ASSERT_TRUE(e2e::movePointer(app.dpy, app.window, 10 + 50, 10));
     ASSERT_TRUE(e2e::typeKey(app.dpy, "k"));

@@ -5,8 +5,7 @@
 // Window pixels are X's, y down. A slider's own pixels count from its
 // bottom-left corner, y up; along means a column of a horizontal slider or
 // a row of a vertical one, and the knob's position counts there. The
-// knob's fraction is (knob - 23) / (length - 49); a page is length / 25
-// px, truncated.
+// knob's fraction and a page are the model's (rig.h).
 //
 // The labels are GLUT's 10-pixel Helvetica: advances n 6, e 5, a 5, r 4,
 // space 3, digits 6, full stop 3, b d g h 6, c 5, f 4. Capitals and
@@ -36,7 +35,7 @@ struct Slider {
     }
 };
 
-// The client's sliders, all at fraction 0 (knob 23) at the start.
+// The client's sliders, all at fraction 0 (the track's start) at the start.
 const Slider kA = {"a", false, {10, 10, 300, 20}};   // "near 13.50", travel 251
 const Slider kB = {"b", false, {10, 40, 50, 20}};    // the same, cut
 const Slider kC = {"c", false, {10, 70, 300, 7}};    // the same, one row of face
@@ -46,6 +45,31 @@ const Slider kF = {"f", false, {10, 100, 300, 20}};  // no label, keys not taken
 
 // The pointer's rest: the window, off every slider.
 const int kRestX = 250, kRestY = 300;
+
+// The line of the client's update for a knob of slider s.
+std::string updateOf(const Slider &s, int knob)
+{
+    char line[64];
+    snprintf(line, sizeof line, "%s(%f)", s.name, e2e::knobFraction(knob, s.length()));
+    return line;
+}
+
+// The fewest Page Ups from the track's start that bring the knob's middle
+// nearest to `along` (a label's middle), by the model: their count, and
+// the knob in *knob.
+int pagesTo(const Slider &s, int along, int *knob)
+{
+    int k = e2e::kTrackStart, n = 0;
+    while (k < along) {
+        int up = e2e::pagedKnob(k, +1, s.length());
+        if (up == k || up - along > along - k)
+            break;
+        k = up;
+        n++;
+    }
+    *knob = k;
+    return n;
+}
 
 class KeysLabels : public ::testing::Test {
 protected:
@@ -113,10 +137,13 @@ protected:
 // at an end too; the same on a vertical slider, where Up goes up.
 TEST_F(KeysLabels, SliderKeysMoveTheKnob)
 {
+    // The keys' steps are the point: a pixel and the ends stand in
+    // numbers; a page (kUp, kDown) is the model's, from the knob before.
+    const int kUp = -1, kDown = -2, kPixelUp = -3;
     struct Step {
         const char *keysym;
-        const char *line;
-        int knob;  // afterwards
+        const char *line;  // null: the update of the knob
+        int knob;          // afterwards
     };
     const Step horizontal[] = {
         {"Right", "a(0.003984)", 24},       // 1 / 251
@@ -124,7 +151,7 @@ TEST_F(KeysLabels, SliderKeysMoveTheKnob)
         {"Left", "a(0.003984)", 24},
         {"Down", "a(0.000000)", 23},
         {"Down", "a(0.000000)", 23},        // at the start
-        {"Prior", "a(0.047809)", 35},       // a page, 300 / 25 = 12 px
+        {"Prior", nullptr, kUp},
         {"Next", "a(0.000000)", 23},
         {"End", "a(1.000000)", 274},
         {"Right", "a(1.000000)", 274},      // at the end
@@ -135,8 +162,8 @@ TEST_F(KeysLabels, SliderKeysMoveTheKnob)
         {"Up", "d(0.004739)", 24},          // 1 / 211
         {"Down", "d(0.000000)", 23},
         {"End", "d(1.000000)", 234},
-        {"Next", "d(0.947867)", 223},       // 234 - 10.4, truncated: 200 / 211
-        {"Right", "d(0.952607)", 224},
+        {"Next", nullptr, kDown},
+        {"Right", nullptr, kPixelUp},       // a pixel up from there
         {"Home", "d(0.000000)", 23},
     };
     struct Run {
@@ -148,15 +175,22 @@ TEST_F(KeysLabels, SliderKeysMoveTheKnob)
         {&kD, vertical, sizeof vertical / sizeof *vertical},
     };
     for (const Run &run : runs) {
+        int knob = e2e::kTrackStart;
         for (size_t i = 0; i < run.count; i++) {
             const Step &step = run.steps[i];
             SCOPED_TRACE(std::string(run.slider->name) + " " + step.keysym);
-            // The trough, off the knob before and after.
-            ASSERT_TRUE(pointAt(*run.slider, 200));
+            int length = run.slider->length();
+            knob = step.knob == kUp                 ? e2e::pagedKnob(knob, +1, length)
+                   : step.knob == kDown             ? e2e::pagedKnob(knob, -1, length)
+                   : step.knob == kPixelUp          ? knob + 1
+                                                    : step.knob;
+            // The slider's first pixel, off the knob wherever it is.
+            ASSERT_EQ(e2e::knobSide(1, e2e::kTrackStart), -1);
+            ASSERT_TRUE(pointAt(*run.slider, 1));
             ASSERT_TRUE(e2e::typeKey(app.dpy, step.keysym));
-            ASSERT_TRUE(next(step.line));
+            ASSERT_TRUE(next(step.line ? step.line : updateOf(*run.slider, knob)));
             e2e::Ink ink;
-            EXPECT_TRUE(label(*run.slider, step.knob, false, &ink));
+            EXPECT_TRUE(label(*run.slider, knob, false, &ink));
         }
     }
     EXPECT_TRUE(e2e::staysQuiet(app.program, 0.3)) << "the releases print nothing";
@@ -247,13 +281,16 @@ TEST_F(KeysLabels, TheKnobNeverHidesTheLabel)
     const e2e::Rect box = {125, 6, 49, 8};
     e2e::Ink away, over;
     ASSERT_TRUE(label(kA, 23, false, &away, inBox(box, 110)));
-    ASSERT_TRUE(typeOver(kA, 200, "Prior", 10));
-    // knob 143: columns 123 to 165, over all but the last 0
+    // Pages up until the knob lies over the label's middle.
+    int knob;
+    const int pages = pagesTo(kA, 150, &knob);
+    ASSERT_EQ(e2e::knobSide(150, knob), 0) << "the knob must cover the label";
+    ASSERT_TRUE(typeOver(kA, 200, "Prior", pages));
     ASSERT_TRUE(rest());
-    EXPECT_TRUE(label(kA, 143, false, &over, inBox(box, 110)));
+    EXPECT_TRUE(label(kA, knob, false, &over, inBox(box, 110)));
     EXPECT_TRUE(over == away) << "the glyphs under the knob differ";
     ASSERT_TRUE(pointAt(kA, 150));
-    EXPECT_TRUE(label(kA, 143, true, &over, inBox(box, 110)));
+    EXPECT_TRUE(label(kA, knob, true, &over, inBox(box, 110)));
     EXPECT_TRUE(over == away) << "the glyphs under the lit knob differ";
     ASSERT_TRUE(e2e::typeKey(app.dpy, "End"));
     ASSERT_TRUE(next("a(1.000000)"));
@@ -265,17 +302,19 @@ TEST_F(KeysLabels, TheKnobNeverHidesTheLabel)
 // Down a vertical slider, one character a line: "0.5" is (3 - 1) x 11 +
 // 8 = 30 px high from 115 px below the top, baselines 137, 126, 115; 0
 // and 5 centred from column 7, the stop's one pixel at column 9; 37 glyph
-// pixels. Under the knob at 123 (rows 103 to 145), ten pages of 10.4 px
-// up, each truncated, the same.
+// pixels. Under the knob paged up over its middle, the same.
 TEST_F(KeysLabels, DownAVerticalSlider)
 {
     const e2e::Rect box = {7, 115, 5, 30};
     e2e::Ink away, over;
     ASSERT_TRUE(label(kD, 23, false, &away, inBox(box, 37)));
     EXPECT_TRUE(away.at(9, 126) && !away.at(8, 126) && !away.at(10, 126)) << "the stop";
-    ASSERT_TRUE(typeOver(kD, 240, "Prior", 10));
+    int knob;
+    const int pages = pagesTo(kD, 130, &knob);
+    ASSERT_EQ(e2e::knobSide(130, knob), 0) << "the knob must cover the label";
+    ASSERT_TRUE(typeOver(kD, 240, "Prior", pages));
     ASSERT_TRUE(rest());
-    EXPECT_TRUE(label(kD, 123, false, &over, inBox(box, 37)));
+    EXPECT_TRUE(label(kD, knob, false, &over, inBox(box, 37)));
     EXPECT_TRUE(over == away) << "the glyphs under the knob differ";
 }
 

@@ -22,6 +22,7 @@
 #ifndef VEXI_E2E_RIG_H
 #define VEXI_E2E_RIG_H
 
+#include "tests/model.h"
 #include "xdrive.h"
 
 #include <gtest/gtest.h>
@@ -47,47 +48,19 @@ std::string saveArtifact(const Image &image, const std::string &what);
 
 // ---- a slider's knob ----
 
-// The knob's rules, in pixels along the slider: its travel runs from 23
-// to length - 26 on a slider `length` px long (49 or more), it is drawn
-// from knob - 20 over 43 px, and a page is length / 25 px. Tests that
-// depend on these numbers take them from here.
-const int kTrackStart = 23;          // lowest knob position
-const int kTrackEnd = 26;            // highest is length - 26
-const int kKnobBefore = 20;          // the knob is drawn from knob - 20 ...
-const int kKnobLength = 43;          // ... over 43 px, to knob + 22
-const double kPagesPerLength = 25;   // a page is length / 25 px
-
-// The fraction the slider reports for a knob: (knob - 23) / (length - 49),
-// exact for these small integers.
-inline double knobFraction(int knob, int length)
-{
-    return (double)(knob - kTrackStart) /
-           (double)(length - kTrackStart - kTrackEnd);
-}
-
-// The knob a fraction puts there: (length - 49) x fraction + 23, truncated.
-inline int knobAt(double fraction, int length)
-{
-    return (int)((double)(length - kTrackStart - kTrackEnd) * fraction + kTrackStart);
-}
-
-// The knob one page step (length / 25 px as a real number) before
-// (side -1) or after (+1) knob, truncated and kept in the travel.
-inline int pagedKnob(int knob, int side, int length)
-{
-    double step = length / kPagesPerLength;
-    int k = (int)(side < 0 ? knob - step : knob + step);
-    return k < kTrackStart ? kTrackStart : k > length - kTrackEnd ? length - kTrackEnd : k;
-}
-
-// Where `along` lies against the knob as drawn: -1 before it, 0 on it,
-// +1 after it. A press there drags the knob (0) or pages toward that side.
-inline int knobSide(int along, int knob)
-{
-    if (along < knob - kKnobBefore)
-        return -1;
-    return along < knob - kKnobBefore + kKnobLength ? 0 : 1;
-}
+// The knob's rules, in pixels along the slider (its track and fraction,
+// its size as drawn and where a press lands, the page step): the model's
+// (tests/model.h), which takes them from the header. Tests that depend on
+// them take them from here.
+using model::kKnobBefore;
+using model::kKnobLength;
+using model::kTrackEnd;
+using model::kTrackStart;
+using model::knobAt;
+using model::knobFraction;
+using model::knobSide;
+using model::pagedKnob;
+using model::pagesToEnd;
 
 // ---- lines ----
 

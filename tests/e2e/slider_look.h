@@ -133,7 +133,7 @@ inline void grip(Look *look, bool vertical, int knob, int first, int thickness,
     }
 }
 
-// The whole slider: trough, knob from knob - 20 over 43 px, then the grip
+// The whole slider: trough, the knob as the model draws it, then the grip
 // batches (horizontal: light first; vertical: dark first).
 inline Look sliderLook(bool vertical, int length, int thickness, int knob, bool lit)
 {
@@ -141,7 +141,7 @@ inline Look sliderLook(bool vertical, int length, int thickness, int knob, bool 
         Look look(thickness, length);
         emboss(&look, kLight, kDark, kTroughFace, 0, 0, thickness, length, "trough");
         emboss(&look, lit ? kDarkLit : kDark, kLight, lit ? kKnobFaceLit : kKnobFace,
-               3, knob - 20, thickness - 6, 43, "knob");
+               3, knob - e2e::kKnobBefore, thickness - 6, e2e::kKnobLength, "knob");
         grip(&look, true, knob, -2, thickness, kGripDark, "dark grip line");
         grip(&look, true, knob, -3, thickness, kGripLight, "light grip line");
         return look;
@@ -149,7 +149,7 @@ inline Look sliderLook(bool vertical, int length, int thickness, int knob, bool 
     Look look(length, thickness);
     emboss(&look, kLight, kDark, kTroughFace, 0, 0, length, thickness, "trough");
     emboss(&look, lit ? kDarkLit : kDark, kLight, lit ? kKnobFaceLit : kKnobFace,
-           knob - 20, 3, 43, thickness - 6, "knob");
+           knob - e2e::kKnobBefore, 3, e2e::kKnobLength, thickness - 6, "knob");
     grip(&look, false, knob, -2, thickness, kGripLight, "light grip line");
     grip(&look, false, knob, -3, thickness, kGripDark, "dark grip line");
     return look;
@@ -318,7 +318,7 @@ inline ::testing::AssertionResult labelOver(const e2e::Image &image, const e2e::
     auto inFace = [&](int along, int across) {
         return along >= 3 && along < length - 3 && across >= 3 && across < thickness - 3;
     };
-    auto inKnob = [&](int along) { return along >= knob - 20 && along < knob + 23; };
+    auto inKnob = [&](int along) { return e2e::knobSide(along, knob) == 0; };
     for (int y = 0; y < want.height; y++)
         for (int x = 0; x < want.width; x++) {
             int along = vertical ? y : x, across = vertical ? x : y;

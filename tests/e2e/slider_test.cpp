@@ -249,15 +249,17 @@ struct Subject {
     bool vertical;
     e2e::Rect sub;      // in the 500 x 520 window
     int knob;           // at the start
-    int end;            // end of travel, length - 26
+    int end;            // end of travel
     double made;        // the fraction it is made with
 };
 
 void PrintTo(const Subject &subject, std::ostream *os) { *os << subject.name; }
 
 const Subject subjects[] = {
-    {"horizontal", CUBE_NEAR_FIXED, "slider", false, kCubeSlider, 23, 454, 0.0},
-    {"vertical", VEXI_TEST_VERTICAL, "vertical", true, kVerticalSlider, 238, 454, 0.5},
+    {"horizontal", CUBE_NEAR_FIXED, "slider", false, kCubeSlider,
+     e2e::knobAt(0.0, 480), 480 - e2e::kTrackEnd, 0.0},
+    {"vertical", VEXI_TEST_VERTICAL, "vertical", true, kVerticalSlider,
+     e2e::knobAt(0.5, 480), 480 - e2e::kTrackEnd, 0.5},
 };
 
 class Slider : public ::testing::TestWithParam<Subject> {
@@ -502,6 +504,7 @@ protected:
 // inside the drag window 3 < x < 474, and the cube follows at once.
 TEST_P(CubeSlider, DragPrintsEachFractionAndTheCubeFollows)
 {
+    const int end = 480 - e2e::kTrackEnd;  // the end of travel, the model's
     struct Step {
         int along;  // pointer x in the slider (window x - 10)
         int y;      // pointer y in the window
@@ -511,12 +514,12 @@ TEST_P(CubeSlider, DragPrintsEachFractionAndTheCubeFollows)
         {24, 10, 24, false},     // one pixel
         {238, 10, 238, true},    // 215/431, near the middle
         {300, 300, 300, false},  // down into the scene: still dragging
-        {473, 10, 454, true},    // 473, clamped to the end of travel
-        {480, 10, 454, false},   // beside the slider: outside the drag window
-        {400, 10, 381, false},   // back by 73 from 473, where the pointer was
-        {2, 10, 381, false},     // outside the drag window
-        {-30, 10, 381, false},   // out of the program's window
-        {100, 10, 81, true},     // back by 300 from 400
+        {473, 10, end, true},    // 473, clamped to the end of travel
+        {480, 10, end, false},   // beside the slider: outside the drag window
+        {400, 10, end - 73, false},  // back by 73 from 473, where the pointer was
+        {2, 10, end - 73, false},    // outside the drag window
+        {-30, 10, end - 73, false},  // out of the program's window
+        {100, 10, end - 373, true},  // back by 300 from 400
     };
     ASSERT_TRUE(session.pointAt(23));
     e2e::pressButton(session.app.dpy, 1);
@@ -534,30 +537,31 @@ TEST_P(CubeSlider, DragPrintsEachFractionAndTheCubeFollows)
     EXPECT_TRUE(session.quiet(0.3)) << "the release prints nothing";
 }
 
-// A press on the trough moves the knob one page step of 19.2 px,
-// truncated (so 19 px forward and 20 back from a whole position), and the
-// cube follows with no further event: the release redraws nothing.
+// A press on the trough moves the knob one page step (the model's), and
+// the cube follows with no further event: the release redraws nothing.
+// Two pages back after two forward reach the start again.
 TEST_P(CubeSlider, TroughPressPagesOneStepAndTheCubeFollows)
 {
     struct Step {
         int along;  // pointer x in the slider
-        int knob;   // after the press
+        int side;   // the side it pages toward
     } steps[] = {
-        {300, 42},  // 23 + 19.2
-        {300, 61},  // 42 + 19.2
-        {10, 41},   // 61 - 19.2
-        {10, 23},   // 41 - 19.2 = 21.8, clamped
+        {300, +1},
+        {300, +1},
+        {10, -1},
+        {10, -1},
     };
-    int knob = 23;
+    int knob = e2e::kTrackStart;
     for (const Step &step : steps) {
         SCOPED_TRACE("press at slider x " + std::to_string(step.along));
-        ASSERT_EQ(e2e::knobSide(step.along, knob), step.knob > knob ? 1 : -1)
+        ASSERT_EQ(e2e::knobSide(step.along, knob), step.side)
             << "the press must be on the trough, on the side the knob goes";
-        knob = step.knob;
-        ASSERT_TRUE(session.click(step.along, 1, step.knob));
-        EXPECT_TRUE(showsCubeAt(session.fraction(step.knob)));
+        knob = e2e::pagedKnob(knob, step.side, 480);
+        ASSERT_TRUE(session.click(step.along, 1, knob));
+        EXPECT_TRUE(showsCubeAt(session.fraction(knob)));
         EXPECT_TRUE(session.quiet(0.1));
     }
+    EXPECT_EQ(knob, e2e::kTrackStart);
 }
 
 // Seconds between the lines of a run; the median of the intervals.
@@ -579,16 +583,12 @@ TEST_P(CubeSlider, HeldPressRepeatsToTheEndOfTravelThenStops)
         int side;
         int to;     // end of travel
     } runs[] = {
-        {"forward", 300, 23, +1, 454},  // 42, 61, ... 441, 454: 23 steps
-        {"back", 100, 454, -1, 23},     // 434, 414, ... 34, 23: 22 steps
+        {"forward", 300, e2e::kTrackStart, +1, 480 - e2e::kTrackEnd},
+        {"back", 100, 480 - e2e::kTrackEnd, -1, e2e::kTrackStart},
     };
     for (const Run &run : runs) {
         SCOPED_TRACE(run.what);
-        std::vector<int> knobs;
-        for (int k = run.from; k != run.to;) {
-            k = e2e::pagedKnob(k, run.side, 480);
-            knobs.push_back(k);
-        }
+        std::vector<int> knobs = e2e::pagesToEnd(run.from, run.side, 480);
         ASSERT_EQ(e2e::knobSide(run.along, run.from), run.side)
             << "the press must be on the trough, on the side of the run";
         ASSERT_GE(knobs.size(), 3u) << "a press and at least two repeats to time";
@@ -626,31 +626,26 @@ TEST_P(CubeSlider, HeldPressRepeatsToTheEndOfTravelThenStops)
 // repeats, and the knob's highlight stays as it was.
 TEST_P(CubeSlider, WheelPagesOneStepPerNotch)
 {
-    struct Step {
-        int button;  // X button
-        int knob;    // after the notch
-    } steps[] = {
-        {4, 42},  // 23 + 19.2
-        {4, 61},  // 42 + 19.2
-        {5, 41},  // 61 - 19.2
-        {5, 23},  // 21.8, clamped
-        {5, 23},  // at the start already: reported again
-        {4, 42},  // forward again
-    };
-    const int pointer = 40, last = steps[sizeof steps / sizeof *steps - 1].knob;
-    ASSERT_EQ(e2e::knobSide(pointer, 23), 0) << "the pointer must be on the knob";
-    ASSERT_EQ(e2e::knobSide(pointer, last), 0) << "... and on it after the last notch";
+    // X button 4 pages forward, 5 back, each a page of the model's: two
+    // forward, two back to the start, once more at the start (reported
+    // again), forward again and back.
+    const int buttons[] = {4, 4, 5, 5, 5, 4, 5};
+    const int start = e2e::kTrackStart, pointer = 40;
+    ASSERT_EQ(e2e::knobSide(pointer, start), 0) << "the pointer must be on the knob";
     ASSERT_TRUE(session.pointAt(pointer));
-    EXPECT_TRUE(session.showsKnob(23, true));
-    for (const Step &step : steps) {
-        SCOPED_TRACE("button " + std::to_string(step.button) + " to knob " +
-                     std::to_string(step.knob));
-        e2e::clickButton(session.app.dpy, step.button);
-        ASSERT_TRUE(session.reports(step.knob));
-        EXPECT_TRUE(showsCubeAt(session.fraction(step.knob)));
+    EXPECT_TRUE(session.showsKnob(start, true));
+    int knob = start;
+    for (int button : buttons) {
+        knob = e2e::pagedKnob(knob, button == 4 ? +1 : -1, 480);
+        SCOPED_TRACE("button " + std::to_string(button) + " to knob " +
+                     std::to_string(knob));
+        e2e::clickButton(session.app.dpy, button);
+        ASSERT_TRUE(session.reports(knob));
+        EXPECT_TRUE(showsCubeAt(session.fraction(knob)));
     }
+    ASSERT_EQ(knob, start) << "the notches must end at the start";
     EXPECT_TRUE(session.quiet(0.8)) << "no repeat";
-    EXPECT_TRUE(session.showsKnob(last, true));
+    EXPECT_TRUE(session.showsKnob(knob, true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, CubeSlider, ::testing::ValuesIn(builds),
@@ -715,24 +710,27 @@ protected:
 // The window's rows: row r of the slider is window y 509 - r.
 TEST_F(VerticalSlider, DragUpRaisesTheFraction)
 {
+    // The ends of travel and the knob at fraction 0.5, the model's.
+    const int start = e2e::kTrackStart, end = 480 - e2e::kTrackEnd;
+    const int half = e2e::knobAt(0.5, 480);
     struct Step {
         int x, y;  // pointer, window pixels
         int knob;  // after the motion
     } steps[] = {
-        {490, 261, 248},  // up 10 rows
-        {300, 100, 409},  // into the scene, up 161
-        {490, 40, 454},   // row 469: clamped at the end of travel
-        {490, 35, 454},   // row 474, converted 475: outside the drag window
-        {490, 400, 94},   // row 109: down 360 from row 469
-        {490, 509, 94},   // the bottom row, converted 1: outside
-        {490, 600, 94},   // below the program's window
-        {490, 480, 23},   // row 29: down 80 from row 109, clamped
-        {490, 470, 33},   // up 10
+        {490, 261, half + 10},   // up 10 rows
+        {300, 100, half + 171},  // into the scene, up 161
+        {490, 40, end},         // row 469: clamped at the end of travel
+        {490, 35, end},         // row 474, converted 475: outside the drag window
+        {490, 400, end - 360},  // row 109: down 360 from row 469
+        {490, 509, end - 360},  // the bottom row, converted 1: outside
+        {490, 600, end - 360},  // below the program's window
+        {490, 480, start},      // row 29: down 80 from row 109, clamped
+        {490, 470, start + 10},  // up 10
     };
-    ASSERT_TRUE(session.pointAt(238));  // window y 271
+    ASSERT_TRUE(session.pointAt(half));
     e2e::pressButton(session.app.dpy, 1);
     // The press on the knob moves nothing: the fraction it was made with,
-    // not the 215 / 431 its pixel reads back.
+    // not the one its pixel reads back.
     ASSERT_TRUE(session.nextLineIs("We got a \"vertical(0.500000)\" event"))
         << "the press on the knob";
     for (const Step &step : steps) {
@@ -748,44 +746,49 @@ TEST_F(VerticalSlider, DragUpRaisesTheFraction)
     EXPECT_TRUE(session.showsKnob(33, false));
 }
 
-// A press on the trough above the knob pages it up, below it down, by
-// 480 / 25 = 19.2 px truncated; the wheel pages likewise; the client's
-// scene follows each step at once.
+// A press on the trough above the knob pages it up, below it down, by the
+// model's page; the wheel pages likewise; the client's scene follows each
+// step at once.
 TEST_F(VerticalSlider, PagesAboveAndBelowAndTheSceneFollows)
 {
     enum Action { Press, WheelUp, WheelDown };
+    const int kOnTheKnob = -1;  // a row: the knob's own
     struct Step {
         const char *what;
         Action action;
         int row;   // pointer, slider row from the bottom
         int side;  // where that is: -1 below the knob, 0 on it, +1 above
-        int knob;  // after the step
     } steps[] = {
-        {"press above", Press, 400, +1, 257},     // 238 + 19.2
-        {"press below", Press, 100, -1, 237},     // 257 - 19.2 = 237.8
-        {"wheel up", WheelUp, 400, +1, 256},      // 237 + 19.2
-        {"wheel down", WheelDown, 240, 0, 236},   // 256 - 19.2
-        {"press below", Press, 30, -1, 216},      // near the bottom: 236 - 19.2
-        {"press above", Press, 470, +1, 235},     // near the top: 216 + 19.2
+        {"press above", Press, 400, +1},
+        {"press below", Press, 100, -1},
+        {"wheel up", WheelUp, 400, +1},
+        {"wheel down", WheelDown, kOnTheKnob, 0},
+        {"press below", Press, 30, -1},  // near the bottom
+        {"press above", Press, 470, +1},  // near the top
     };
-    EXPECT_TRUE(sceneShows(238)) << "at the start";
-    int knob = 238;
+    const int length = 480;
+    int knob = e2e::knobAt(0.5, length);
+    EXPECT_TRUE(sceneShows(knob)) << "at the start";
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
-        ASSERT_EQ(e2e::knobSide(step.row, knob), step.side) << "knob " << knob;
-        knob = step.knob;
+        int row = step.row == kOnTheKnob ? knob : step.row;
+        ASSERT_EQ(e2e::knobSide(row, knob), step.side) << "knob " << knob;
+        knob = e2e::pagedKnob(knob, step.action == Press ? step.side
+                                    : step.action == WheelUp ? +1
+                                                             : -1,
+                              length);
         if (step.action == Press) {
-            ASSERT_TRUE(session.click(step.row, 1, step.knob));
+            ASSERT_TRUE(session.click(row, 1, knob));
         } else {
-            ASSERT_TRUE(session.pointAt(step.row));
+            ASSERT_TRUE(session.pointAt(row));
             e2e::clickButton(session.app.dpy, step.action == WheelUp ? 4 : 5);
-            ASSERT_TRUE(session.reports(step.knob));
+            ASSERT_TRUE(session.reports(knob));
         }
-        EXPECT_TRUE(sceneShows(step.knob));
+        EXPECT_TRUE(sceneShows(knob));
         EXPECT_TRUE(session.quiet(step.action == Press ? 0.7 : 0.1))
             << "no repeat after the release";
         ASSERT_TRUE(session.rest());
-        EXPECT_TRUE(session.showsKnob(step.knob, false));
+        EXPECT_TRUE(session.showsKnob(knob, false));
     }
 }
 
@@ -798,39 +801,45 @@ TEST_F(VerticalSlider, ResizeMakesItsLengthFollow)
     struct Size {
         int width, height;
         e2e::Rect sub;  // x = width - 20, height = height - 40
-        int knob;       // at the fraction 0.5 it was created with
     } sizes[] = {
-        {500, 400, {480, 30, 20, 360}, 178},  // 311 x 0.5 + 23 = 178.5
-        {400, 600, {380, 30, 20, 560}, 278},  // 511 x 0.5 + 23 = 278.5, not
-                                              // from the knob at 360 px
+        {500, 400, {480, 30, 20, 360}},
+        {400, 600, {380, 30, 20, 560}},  // from the fraction, not from the
+                                         // knob at 360 px
     };
     for (const Size &size : sizes) {
         SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
         e2e::resizeWindow(session.app.dpy, session.app.window, size.width, size.height);
         ASSERT_TRUE(session.nextLineIs(e2e::reshapeLine(size.width, size.height)));
         ASSERT_TRUE(session.placed(size.sub));
-        EXPECT_TRUE(session.showsKnob(size.knob, false));
-        ASSERT_TRUE(session.pointAt(size.knob));
-        EXPECT_TRUE(session.showsKnob(size.knob, true));
+        // at the fraction 0.5 it was created with
+        const int knob = e2e::knobAt(0.5, size.sub.height);
+        EXPECT_TRUE(session.showsKnob(knob, false));
+        ASSERT_TRUE(session.pointAt(knob));
+        EXPECT_TRUE(session.showsKnob(knob, true));
         ASSERT_TRUE(session.rest());
     }
-    // At length 560: the end of travel is 534, the page step 22.4. Row 550
-    // is converted y 551, inside the drag window (below 560 - 6).
+    // At length 560, by the model: the end of travel and the page step.
+    // Row 550 is converted y 551, inside the drag window (below 560 - 6).
+    const int length = 560, end = length - e2e::kTrackEnd;
+    const int half = e2e::knobAt(0.5, length);
     ASSERT_LT(550 + 1, 560 - 6);
-    ASSERT_TRUE(session.pointAt(278));
+    ASSERT_TRUE(session.pointAt(half));
     e2e::pressButton(session.app.dpy, 1);
-    ASSERT_TRUE(session.reports(278));
+    ASSERT_TRUE(session.reports(half));
     ASSERT_TRUE(session.pointAt(550));
-    ASSERT_TRUE(session.reports(534));
+    ASSERT_TRUE(session.reports(end));
     e2e::releaseButton(session.app.dpy, 1);
-    ASSERT_EQ(e2e::knobSide(100, 534), -1) << "the press must be below the knob";
-    ASSERT_TRUE(session.click(100, 1, 511));  // 534 - 22.4 = 511.6
+    ASSERT_EQ(e2e::knobSide(100, end), -1) << "the press must be below the knob";
+    const int back = e2e::pagedKnob(end, -1, length);
+    ASSERT_TRUE(session.click(100, 1, back));
     EXPECT_TRUE(session.quiet(0.7));
     ASSERT_TRUE(session.pointAt(300));
+    ASSERT_NE(e2e::knobSide(300, back), 0) << "the pointer must be off the knob";
     e2e::clickButton(session.app.dpy, 4);
-    ASSERT_TRUE(session.reports(533));  // 511 + 22.4 = 533.4
+    const int forward = e2e::pagedKnob(back, +1, length);
+    ASSERT_TRUE(session.reports(forward));
     ASSERT_TRUE(session.rest());
-    EXPECT_TRUE(session.showsKnob(533, false));
+    EXPECT_TRUE(session.showsKnob(forward, false));
 }
 
 }  // namespace

@@ -26,6 +26,13 @@ Needs clang++ with libFuzzer.
 
     tests/fuzz/mutants.py BUILD [--fuzz SECONDS] [--empty] [--save] [NAME...]
 
+With --documented instead (no clang++, no BUILD), it checks that
+docs/RELIABILITY.md names the planted faults and the saved inputs there
+are: its table of planted faults lists each mutant here, each with its
+saved input, and nothing else, and it names every other saved input.
+
+    tests/fuzz/mutants.py --documented
+
 BUILD receives the patched headers, the fuzzers and their corpora.
 """
 
@@ -87,6 +94,24 @@ MUTANTS = {
     "page-unclamped": (
         "_vexiPage",
         "    _vexiConstrainKnob(slider);\n", ""),
+    # A trough press that pages twice: the right way, twice as far.
+    "trough-pages-twice": (
+        "_vexiMouse",
+        "    else\n        _vexiPage(slider, side);\n",
+        "    else {\n        _vexiPage(slider, side);\n"
+        "        _vexiPage(slider, side);\n    }\n"),
+    # An auto-repeat step a pixel short of a page.
+    "repeat-page-short": (
+        "_vexiTimer",
+        "    _vexiPage(slider, side);\n    _vexiRelight(slider);\n",
+        "    _vexiPage(slider, side);\n    slider->knob -= side;\n"
+        "    _vexiRelight(slider);\n"),
+    # A wheel notch that pages twice.
+    "wheel-pages-twice": (
+        "_vexiMouse",
+        "            _vexiPage(slider, button == _vexiWheelUp ? 1 : -1);\n",
+        "            _vexiPage(slider, button == _vexiWheelUp ? 1 : -1);\n"
+        "            _vexiPage(slider, button == _vexiWheelUp ? 1 : -1);\n"),
     # The wheel read as a trough press (pages toward the pointer, repeats).
     "wheel-as-trough": (
         "_vexiMouse",
@@ -232,7 +257,8 @@ def build(clangxx, workdir, name, header):
     exe = os.path.join(workdir, name, "fuzzer")
     flags = ["-fsanitize=fuzzer,address,undefined", "-fno-sanitize-recover=all"]
     subprocess.run([clangxx, "-std=c++17", "-O1", "-g"] + flags +
-                   ["-I" + include, "-I" + os.path.join(ROOT, "tests", "unit"),
+                   ["-I" + include, "-I" + ROOT,
+                    "-I" + os.path.join(ROOT, "tests", "unit"),
                     os.path.join(HERE, "slider_fuzzer.cpp"),
                     os.path.join(ROOT, "tests", "unit", "glut_double.cpp"),
                     "-o", exe], check=True)
@@ -287,11 +313,42 @@ def smallest(exe, original, workdir, name, crash):
     return None
 
 
+def documented():
+    """What docs/RELIABILITY.md says of the planted faults and the saved
+    inputs against what there is: a list of disagreements."""
+    path = os.path.join(ROOT, "docs", "RELIABILITY.md")
+    with open(path) as f:
+        text = f.read()
+    rows = re.findall(r"^\| `fault-([a-z0-9-]+)` \|", text, re.M)
+    saved = sorted(os.listdir(os.path.join(HERE, "regressions")))
+    faults = [s[len("fault-"):] for s in saved if s.startswith("fault-")]
+    wrong = []
+    for name in MUTANTS:
+        if name not in rows:
+            wrong.append("mutant %s has no row in the table of planted faults"
+                         % name)
+        if name not in faults:
+            wrong.append("mutant %s has no saved input regressions/fault-%s"
+                         % (name, name))
+    for name in rows:
+        if name not in MUTANTS:
+            wrong.append("the table's fault-%s is no mutant of mutants.py" % name)
+    for name in faults:
+        if name not in MUTANTS:
+            wrong.append("regressions/fault-%s is no mutant's" % name)
+    for name in saved:
+        if not name.startswith("fault-") and "`%s`" % name not in text:
+            wrong.append("the saved input regressions/%s is not named" % name)
+    return [os.path.relpath(path, ROOT) + ": " + w for w in wrong]
+
+
 def main():
     parser = argparse.ArgumentParser(
         description="Plants known faults in vexi.h; the fuzzer must catch "
         "each on its saved input.")
-    parser.add_argument("build", help="work directory")
+    parser.add_argument("build", nargs="?", help="work directory")
+    parser.add_argument("--documented", action="store_true",
+                        help="check only what docs/RELIABILITY.md names")
     parser.add_argument("--fuzz", type=int, default=0, metavar="SECONDS",
                         help="also fuzz each mutant for up to SECONDS")
     parser.add_argument("--empty", action="store_true",
@@ -301,6 +358,17 @@ def main():
     parser.add_argument("names", nargs="*", metavar="NAME",
                         help="mutants to try (default: all)")
     args = parser.parse_intermixed_args()
+    if args.documented:
+        wrong = documented()
+        for w in wrong:
+            print(w)
+        if not wrong:
+            print("docs/RELIABILITY.md names the %d planted faults and the %d "
+                  "saved inputs" % (len(MUTANTS), len(os.listdir(
+                      os.path.join(HERE, "regressions")))))
+        sys.exit(1 if wrong else 0)
+    if not args.build:
+        parser.error("give BUILD, the work directory")
     unknown = [n for n in args.names if n not in MUTANTS]
     if unknown:
         parser.error("no mutant %s; there are: %s" %

@@ -20,9 +20,10 @@
        window or on a destroyed one, no size below 1 or beyond X's 16-bit
        range; the only warnings come from the toolkit probing a window id
        the client passed (a dead parent, a dead keyboard window);
-     - a knob lies in its track, 23 <= knob <= length - 26, whenever the
-       slider is at least 49 px long, and then within the pixel where its
-       fraction falls;
+     - a knob lies in its track whenever the slider has one, and then
+       within the pixel where its fraction falls (the track, the knob as
+       drawn, the page, the keys' steps and the repeat's times are the
+       tests' model's, tests/model.h);
      - vexiGetFraction is the fraction last told to update or last set;
        after layouts only (no move in between), a layout back at a length
        of at least 49 px seen since the fraction was read or set puts the
@@ -42,8 +43,11 @@
        key, a creation, a layout, a set or a label, and never once its
        slider is destroyed;
      - only the chain of the latest trough press, while it is held, steps
-       a knob: 500 ms after the press, then every 20 ms, one step a tick,
-       and none once the knob has reached an end of its travel;
+       a knob: after the repeat's delay, then at each interval, one step a
+       tick, and none once the knob has reached an end of its travel;
+     - every page (a trough press, an auto-repeat step, a wheel notch)
+       moves the knob by the model's page toward its side, as Page Up and
+       Down do (below);
      - every window the toolkit made (sliders, and the 1 x 1 windows that
        try an id) has the toolkit's own settings, every window of the
        program the program's, and GLUT has the program's settings;
@@ -162,6 +166,7 @@
 #include <vexi/vexi.h>
 
 #include "glut_double.h"
+#include "tests/model.h"
 #include "toolkit_state.h"
 
 #include <float.h>
@@ -185,12 +190,13 @@ enum {
     FUZZ_LABEL_KEPT = 63,   // label bytes a slider keeps
 };
 
-/* The knob's track on a slider of length L, in pixels along its axis: from
-   23 to L - 26, so a slider shorter than 49 has none. */
+/* The knob's track on a slider of length L, in pixels along its axis, as
+   the tests' model has it: from TRACK_START to L - TRACK_END, so a slider
+   shorter than TRACK_SPARE has none. */
 enum {
-    TRACK_START = 23,  // lowest knob position
-    TRACK_END = 26,    // highest is L - 26
-    TRACK_SPARE = 49,  // shortest slider with a track, 23 + 26
+    TRACK_START = model::kTrackStart,  // lowest knob position
+    TRACK_END = model::kTrackEnd,      // highest is L - TRACK_END
+    TRACK_SPARE = model::kNoTravel,    // shortest slider with a track
 };
 
 // ---- input ----
@@ -332,10 +338,13 @@ static struct {
     unsigned long long chainStart;  // fake ms of that press
     int chainSteps;       // steps its chain has made
     double chainFraction; // its slider's fraction before the next step
+    int chainSide;        // the side it pages toward, -1 or +1
 
     FuzzPhase phase;
     int expected;         // slider whose update may come, -1 none
     int updates;          // update calls during the event
+    int pageSide;         // the page the press's update tells: -1, +1, 0
+    const char *pageBy;   // none or not known; and what makes it
     int inUpdate;         // an update is running
     int inSet;            // vexiSetFraction is running
     int acted;            // a client callback did something this event
@@ -614,10 +623,16 @@ static int litWanted(int index)
 
 // ---- the client's callbacks ----
 
+// The fraction a slider's knob tells, by the model.
+static double knobFraction(const VEXIslider *s)
+{
+    return model::knobFraction(s->knob, s->length);
+}
+
 static void refreshChain(void)
 {
     if (fuzz.chainLive && liveSlider(fuzz.sliders[fuzz.chainSlider].window) >= 0)
-        fuzz.chainFraction = _vexiKnobPercent(recordOf(fuzz.chainSlider));
+        fuzz.chainFraction = knobFraction(recordOf(fuzz.chainSlider));
 }
 
 static void callReshape(int width, int height);
@@ -704,10 +719,25 @@ static void noteUpdate(int index, double fraction)
     const VEXIslider *r = recordOf(index);
     int moved = r->knob != fuzz.sliders[index].knobBefore;
     double knob = r->length > TRACK_SPARE && !moved ? fuzz.sliders[index].told
-                                                    : _vexiKnobPercent(r);
+                                                    : knobFraction(r);
     if (!(fraction == knob))
         fail("update of slider %d got %.17g; its knob %s, so %.17g is due",
              index, fraction, moved ? "moved" : "rests", knob);
+    // A page moves the knob by the model's page step, whatever makes it.
+    int pageSide = fuzz.phase == PHASE_TIMER ? fuzz.chainSide
+                   : fuzz.phase == PHASE_PRESS && index == fuzz.expected
+                       ? fuzz.pageSide
+                       : 0;
+    if (pageSide && r->length >= TRACK_SPARE) {
+        int before = fuzz.sliders[index].knobBefore;
+        int want = model::pagedKnob(before, pageSide, r->length);
+        if (r->knob != want)
+            fail("%s %s moved the knob of slider %d from %d to %d; a page "
+                 "at length %d takes it to %d",
+                 fuzz.phase == PHASE_TIMER ? "an auto-repeat step" : fuzz.pageBy,
+                 pageSide < 0 ? "back" : "forward", index, before, r->knob,
+                 r->length, want);
+    }
 
     switch (fuzz.phase) {
     case PHASE_QUIET:
@@ -730,8 +760,7 @@ static void noteUpdate(int index, double fraction)
             fail("auto-repeat stepped slider %d; the held trough press is on "
                  "slider %d", index, fuzz.chainSlider);
         unsigned long long due =
-            fuzz.chainStart + _vexiRepeatDelay +
-            (unsigned long long)_vexiRepeatInterval * (unsigned)fuzz.chainSteps;
+            fuzz.chainStart + model::repeatStepAt(fuzz.chainSteps + 1);
         if (fakeNow() != due)
             fail("auto-repeat step %d of slider %d at %llu ms, due at %llu ms "
                  "(press at %llu): a second chain?", fuzz.chainSteps + 1, index,
@@ -1072,6 +1101,7 @@ static void begin(FuzzPhase phase, int expected, const char *format, ...)
     fuzz.phase = phase;
     fuzz.expected = expected;
     fuzz.updates = 0;
+    fuzz.pageSide = 0;
     fuzz.acted = 0;
     fuzz.clientRan = 0;
     fuzz.clientCurrent = 0;
@@ -1357,24 +1387,19 @@ static int fitsInt(long long v)
     return v >= INT_MIN && v <= INT_MAX;
 }
 
-/* Where a press lands: 0 on the knob as drawn, -1 before it, +1 after it;
-   2 when the arithmetic would leave the int range, so that only the
-   toolkit's saturating sums can tell. The knob covers columns knob - 20
-   to knob + 22; a vertical slider's converted y is the pixel row plus one,
-   so rows knob - 20 to knob + 22 read knob - 19 to knob + 23. */
+/* Where a press lands: 0 on the knob as drawn, -1 before it, +1 after it
+   (the model's knobSide); 2 when the arithmetic would leave the int
+   range, so that only the toolkit's saturating sums can tell. A vertical
+   slider's converted y is the pixel row plus one. */
 static int sideOf(const VEXIslider *s, int x, int y)
 {
-    long long p = x, first = (long long)s->knob - 20;
+    long long p = x;
     if (s->type) {
         if (!fitsInt((long long)s->h - y))
             return 2;
         p = (long long)s->h - y - 1;
     }
-    if (p < first)
-        return -1;
-    if (p < first + 43)
-        return 0;
-    return 1;
+    return model::knobSide(p, s->knob);
 }
 
 // GLUT's special keys a slider that takes its keys keeps for itself.
@@ -1393,29 +1418,6 @@ static int isSliderKey(int key)
     default:
         return 0;
     }
-}
-
-/* Where a slider key puts a knob in its track on a slider of that length:
-   a pixel, a page of length / 25 px (truncated), an end, kept in the
-   track; a slider with no travel keeps its knob. */
-static int keyKnob(int knob, int length, int key)
-{
-    if (length <= TRACK_SPARE)
-        return knob;
-    long long end = (long long)length - TRACK_END;
-    double page = length / 25.0;
-    long long k = knob;
-    switch (key) {
-    case GLUT_KEY_RIGHT:
-    case GLUT_KEY_UP: k = knob + 1LL; break;
-    case GLUT_KEY_LEFT:
-    case GLUT_KEY_DOWN: k = knob - 1LL; break;
-    case GLUT_KEY_PAGE_UP: k = (long long)(knob + page); break;
-    case GLUT_KEY_PAGE_DOWN: k = (long long)(knob - page); break;
-    case GLUT_KEY_HOME: k = TRACK_START; break;
-    default: k = end; break;
-    }
-    return (int)(k < TRACK_START ? (long long)TRACK_START : k > end ? end : k);
 }
 
 /* A pointer over slider s; with s null (its window is gone) the bytes are
@@ -1552,11 +1554,17 @@ static void doButton(FuzzInput *in, int state)
     int press = state == GLUT_DOWN;
     int side = sideOf(s, x, y);
     int knobBefore = s->knob;
-    int lengthBefore = s->length;
     FuzzPhase phase = press && !sideways ? PHASE_PRESS : PHASE_QUIET;
     begin(phase, index, "button %d %s on slider %d at (%d, %d), knob %d, "
           "length %d", button, press ? "down" : "up", index, x, y, s->knob,
           s->length);
+    if (press && wheel) {
+        fuzz.pageSide = button == _vexiWheelUp ? 1 : -1;
+        fuzz.pageBy = "a wheel notch";
+    } else if (press && !sideways && (side == -1 || side == 1)) {
+        fuzz.pageSide = side;
+        fuzz.pageBy = "a trough press";
+    }
     FuzzPlace place = placeOf(index);
     int delivered = fakeDeliverMouse(fuzz.sliders[index].window, button,
                                      state, x, y);
@@ -1576,12 +1584,6 @@ static void doButton(FuzzInput *in, int state)
         if (alive && (sideways || !press) && s->knob != knobBefore)
             fail("button %d %s moved the knob from %d to %d", button,
                  press ? "down" : "up", knobBefore, s->knob);
-        if (alive && !fuzz.acted && wheel && press &&
-            lengthBefore >= TRACK_SPARE &&
-            (button == _vexiWheelUp ? s->knob < knobBefore
-                                    : s->knob > knobBefore))
-            fail("a wheel notch %s moved the knob from %d to %d",
-                 button == _vexiWheelUp ? "up" : "down", knobBefore, s->knob);
         end();
         return;
     }
@@ -1595,10 +1597,10 @@ static void doButton(FuzzInput *in, int state)
         end();
         return;
     }
-    int trough = timersArmed(_vexiRepeatDelay);
+    int trough = timersArmed(model::kRepeatDelay);
     if (trough > 1 || (trough == 0 && anyTimerArmed()))
         fail("a press armed %d timers of %u ms and others", trough,
-             _vexiRepeatDelay);
+             model::kRepeatDelay);
     // A slider its update destroyed pages no more.
     if (!alive && trough)
         fail("a press armed auto-repeat for a slider its update destroyed");
@@ -1615,11 +1617,7 @@ static void doButton(FuzzInput *in, int state)
         fuzz.chainSlider = index;
         fuzz.chainStart = fakeNow();
         fuzz.chainSteps = 0;
-        if (alive && !fuzz.acted && lengthBefore >= TRACK_SPARE &&
-            (side == -1 || side == 1) &&
-            (side < 0 ? s->knob > knobBefore : s->knob < knobBefore))
-            fail("a page %s the knob moved it from %d to %d",
-                 side < 0 ? "back" : "forward", knobBefore, s->knob);
+        fuzz.chainSide = side < 0 ? -1 : 1;
     } else {
         fuzz.dragged = index;
         if (alive && !fuzz.acted && s->knob != knobBefore)
@@ -1964,7 +1962,7 @@ static void doKey(FuzzInput *in)
         if (moves && fuzz.updates != 1)
             fail("a slider key called update %d times", fuzz.updates);
         if (takes && !fuzz.acted && liveSlider(window) >= 0) {
-            int want = moves ? keyKnob(knobBefore, lengthBefore, key) : knobBefore;
+            int want = moves ? model::keyKnob(knobBefore, lengthBefore, key) : knobBefore;
             if (s->knob != want)
                 fail("slider key %d moved the knob from %d to %d, want %d at "
                      "length %d", key, knobBefore, s->knob, want, lengthBefore);

@@ -30,10 +30,10 @@ struct Subject {
 void PrintTo(const Subject &s, std::ostream *os) { *os << s.path; }
 
 const Subject subjects[] = {
-    {"cube_near_fixed", CUBE_NEAR_FIXED, 1, 23},      // fraction 0
-    {"cube_near_tracking", CUBE_NEAR_TRACKING, 1, 23},
-    {"cube_near_halfway", CUBE_NEAR_HALFWAY, 1, 23},
-    {"box_grid", BOX_GRID, 3, 238},                   // 0.5: 23 + 215.5, truncated
+    {"cube_near_fixed", CUBE_NEAR_FIXED, 1, e2e::knobAt(0.0, 480)},
+    {"cube_near_tracking", CUBE_NEAR_TRACKING, 1, e2e::knobAt(0.0, 480)},
+    {"cube_near_halfway", CUBE_NEAR_HALFWAY, 1, e2e::knobAt(0.0, 480)},
+    {"box_grid", BOX_GRID, 3, e2e::knobAt(0.5, 480)},
 };
 
 const int kSliderInset = 10;   // px from the window's left and right edges

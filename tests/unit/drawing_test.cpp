@@ -269,6 +269,9 @@ bool isShade(const Colour &c, Shade s)
 
 // ---- the slider's pieces, spot by spot ----
 
+// The drawing is the point of the spot tables below: each states its
+// pixels, the knob's size as drawn among them.
+
 // Horizontal, 480 x 20, knob 238: the knob over columns 218 to 260 and
 // rows 3 to 16; dark grip lines at 235, 238, 241, light ones to their
 // right at 236, 239, 242, rows 5 to 14.

@@ -51,7 +51,7 @@ protected:
 TEST_F(Knob, EveryToldKnobComesBackToItsPixel)
 {
     fakeSetLogging(0);
-    for (int k = 23; k <= 454; k++) {
+    for (int k = model::kTrackStart; k <= model::trackEnd(480); k++) {
         s->knob = k;
         ASSERT_TRUE(fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_DOWN, k, 10));
         ASSERT_TRUE(fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_UP, k, 10));
@@ -101,6 +101,8 @@ TEST_P(SingleResize, LandsOnTheFractionsPixel)
     EXPECT_EQ(updates.size(), 1u);  // layouts tell nothing
 }
 
+// The knob's place at a new length is the point: each row states it, with
+// the arithmetic that gives it.
 INSTANTIATE_TEST_SUITE_P(Layouts, SingleResize, ::testing::Values(
     SingleCase{238, 300, 138},  // 215/431 x 231 + 23 = 138.2
     SingleCase{238, 900, 437},  // 215/431 x 831 + 23 = 437.5
@@ -129,10 +131,10 @@ TEST_F(Knob, SlowDragWithALayoutInEachUpdateFollowsThePointer)
     window = vexiHorizontalSlider(parent, 10, 40, -10, 20, 0.0, relayingUpdate);
     s = sliderOf(window);
     fakeSetLogging(0);
-    dragTo(454);
+    dragTo((int)model::trackEnd(480));
     for (size_t i = 1; i < updates.size(); i++)
-        ASSERT_EQ(updates[i].fraction, fractionOf(23 + (int)i, 480)) << i;
-    dragTo(23);
+        ASSERT_EQ(updates[i].fraction, fractionOf(model::kTrackStart + (int)i, 480)) << i;
+    dragTo(model::kTrackStart);
     EXPECT_EQ(updates.back().fraction, 0.0);
 }
 
@@ -189,16 +191,16 @@ TEST_P(Set, PlacesTheKnobAndTellsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fractions, Set, ::testing::Values(
-    SetCase{"Half", 0.5, 0.5, 238},       // 238.5
-    SetCase{"Start", 0.0, 0.0, 23},
-    SetCase{"End", 1.0, 1.0, 454},
-    SetCase{"Third", 0.3, 0.3, 152},      // 152.3
-    SetCase{"BelowZero", -0.5, 0.0, 23},  // clamped
-    SetCase{"MinusZero", -0.0, 0.0, 23},  // read as +0
-    SetCase{"AboveOne", 1.5, 1.0, 454},
-    SetCase{"NotANumber", kNaN, 0.0, 23},
-    SetCase{"Infinite", kInf, 1.0, 454},
-    SetCase{"MinusInfinite", -kInf, 0.0, 23}),
+    SetCase{"Half", 0.5, 0.5, model::knobAt(0.5, 480)},
+    SetCase{"Start", 0.0, 0.0, model::knobAt(0.0, 480)},
+    SetCase{"End", 1.0, 1.0, model::knobAt(1.0, 480)},
+    SetCase{"Third", 0.3, 0.3, model::knobAt(0.3, 480)},
+    SetCase{"BelowZero", -0.5, 0.0, model::knobAt(0.0, 480)},
+    SetCase{"MinusZero", -0.0, 0.0, model::knobAt(0.0, 480)},
+    SetCase{"AboveOne", 1.5, 1.0, model::knobAt(1.0, 480)},
+    SetCase{"NotANumber", kNaN, 0.0, model::knobAt(0.0, 480)},
+    SetCase{"Infinite", kInf, 1.0, model::knobAt(1.0, 480)},
+    SetCase{"MinusInfinite", -kInf, 0.0, model::knobAt(0.0, 480)}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A set that leaves the knob on its pixel asks for no frame.
@@ -307,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Fractions, AtRest, ::testing::Values(
     // one that moves tells the knob's
     RestCase{"TroughPressThatMoves", 0.5, 0,
              [](int w, int) { fakeDeliverMouse(w, GLUT_LEFT_BUTTON, GLUT_DOWN, 400, 10); },
-             fractionOf(257, 480)},  // 238 + 19.2
+             fractionOf(pagedKnob(model::knobAt(0.5, 480), +1, 480), 480)},
     // a slider with no travel tells 0
     RestCase{"NoTravel", 0.7, 60, pressKnob, 0.0}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -333,14 +335,13 @@ TEST_F(Knob, SetDuringADragGoesOnFromTheNewPlace)
     EXPECT_EQ(updates[3].fraction, fractionOf(228, 480));
 }
 
-// Set during a held paging: the paging goes on stepping, a page (19.2 px)
-// at a time, from the new place.
+// Set during a held paging: the paging goes on stepping, a page at a time,
+// from the new place. The knobs come from the model.
 struct PagingCase {
     const char *name;
     int press;       // where the trough is held; the knob starts at 200
-    double set;      // set at 510 ms, after the first repeat
-    int set_knob;
-    std::vector<int> after;  // knobs told by the repeats that follow
+    double set;      // set after the first repeat
+    int steps;       // repeats watched after it
 };
 
 void PrintTo(const PagingCase &c, std::ostream *os)
@@ -354,31 +355,34 @@ TEST_P(SetWhilePaging, GoesOnSteppingFromTheNewPlace)
 {
     const PagingCase &c = GetParam();
     s->knob = 200;
+    int side = model::knobSide(c.press, 200);
+    ASSERT_NE(side, 0) << "the press must be on the trough";
     ASSERT_TRUE(fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_DOWN, c.press, 10));
-    fakeAdvance(510);
+    fakeAdvance(model::repeatStepAt(1) + model::kRepeatInterval / 2);
     ASSERT_EQ(updates.size(), 2u);
     vexiSetFraction(window, c.set);
-    ASSERT_EQ(s->knob, c.set_knob);
+    int set = model::knobAt(c.set, 480);
+    ASSERT_EQ(s->knob, set);
     ASSERT_EQ(updates.size(), 2u);
-    fakeAdvance(20 * (unsigned)c.after.size());
+    std::vector<int> after = model::pagesToEnd(set, side, 480);
+    ASSERT_GE(after.size(), (size_t)c.steps) << "the chain must have room";
+    after.resize(c.steps);
+    fakeAdvance(model::kRepeatInterval * (unsigned)c.steps);
     std::vector<double> told, want;
     for (size_t i = 2; i < updates.size(); i++)
         told.push_back(updates[i].fraction);
-    for (int k : c.after)
+    for (int k : after)
         want.push_back(fractionOf(k, 480));
     EXPECT_EQ(told, want);
-    EXPECT_EQ(s->knob, c.after.back());
+    EXPECT_EQ(s->knob, after.back());
 }
 
 INSTANTIATE_TEST_SUITE_P(Paging, SetWhilePaging, ::testing::Values(
-    // forward from 238: 257.2, 276.4, 295.6
-    PagingCase{"ForwardFromHalf", 400, 0.5, 238, {257, 276, 295}},
-    // back from 238: 218.8, then 198.8
-    PagingCase{"BackFromHalf", 50, 0.5, 238, {218, 198}},
-    // back from the end, where it was set: 434.8, then 414.8
-    PagingCase{"BackFromTheEnd", 50, 1.0, 454, {434, 414}},
-    // forward from the start: 42.2, then 61.2
-    PagingCase{"ForwardFromTheStart", 400, 0.0, 23, {42, 61}}),
+    PagingCase{"ForwardFromHalf", 400, 0.5, 3},
+    PagingCase{"BackFromHalf", 50, 0.5, 2},
+    // back from the end, where it was set
+    PagingCase{"BackFromTheEnd", 50, 1.0, 2},
+    PagingCase{"ForwardFromTheStart", 400, 0.0, 2}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A slider with no travel keeps the fraction set and shows it once it has
@@ -490,8 +494,8 @@ TEST_P(Pinned, TellsButDrawsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Redisplay, Pinned, ::testing::Values(
-    PinnedCase{"AtTheEnd", 454, {460, 470, 473}, 0},  // past length - 26
-    PinnedCase{"AtTheStart", 23, {20, 10, 4}, 0},     // below 23
+    PinnedCase{"AtTheEnd", (int)model::trackEnd(480), {460, 470, 473}, 0},
+    PinnedCase{"AtTheStart", model::kTrackStart, {20, 10, 4}, 0},
     // rests outside, the pointer off the knob
     PinnedCase{"OutsideTheWindow", 200, {-40, 600}, 1}),
     [](const auto &info) { return std::string(info.param.name); });

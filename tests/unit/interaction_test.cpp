@@ -196,16 +196,34 @@ TEST_P(Sequence, TellsTheClient)
     expectRedisplayBeforeEachUpdate(window);
 }
 
-// Length 480: the knob at 200 covers 180..222 along the axis (converted y
-// 181..223 on a vertical slider); a page is 19.2 px.
+// Length 480, the knob at 200 (its pixels along the axis read as converted
+// y on a vertical slider, each row plus one). The knobs its pages reach come
+// from the model: no row's point is the page step (PageStep's is).
+const int kPaged1 = pagedKnob(200, +1, 480);  // one page forward
+const int kPaged2 = pagedKnob(kPaged1, +1, 480);
+const int kPaged3 = pagedKnob(kPaged2, +1, 480);
+const int kPaged4 = pagedKnob(kPaged3, +1, 480);
+const int kPagedBack = pagedKnob(200, -1, 480);  // one page back
+// The knob's last pixel at 200: no page back reaches it.
+// The track's ends at 480.
+const int kStart = model::kTrackStart;
+const int kEnd = (int)model::trackEnd(480);
+// A place after the knob wherever it is: the pointer there never lights it.
+const int kAfterAnyKnob = (int)model::knobAfter(kEnd);
+const int kLastOfTheKnob = (int)model::knobAfter(200) - 1;
+// Near the end, where a page forward ends the travel: a place on the
+// knob both before and after it.
+const int kNearTheEnd = kEnd - 14;
+const int kOnBothNearTheEnd = kNearTheEnd + 10;
+
 const SequenceCase kSequences[] = {
     // press on the knob: one update, fraction unchanged, no timer; the
     // pointer is on the knob, which is lit
     {"PressOnKnob", 200, {press(200)}, {200}, 200, 1, 1, 0},
     // press on the trough before the knob: one page back, a timer armed
-    {"PressBefore", 200, {press(100)}, {180}, 180, 0, 1, 1},
+    {"PressBefore", 200, {press(100)}, {kPagedBack}, kPagedBack, 0, 1, 1},
     // ... after it: one page forward
-    {"PressAfter", 200, {press(300)}, {219}, 219, 0, 1, 1},
+    {"PressAfter", 200, {press(kAfterAnyKnob)}, {kPaged1}, kPaged1, 0, 1, 1},
     // a release tells nothing and redraws nothing; the knob stays lit under
     // the pointer
     {"PressRelease", 200, {press(200), release(200)}, {200}, 200, 1, 1, 0},
@@ -224,11 +242,12 @@ const SequenceCase kSequences[] = {
     // motion with no drag does nothing
     {"MotionWhileIdle", 200, {motion(230)}, {}, 200, 0, 0, 0},
     // ... nor while paging
-    {"MotionWhilePaging", 200, {press(300), motion(350)}, {219}, 219, 0, 1, 1},
+    {"MotionWhilePaging", 200, {press(kAfterAnyKnob), motion(kAfterAnyKnob - 1)},
+     {kPaged1}, kPaged1, 0, 1, 1},
     // a second button's press on the trough pages and ends the drag
     {"SecondButtonPages", 200,
      {press(200), motion(230), press(400, GLUT_RIGHT_BUTTON), motion(300)},
-     {200, 230, 249}, 249, 0, 3, 1},
+     {200, 230, pagedKnob(230, +1, 480)}, pagedKnob(230, +1, 480), 0, 3, 1},
     // the release of either button ends the drag
     {"OtherReleaseEndsDrag", 200,
      {press(200), press(200, GLUT_MIDDLE_BUTTON),
@@ -295,68 +314,81 @@ const SequenceCase kSequences[] = {
     {"DragOutside", 200, {press(200), leave(), motion(220)}, {200, 220}, 220,
      1, 2, 0},
     // paging back at the start: no move, still told, timer armed
-    {"PressBeforeAtStart", 23, {press(1)}, {23}, 23, 0, 1, 1},
+    {"PressBeforeAtStart", kStart, {press(1)}, {kStart}, kStart, 0, 1, 1},
     // paging forward at the end
-    {"PressAfterAtEnd", 454, {press(478)}, {454}, 454, 0, 1, 1},
-    // held 499 ms: no repeat yet
-    {"HoldHalfASecond", 200, {press(300), wait(499)}, {219}, 219, 0, 1, 1},
+    {"PressAfterAtEnd", kEnd, {press(478)}, {kEnd}, kEnd, 0, 1, 1},
+    // The repeat's times are the point of the next three rows, which state
+    // them: held 499 ms, no repeat yet
+    {"HoldHalfASecond", 200, {press(kAfterAnyKnob), wait(499)}, {kPaged1},
+     kPaged1, 0, 1, 1},
     // held 500 ms: the first repeat
-    {"HoldFirstRepeat", 200, {press(300), wait(500)}, {219, 238}, 238, 0, 2, 1},
+    {"HoldFirstRepeat", 200, {press(kAfterAnyKnob), wait(500)},
+     {kPaged1, kPaged2}, kPaged2, 0, 2, 1},
     // held 520 ms: the second, 20 ms after the first
-    {"HoldSecondRepeat", 200, {press(300), wait(520)}, {219, 238, 257}, 257, 0,
-     3, 1},
-    // a repeat that brings the knob under the still pointer lights it
-    // (238 covers 218 to 260) ...
-    {"PagingUnderThePointer", 200, {passive(250), press(250), wait(500)},
-     {219, 238}, 238, 1, 2, 1},
-    // ... the ones that take it on past the pointer darken it (276 covers
-    // 256 to 298)
-    {"PagingPastThePointer", 200, {passive(250), press(250), wait(540)},
-     {219, 238, 257, 276}, 276, 0, 4, 1},
+    {"HoldSecondRepeat", 200, {press(kAfterAnyKnob), wait(520)},
+     {kPaged1, kPaged2, kPaged3}, kPaged3, 0, 3, 1},
+    // a repeat that brings the knob under the still pointer (on the second
+    // page's knob, after the first's) lights it ...
+    {"PagingUnderThePointer", 200,
+     {passive(kPaged2), press(kPaged2), wait((int)model::repeatStepAt(1))},
+     {kPaged1, kPaged2}, kPaged2, 1, 2, 1},
+    // ... the ones that take it on past the pointer darken it
+    {"PagingPastThePointer", 200,
+     {passive(kPaged2), press(kPaged2), wait((int)model::repeatStepAt(3))},
+     {kPaged1, kPaged2, kPaged3, kPaged4}, kPaged4, 0, 4, 1},
     // released with the knob under it: still lit, no frame
     {"ReleaseAfterPagingUnderThePointer", 200,
-     {passive(250), press(250), wait(500), frame(), release(250)}, {219, 238},
-     238, 1, 2, 1},
+     {passive(kPaged2), press(kPaged2), wait((int)model::repeatStepAt(1)),
+      frame(), release(kPaged2)},
+     {kPaged1, kPaged2}, kPaged2, 1, 2, 1},
     // released before the first repeat: no repeat, the chain gone
-    {"ReleaseBeforeRepeat", 200, {press(300), wait(100), release(300),
-                                  wait(1000)},
-     {219}, 219, 0, 1, 0},
+    {"ReleaseBeforeRepeat", 200,
+     {press(kAfterAnyKnob), wait(100), release(kAfterAnyKnob), wait(1000)},
+     {kPaged1}, kPaged1, 0, 1, 0},
     // wheel up (3): one page forward wherever the pointer is, no timer
-    {"WheelForward", 200, {press(50, 3)}, {219}, 219, 0, 1, 0},
+    {"WheelForward", 200, {press(50, 3)}, {kPaged1}, kPaged1, 0, 1, 0},
     // wheel down (4): one page back
-    {"WheelBack", 200, {press(350, 4)}, {180}, 180, 0, 1, 0},
+    {"WheelBack", 200, {press(350, 4)}, {kPagedBack}, kPagedBack, 0, 1, 0},
     // the wheel's releases move nothing; the pointer they tell lights the
     // knob
     {"WheelReleases", 200, {release(200, 3), release(200, 4)}, {}, 200, 1, 1, 0},
     // forward at the end: no move, still told
-    {"WheelAtEnd", 454, {press(200, 3)}, {454}, 454, 0, 1, 0},
+    {"WheelAtEnd", kEnd, {press(200, 3)}, {kEnd}, kEnd, 0, 1, 0},
     // back at the start
-    {"WheelAtStart", 23, {press(200, 4)}, {23}, 23, 0, 1, 0},
+    {"WheelAtStart", kStart, {press(200, 4)}, {kStart}, kStart, 0, 1, 0},
     // two notches, two pages
     {"WheelNotch", 200, {press(200, 3), release(200, 3), press(200, 3),
                          release(200, 3)},
-     {219, 238}, 238, 0, 2, 0},
-    // a notch that leaves the knob under the pointer leaves it lit (219
-    // covers 199 to 241)
-    {"WheelKeepsTheKnobUnderThePointer", 200,
-     {passive(200), press(200, 3), release(200, 3)}, {219}, 219, 1, 2, 0},
-    // ... one that brings the knob under it lights it (180 covers 160 to
-    // 202)
+     {kPaged1, kPaged2}, kPaged2, 0, 2, 0},
+    // a notch that leaves the knob under the pointer leaves it lit (near
+    // the end, where the page ends the travel and the knob covers the
+    // pointer before and after)
+    {"WheelKeepsTheKnobUnderThePointer", kNearTheEnd,
+     {passive(kOnBothNearTheEnd), press(kOnBothNearTheEnd, 3),
+      release(kOnBothNearTheEnd, 3)},
+     {kEnd}, kEnd, 1, 2, 0},
+    // ... one that brings the knob under it lights it
     {"WheelBringsTheKnobUnderThePointer", 200,
-     {passive(100), press(180, 4), release(180, 4)}, {180}, 180, 1, 1, 0},
+     {passive(100), press(kPagedBack, 4), release(kPagedBack, 4)},
+     {kPagedBack}, kPagedBack, 1, 1, 0},
     // ... one that takes the knob from under it darkens it
     {"WheelTakesTheKnobFromUnderThePointer", 200,
-     {passive(210), frame(), press(210, 4), release(210, 4)}, {180}, 180, 0, 2,
-     0},
+     {passive(kLastOfTheKnob), frame(), press(kLastOfTheKnob, 4),
+      release(kLastOfTheKnob, 4)},
+     {kPagedBack}, kPagedBack, 0, 2, 0},
     // the drag goes on from the last place it followed (230), not from the
     // wheel's (50)
     {"WheelKeepsDrag", 200,
      {press(200), motion(230), press(50, 3), release(50, 3), motion(240)},
-     {200, 230, 249, 259}, 259, 1, 4, 0},
+     {200, 230, pagedKnob(230, +1, 480), pagedKnob(230, +1, 480) + 10},
+     pagedKnob(230, +1, 480) + 10,
+     model::knobSide(240, pagedKnob(230, +1, 480) + 10) == 0, 4, 0},
     // the paging goes on, forward as pressed
     {"WheelKeepsPaging", 200, {press(300), press(50, 4), release(50, 4),
-                               wait(500)},
-     {219, 199, 218}, 218, 0, 3, 1},
+                               wait((int)model::repeatStepAt(1))},
+     {kPaged1, pagedKnob(kPaged1, -1, 480),
+      pagedKnob(pagedKnob(kPaged1, -1, 480), +1, 480)},
+     pagedKnob(pagedKnob(kPaged1, -1, 480), +1, 480), 0, 3, 1},
     // the sideways wheel (5, 6) moves nothing; the highlight follows the
     // pointer it tells
     {"SidewaysWheel", 200,
@@ -396,9 +428,9 @@ TEST_P(Buttons, AllDoTheSame)
     EXPECT_EQ(s->lit, 1);  // released on the knob
     ASSERT_EQ(sideOfKnob(400, 230), 1) << "the press must be on the trough";
     press(400, b);
-    fakeAdvance(500);
+    fakeAdvance(model::repeatStepAt(1));
     release(400, b);
-    fakeAdvance(500);
+    fakeAdvance(model::repeatStepAt(1));
     int paged = pagedKnob(230, +1, 480), repeated = pagedKnob(paged, +1, 480);
     ASSERT_LT(paged, repeated) << "the repeat must have room to step";
     expectUpdates({200, 230, paged, repeated}, 480, parent);
@@ -436,19 +468,22 @@ TEST_P(HitZone, IsTheKnobAsDrawn)
     EXPECT_EQ(fakePendingTimers(), c.side != 0);
 }
 
+// The hit zone is the point: each row states the knob's size as drawn in
+// its numbers, the knob's first and last pixel and the trough's beside
+// them.
 INSTANTIATE_TEST_SUITE_P(Edges, HitZone, ::testing::Values(
-    // horizontal: columns 180..222
+    // horizontal: columns
     HitCase{kHorizontal, 179, -1},  // last trough column before
-    HitCase{kHorizontal, 180, 0},   // first knob column, knob - 20
+    HitCase{kHorizontal, 180, 0},   // first knob column
     HitCase{kHorizontal, 200, 0},   // knob
-    HitCase{kHorizontal, 220, 0},   // drawn knob reaches past knob + 19
-    HitCase{kHorizontal, 222, 0},   // last knob column, knob + 22
+    HitCase{kHorizontal, 220, 0},   // the drawn knob reaches further
+    HitCase{kHorizontal, 222, 0},   // last knob column
     HitCase{kHorizontal, 223, 1},   // first trough column after
-    // vertical: rows 180..222 read as converted y 181..223
-    HitCase{kVertical, 180, -1},            // row 179, trough
-    HitCase{kVertical, 181, 0},             // row 180, knob's first
-    HitCase{kVertical, 223, 0},             // row 222, knob's last
-    HitCase{kVertical, 224, 1},             // row 223, trough
+    // vertical: rows, read as converted y, each row plus one
+    HitCase{kVertical, 180, -1},            // the trough's row before
+    HitCase{kVertical, 181, 0},             // the knob's first row
+    HitCase{kVertical, 223, 0},             // the knob's last row
+    HitCase{kVertical, 224, 1},             // the trough's row after
     HitCase{kVerticalFromBottom, 180, -1},  // the same, height from the parent
     HitCase{kVerticalFromBottom, 181, 0},   // ...
     HitCase{kVerticalFromBottom, 223, 0},   // ...
@@ -471,7 +506,7 @@ void PrintTo(const PageCase &c, std::ostream *os)
 class PageStep : public Pointer,
                  public ::testing::WithParamInterface<std::tuple<PageCase, Shape>> {};
 
-TEST_P(PageStep, IsATwentyFifthOfTheLengthTruncated)
+TEST_P(PageStep, IsAPageTruncatedAndKeptInTheTrack)
 {
     const PageCase &c = std::get<0>(GetParam());
     make(std::get<1>(GetParam()), c.length, c.knob);
@@ -480,10 +515,11 @@ TEST_P(PageStep, IsATwentyFifthOfTheLengthTruncated)
     expectUpdates({c.want}, c.length, parent);
 }
 
+// The page step is the point: each row states it in numbers.
 const PageCase kPages[] = {
-    {480, 200, 100, 180},  // 180.8: back 20 ...
-    {480, 200, 300, 219},  // 219.2: ... forward 19
-    {400, 200, 100, 184},  // 16 exactly, both ways
+    {480, 200, 100, 180},  // a page of a fraction of a pixel, truncated back
+    {480, 200, 300, 219},  // ... and forward: a pixel further back
+    {400, 200, 100, 184},  // a whole page, the same both ways
     {400, 200, 300, 216},
     {480, 30, 5, 23},      // clamped at the start
     {480, 450, 478, 454},  // ... and at the end
@@ -503,6 +539,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- drag window ----
 
+// The drag window is the point: each row states its numbers.
 struct DragCase {
     const char *name;
     int knob;                 // length 480: the drag follows 3 < p < 474
@@ -785,31 +822,42 @@ protected:
             out.push_back(u.time);
         return out;
     }
+    // The times of the steps of a press at from that makes steps updates:
+    // the press's own, then the repeat's, by the model.
+    static std::vector<unsigned long long> stepTimes(size_t steps,
+                                                     unsigned long long from = 0)
+    {
+        std::vector<unsigned long long> out;
+        for (size_t i = 0; i < steps; i++)
+            out.push_back(from + (i ? model::repeatStepAt((int)i) : 0));
+        return out;
+    }
 };
 
-// Held after the knob: one page at once, the next 500 ms later, then one
-// every 20 ms to the end of travel; the firing after that ends the chain.
+// Held after the knob: one page at once, the next after the repeat's delay,
+// then one each interval to the end of travel; the firing after that ends
+// the chain. The knobs and times come from the model; the test checks
+// the chain's course and its end.
 TEST_F(Repeat, RunsToTheEndAndStops)
 {
     make(kHorizontal, 480, 200);
     press(300);
-    fakeAdvance(760);
-    expectUpdates({219, 238, 257, 276, 295, 314, 333, 352, 371, 390, 409, 428,
-                   447, 454},
-                  480, parent);
-    EXPECT_EQ(times(), (std::vector<unsigned long long>{
-                           0, 500, 520, 540, 560, 580, 600, 620, 640, 660,
-                           680, 700, 720, 740}));
+    std::vector<int> knobs = model::pagesToEnd(200, +1, 480);
+    ASSERT_GT(knobs.size(), 2u) << "the chain must have repeats to make";
+    fakeAdvance(model::repeatStepAt((int)knobs.size()));
+    expectUpdates(knobs, 480, parent);
+    EXPECT_EQ(times(), stepTimes(knobs.size()));
     EXPECT_EQ(fakePendingTimers(), 0);
     fakeAdvance(5000);
-    EXPECT_EQ(updates.size(), 14u);
+    EXPECT_EQ(updates.size(), knobs.size());
 
-    // One chain: armed at 500 ms, re-armed at 20 ms, always the same value.
+    // One chain: armed for the delay, re-armed for the interval, always the
+    // same value.
     std::vector<Call> arms = loggedNamed({"glutTimerFunc"});
-    ASSERT_EQ(arms.size(), 14u);
-    EXPECT_EQ(arms[0].args[0], 500);
+    ASSERT_EQ(arms.size(), knobs.size());
+    EXPECT_EQ(arms[0].args[0], model::kRepeatDelay);
     for (size_t i = 1; i < arms.size(); i++) {
-        EXPECT_EQ(arms[i].args[0], 20) << "arm " << i;
+        EXPECT_EQ(arms[i].args[0], model::kRepeatInterval) << "arm " << i;
         EXPECT_EQ(arms[i].args[1], arms[0].args[1]) << "arm " << i;
     }
     expectRedisplayBeforeEachUpdate(window);
@@ -821,9 +869,9 @@ TEST_F(Repeat, RunsBackToTheStart)
     make(kHorizontal, 480, 200);
     press(100);
     fakeAdvance(10000);
-    expectUpdates({180, 160, 140, 120, 100, 80, 60, 40, 23}, 480, parent);
-    EXPECT_EQ(times(), (std::vector<unsigned long long>{
-                           0, 500, 520, 540, 560, 580, 600, 620, 640}));
+    std::vector<int> knobs = model::pagesToEnd(200, -1, 480);
+    expectUpdates(knobs, 480, parent);
+    EXPECT_EQ(times(), stepTimes(knobs.size()));
     EXPECT_EQ(fakePendingTimers(), 0);
 }
 
@@ -834,7 +882,7 @@ TEST_F(Repeat, RunsPastThePointer)
     make(kVertical, 480, 200);
     press(240);
     fakeAdvance(10000);
-    EXPECT_EQ(s->knob, 454);
+    EXPECT_EQ(s->knob, model::trackEnd(480));
 }
 
 // A slider too short to have travel reports 0 and its chain ends at the
@@ -847,7 +895,7 @@ TEST_F(Repeat, ShortTrackEndsAtTheFirstFiring)
     ASSERT_EQ(updates.size(), 1u);
     EXPECT_EQ(updates[0].fraction, 0.0);
     EXPECT_EQ(updates[0].window, parent);
-    fakeAdvance(500);
+    fakeAdvance(model::repeatStepAt(1));
     EXPECT_EQ(updates.size(), 1u);
     EXPECT_EQ(fakePendingTimers(), 0);
 }
@@ -859,12 +907,14 @@ TEST_F(Repeat, ReleaseEndsTheChain)
     make(kHorizontal, 480, 200);
     passive(300);
     press(300);
-    fakeAdvance(600);
+    fakeAdvance(model::repeatStepAt(2));
     // The premise: the chain still runs, its next step due, with room to
-    // make it.
-    ASSERT_EQ(updates.size(), 7u) << "steps at 0, 500, 520, ... 600 ms";
+    // make it, and the pointer is off the knob.
+    ASSERT_EQ(updates.size(), 3u) << "the press's step and two repeats";
     ASSERT_EQ(fakePendingTimers(), 1);
-    ASSERT_LT(s->knob, 454) << "the knob must not be at the end of travel";
+    ASSERT_LT(s->knob, model::trackEnd(480))
+        << "the knob must not be at the end of travel";
+    ASSERT_NE(sideOfKnob(300, s->knob), 0) << "the pointer must be off the knob";
     int knob = s->knob;
     fakeClearCalls();
     release(300);
@@ -872,7 +922,7 @@ TEST_F(Repeat, ReleaseEndsTheChain)
     EXPECT_EQ(redisplaysOf(window), 0);
     EXPECT_EQ(fakePendingTimers(), 1);
     size_t told = updates.size();
-    fakeAdvance(20);
+    fakeAdvance(model::kRepeatInterval);
     EXPECT_EQ(updates.size(), told);
     EXPECT_EQ(s->knob, knob);
     EXPECT_EQ(fakePendingTimers(), 0);
@@ -888,7 +938,7 @@ TEST_F(Repeat, StepsInTheRightWindows)
     make(kVerticalFromBottom, 480, 200);
     press(300);
     fakeClearCalls();
-    fakeAdvance(500);
+    fakeAdvance(model::repeatStepAt(1));
     ASSERT_EQ(updates.size(), 2u);
     int repeated = pagedKnob(pagedKnob(200, +1, 480), +1, 480);
     EXPECT_EQ(loggedNamed({"glutPostRedisplay", "glutPostWindowRedisplay",
@@ -896,7 +946,8 @@ TEST_F(Repeat, StepsInTheRightWindows)
               (std::vector<Call>{
                   call("glutPostWindowRedisplay", {(double)window}, 0),
                   call("update", {fractionOf(repeated, 480)}, parent),
-                  call("glutTimerFunc", {20, loggedNamed({"glutTimerFunc"})[0].args[1]},
+                  call("glutTimerFunc",
+                       {model::kRepeatInterval, loggedNamed({"glutTimerFunc"})[0].args[1]},
                        -1)}));
 }
 
@@ -917,7 +968,7 @@ class TwoPresses : public Repeat,
 
 TEST_P(TwoPresses, DoNotDoubleTheRate)
 {
-    make(kHorizontal, 480, 200);
+    make(kHorizontal, 480, model::kTrackStart);  // room for the chain
     press(300);
     fakeAdvance(100);
     if (GetParam().releaseBetween)
@@ -925,9 +976,16 @@ TEST_P(TwoPresses, DoNotDoubleTheRate)
     fakeAdvance(100);
     press(300, GetParam().releaseBetween ? GLUT_LEFT_BUTTON : GLUT_RIGHT_BUTTON);
     fakeAdvance(600);  // to 800 ms
-    EXPECT_EQ(times(), (std::vector<unsigned long long>{
-                           0, 200, 700, 720, 740, 760, 780, 800}));
-    expectUpdates({219, 238, 257, 276, 295, 314, 333, 352}, 480, parent);
+    // The first press's step, then the second's and its repeats, counted
+    // from it; times and knobs from the model.
+    std::vector<unsigned long long> want = {0};
+    for (unsigned long long t : stepTimes(1 + model::repeatStepsBy(600), 200))
+        want.push_back(t);
+    EXPECT_EQ(times(), want);
+    std::vector<int> knobs = model::pagesToEnd(model::kTrackStart, +1, 480);
+    ASSERT_GE(knobs.size(), want.size()) << "the chain must not reach the end";
+    knobs.resize(want.size());
+    expectUpdates(knobs, 480, parent);
     EXPECT_LE(fakePendingTimers(), 1);
 }
 
@@ -972,12 +1030,13 @@ TEST_F(TwoSliders, APressOnAnotherSliderRetiresTheChain)
     press(100);
     fakeAdvance(10000);
     EXPECT_EQ(sa->knob, pagedKnob(200, +1, 480));
-    EXPECT_EQ(sb->knob, 23);
+    EXPECT_EQ(sb->knob, model::kTrackStart);
     ASSERT_GE(updates.size(), 3u);
-    // Nothing at 500 ms, when A's chain would have fired.
+    // Nothing when A's chain would have fired; B's first repeat counted
+    // from B's press.
     for (const Update &u : updates)
-        EXPECT_NE(u.time, 500u);
-    EXPECT_EQ(times()[2], 600u);
+        EXPECT_NE(u.time, model::repeatStepAt(1));
+    EXPECT_EQ(times()[2], 100 + model::repeatStepAt(1));
     EXPECT_EQ(fakePendingTimers(), 0);
 }
 
@@ -1002,11 +1061,12 @@ TEST_F(TwoSliders, APressOnAnotherSliderEndsThePaging)
 {
     at(a);
     press(300);
-    fakeAdvance(520);
+    fakeAdvance(model::repeatStepAt(2));
     // The premise: A's chain still runs, with room for its next step.
-    ASSERT_EQ(updates.size(), 3u) << "steps at 0, 500 and 520 ms";
+    ASSERT_EQ(updates.size(), 3u) << "the press's step and two repeats";
     ASSERT_EQ(fakePendingTimers(), 1);
-    ASSERT_LT(sa->knob, 454) << "A's knob must not be at the end of travel";
+    ASSERT_LT(sa->knob, model::trackEnd(480))
+        << "A's knob must not be at the end of travel";
     int paged = sa->knob;
     at(b);
     press(200);

@@ -22,7 +22,10 @@ void onSpecial(int k, int, int) { typed.push_back({"special", k}); }
 void onKeyUp(unsigned char k, int, int) { typed.push_back({"keyUp", k}); }
 void onSpecialUp(int k, int, int) { typed.push_back({"specialUp", k}); }
 
-const int kLength = 480;  // travel 431 (23 to 454), a page 19.2 px
+const int kLength = 480;
+// The track's ends at that length, by the model.
+const int kStart = model::kTrackStart;
+const int kEnd = (int)model::trackEnd(kLength);
 
 // A slider of kLength px in a 500 x 520 parent, at x 0, y 0, 20 thick,
 // the program's keyboard callbacks registered on the parent.
@@ -105,28 +108,29 @@ TEST_P(Step, MovesTheKnobAndTellsTheProgram)
     EXPECT_EQ(vexiGetFraction(window), fractionOf(c.after, kLength));
 }
 
-// A page is 480 / 25 = 19.2 px, truncated: 200 goes to 219 or 180.
+// Each key's step is the point: a pixel stands in numbers; a page (the
+// page step is PageStep's point) and the track's ends come from the model.
 const StepCase kSteps[] = {
     {"Right", GLUT_KEY_RIGHT, 200, 201},
     {"Up", GLUT_KEY_UP, 200, 201},
     {"Left", GLUT_KEY_LEFT, 200, 199},
     {"Down", GLUT_KEY_DOWN, 200, 199},
-    {"PageUp", GLUT_KEY_PAGE_UP, 200, 219},
-    {"PageDown", GLUT_KEY_PAGE_DOWN, 200, 180},
-    {"Home", GLUT_KEY_HOME, 200, 23},
-    {"End", GLUT_KEY_END, 200, 454},
+    {"PageUp", GLUT_KEY_PAGE_UP, 200, pagedKnob(200, +1, kLength)},
+    {"PageDown", GLUT_KEY_PAGE_DOWN, 200, pagedKnob(200, -1, kLength)},
+    {"Home", GLUT_KEY_HOME, 200, kStart},
+    {"End", GLUT_KEY_END, 200, kEnd},
     // at the ends: the knob stays, update is still told
-    {"RightAtTheEnd", GLUT_KEY_RIGHT, 454, 454},
-    {"UpAtTheEnd", GLUT_KEY_UP, 454, 454},
-    {"LeftAtTheStart", GLUT_KEY_LEFT, 23, 23},
-    {"DownAtTheStart", GLUT_KEY_DOWN, 23, 23},
-    {"PageUpToTheEnd", GLUT_KEY_PAGE_UP, 450, 454},
-    {"PageDownToTheStart", GLUT_KEY_PAGE_DOWN, 30, 23},
-    {"HomeAtTheStart", GLUT_KEY_HOME, 23, 23},
-    {"EndAtTheEnd", GLUT_KEY_END, 454, 454},
+    {"RightAtTheEnd", GLUT_KEY_RIGHT, kEnd, kEnd},
+    {"UpAtTheEnd", GLUT_KEY_UP, kEnd, kEnd},
+    {"LeftAtTheStart", GLUT_KEY_LEFT, kStart, kStart},
+    {"DownAtTheStart", GLUT_KEY_DOWN, kStart, kStart},
+    {"PageUpToTheEnd", GLUT_KEY_PAGE_UP, kEnd - 4, kEnd},
+    {"PageDownToTheStart", GLUT_KEY_PAGE_DOWN, kStart + 7, kStart},
+    {"HomeAtTheStart", GLUT_KEY_HOME, kStart, kStart},
+    {"EndAtTheEnd", GLUT_KEY_END, kEnd, kEnd},
     // one pixel off an end
-    {"RightToTheEnd", GLUT_KEY_RIGHT, 453, 454},
-    {"LeftToTheStart", GLUT_KEY_LEFT, 24, 23},
+    {"RightToTheEnd", GLUT_KEY_RIGHT, kEnd - 1, kEnd},
+    {"LeftToTheStart", GLUT_KEY_LEFT, kStart + 1, kStart},
 };
 
 INSTANTIATE_TEST_SUITE_P(
@@ -229,10 +233,10 @@ TEST_F(SliderKeys, OnlyTheSliderThatTakesThem)
     ASSERT_TRUE(fakeDeliverSpecial(other, GLUT_KEY_HOME, 470, 10));
     ASSERT_EQ(typed.size(), 1u);
     EXPECT_EQ(typed[0].key, GLUT_KEY_HOME);
-    EXPECT_EQ(sliderOf(other)->knob, 238);  // 431 x 0.5 + 23, truncated
+    EXPECT_EQ(sliderOf(other)->knob, model::knobAt(0.5, kLength));
     EXPECT_TRUE(updates.empty());
     special(GLUT_KEY_END, 5);
-    EXPECT_EQ(s->knob, 454);
+    EXPECT_EQ(s->knob, kEnd);
     EXPECT_EQ(typed.size(), 1u);
 }
 
@@ -246,7 +250,7 @@ TEST_F(SliderKeys, WithoutTheProgramsCallbacks)
     ASSERT_TRUE(fakeDeliverSpecial(w, GLUT_KEY_END, 5, 10));
     ASSERT_TRUE(fakeDeliverSpecial(w, GLUT_KEY_F2, 5, 10));
     ASSERT_TRUE(fakeDeliverKeyboard(w, 'x', 5, 10));
-    EXPECT_EQ(sliderOf(w)->knob, 454);
+    EXPECT_EQ(sliderOf(w)->knob, kEnd);
     ASSERT_EQ(updates.size(), 1u);
     EXPECT_EQ(updates[0].fraction, 1.0);
     EXPECT_EQ(fakeCurrentWindow(), p);
@@ -292,26 +296,27 @@ TEST_F(SliderKeys, IgnoredDuringAHeldPaging)
     // a press on the trough above the knob
     ASSERT_TRUE(fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_DOWN, 10,
                                  kLength - 440));
-    ASSERT_EQ(s->knob, 419);
+    const int paged = pagedKnob(400, +1, kLength);
+    ASSERT_EQ(s->knob, paged);
     ASSERT_EQ(fakePendingTimers(), 1) << "the chain is armed";
     updates.clear();
     special(GLUT_KEY_HOME, 440);
     special(GLUT_KEY_DOWN, 440);
-    EXPECT_EQ(s->knob, 419);
+    EXPECT_EQ(s->knob, paged);
     EXPECT_TRUE(updates.empty());
-    fakeAdvance(500);
-    EXPECT_EQ(s->knob, 438) << "the chain steps on";
+    fakeAdvance(model::repeatStepAt(1));
+    EXPECT_EQ(s->knob, pagedKnob(paged, +1, kLength)) << "the chain steps on";
     fakeAdvance(1000);
-    ASSERT_EQ(s->knob, 454) << "at the end of travel, the button still held";
+    ASSERT_EQ(s->knob, kEnd) << "at the end of travel, the button still held";
     updates.clear();
     special(GLUT_KEY_PAGE_DOWN, 440);
-    EXPECT_EQ(s->knob, 454);
+    EXPECT_EQ(s->knob, kEnd);
     EXPECT_TRUE(updates.empty());
     EXPECT_TRUE(typed.empty());
     ASSERT_TRUE(fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_UP, 10,
                                  kLength - 440));
     special(GLUT_KEY_PAGE_DOWN, 440);
-    EXPECT_EQ(s->knob, 434);  // 454 - 19.2
+    EXPECT_EQ(s->knob, pagedKnob(kEnd, -1, kLength));
     EXPECT_EQ(updates.size(), 1u);
 }
 
@@ -355,29 +360,32 @@ TEST_F(SliderKeys, TheHighlightFollowsTheKnob)
         // away to the end: dark
         special(GLUT_KEY_END, 200);
         EXPECT_EQ(s->lit, 0);
-        // the knob comes under the pointer at 440: lit
-        special(GLUT_KEY_PAGE_DOWN, 440);
-        ASSERT_EQ(s->knob, 434);
+        // the knob comes under the pointer where the page puts it: lit
+        const int back = pagedKnob(kEnd, -1, kLength);
+        special(GLUT_KEY_PAGE_DOWN, back);
+        ASSERT_EQ(s->knob, back);
         EXPECT_EQ(s->lit, 1);
-        special(GLUT_KEY_END, 440);  // 454: 434 to 476 along
+        // the pointer where the knob is at the end
+        const int atEnd = kEnd;
+        special(GLUT_KEY_END, atEnd);
         EXPECT_EQ(s->lit, 1);
         // a release on the knob leaves it lit; the pointer leaving darkens
         // it; End at the end moves nothing, but the key finds the pointer
         // on the knob again and lights it
-        ASSERT_TRUE(fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_UP, gx(440),
-                                     gy(440)));
+        ASSERT_TRUE(fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_UP, gx(atEnd),
+                                     gy(atEnd)));
         EXPECT_EQ(s->lit, 1);
         ASSERT_TRUE(fakeDeliverEntry(window, GLUT_LEFT));
         ASSERT_EQ(s->lit, 0);
         fakeDeliverDisplay(window);
         fakeClearCalls();
-        special(GLUT_KEY_END, 440);
-        EXPECT_EQ(s->knob, 454);
+        special(GLUT_KEY_END, atEnd);
+        EXPECT_EQ(s->knob, kEnd);
         EXPECT_EQ(s->lit, 1);
         EXPECT_EQ(redisplaysOf(window), 1) << "drawn dark, now lit";
         fakeDeliverDisplay(window);
         fakeClearCalls();
-        special(GLUT_KEY_END, 440);
+        special(GLUT_KEY_END, atEnd);
         EXPECT_EQ(redisplaysOf(window), 0) << "nothing changed";
         EXPECT_EQ(updates.size(), 6u);
         fakeReset();
@@ -436,7 +444,7 @@ TEST_F(SliderKeys, CallsNothing)
     EXPECT_EQ(s->keys, 1);
     putKnob(200);
     special(GLUT_KEY_HOME, 470);
-    EXPECT_EQ(s->knob, 23);
+    EXPECT_EQ(s->knob, kStart);
 }
 
 }  // namespace

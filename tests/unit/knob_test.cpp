@@ -23,6 +23,9 @@ VEXIslider record(int length, int knob)
     return s;
 }
 
+// The knob's geometry is the point of this file's tables: each row states
+// the track's numbers.
+
 // ---- clamp ----
 
 struct ClampCase {

@@ -72,7 +72,7 @@ TEST_F(Label, IsCopied)
 
 // Up to 63 bytes are kept; a longer text whose first 63 bytes are those
 // kept is the same text.
-TEST_F(Label, KeepsSixtyThreeBytes)
+TEST_F(Label, KeepsTheBytesItHasRoomFor)
 {
     const std::string b63(63, 'b');
     EXPECT_EQ(set(b63.c_str()), 1);

@@ -470,7 +470,7 @@ TEST_F(Layout, HeightOnlyReshapeKeepsEveryKnob)
 {
     int window = vexiHorizontalSlider(parent, 10, 0, -10, 20, 0.0, recordUpdate);
     VEXIslider *s = sliderOf(window);
-    for (int k = 23; k <= 454; k++) {
+    for (int k = model::kTrackStart; k <= model::trackEnd(480); k++) {
         s->knob = k;
         int h = k % 2 ? 400 : 520;
         fakeSetWindowSize(parent, 500, h);
@@ -504,7 +504,7 @@ void PrintTo(const ClampSizeCase &c, std::ostream *os)
 class WindowSize : public Rig,
                    public ::testing::WithParamInterface<ClampSizeCase> {};
 
-TEST_P(WindowSize, IsAtLeastOneAndAtMost32767)
+TEST_P(WindowSize, IsAtLeastAPixelAndWithinXsLimit)
 {
     const ClampSizeCase &c = GetParam();
     int parent = fakeCreateWindow(500, 520);
@@ -647,7 +647,7 @@ TEST_F(ProgramGeometry, AResizedWindowIsTheSlidersSize)
     reshapeFrom(parent, 500, 520);
     EXPECT_EQ(fakeWindow(slider)->w, 480);
     EXPECT_EQ(fakeWindow(slider)->h, 20);
-    EXPECT_EQ(s->knob, 454);
+    EXPECT_EQ(s->knob, model::trackEnd(480));
     EXPECT_EQ(fakeWindow(child)->x, 460);
     EXPECT_EQ(fakeWindow(child)->h, 15);
 }

@@ -6,6 +6,7 @@
 #include <vexi/vexi.h>
 
 #include "glut_double.h"
+#include "tests/model.h"
 #include "toolkit_state.h"
 
 #include <gtest/gtest.h>
@@ -200,34 +201,23 @@ inline void recordUpdate(double fraction)
     fakeNote("update", 1, &fraction);
 }
 
-// The fraction the client must see for a knob at length (knob - 23 over
-// the travel); exact, as both are small integers.
+// The model's rules (tests/model.h) under the names the unit tests use:
+// the fraction a knob at length tells, where p lies against a knob as
+// drawn (-1 before, 0 on, +1 after; for the premises of tests that press
+// or hover at a chosen place), the knob one page before (side -1) or after
+// (+1) knob. For tests whose point is not the rule itself, which state it
+// in numbers.
 inline double fractionOf(int knob, int length)
 {
-    return (double)(knob - _vexiTrackStart) / (double)(length - _vexiTrackSpare);
+    return model::knobFraction(knob, length);
 }
 
-// Where p lies against a knob as drawn, knob - 20 to knob + 22 (columns of
-// a horizontal slider, rows of a vertical one): -1 before it, 0 on it, +1
-// after it. For the premises of tests that press or hover at a chosen
-// place.
 inline int sideOfKnob(int p, int knob)
 {
-    if (p < knob - _vexiKnobBefore)
-        return -1;
-    return p < knob - _vexiKnobBefore + _vexiKnobLength ? 0 : 1;
+    return model::knobSide(p, knob);
 }
 
-// The knob one page (length / 25 px, a real number) before (side -1) or
-// after (+1) knob, truncated and kept in the travel: for tests whose point
-// is not the page step itself, which state it in numbers.
-inline int pagedKnob(int knob, int side, int length)
-{
-    double step = (double)length / _vexiPagesPerLength;
-    int k = (int)(side < 0 ? knob - step : knob + step);
-    int end = length - _vexiTrackEnd;
-    return k < _vexiTrackStart ? _vexiTrackStart : k > end ? end : k;
-}
+using model::pagedKnob;
 
 // Fresh double, empty registry, no updates; no fault may be left behind,
 // nor a warning the test did not take with fakeTakeWarnings.
