@@ -2119,7 +2119,7 @@ static void doSessionEnd(int exitCall)
         glutExit();
     else
         glutMainLoop();
-    if (_vexiSliders || _vexiKeys || _vexiIndex || _vexiGoingCount ||
+    if (_vexiSliders || _vexiKeys || _vexiTable || _vexiGoingCount ||
         _vexiHit || _vexiPaged || _vexiMouseDown || _vexiTold)
         fail("the toolkit keeps something after the session's end");
     int event = fuzz.event, trace = fuzz.trace;

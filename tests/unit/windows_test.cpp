@@ -538,7 +538,7 @@ TEST_P(Session, EndsWithACleanToolkit)
         glutMainLoop();  // returns: the program asked GLUT to
     EXPECT_EQ(_vexiSliders, nullptr);
     EXPECT_EQ(_vexiKeys, nullptr);
-    EXPECT_EQ(_vexiIndex, nullptr);
+    EXPECT_EQ(_vexiTable, nullptr);
     EXPECT_EQ(_vexiGoingCount, 0);
     EXPECT_EQ(_vexiPaged, nullptr);
     EXPECT_EQ(_vexiMouseDown, 0);
