@@ -329,6 +329,7 @@ struct VEXIwindow {
    close callback); any other until the second sweep after it began to go
    (_vexiSweep), when GLUT's pass has certainly ended. */
 enum { _vexiStaying = -2, _vexiClosing = -1 };
+enum { _vexiSweepDelay = 1 };  // ms from a sweep's timer to the next pass
 
 VEXI_PRIVATE VEXIwindow *_vexiTable = NULL;
 VEXI_PRIVATE int _vexiTableSize = 0;   // slots, 0 or a power of two
@@ -515,7 +516,7 @@ VEXI_PRIVATE void _vexiAddGoing(int window, int closing)
     _vexiGoingCount++;
     if (!closing && !_vexiSweeping) {
         _vexiSweeping = 1;
-        glutTimerFunc(1, _vexiSweep, 0);
+        glutTimerFunc(_vexiSweepDelay, _vexiSweep, 0);
     }
 }
 
@@ -551,7 +552,7 @@ VEXI_PRIVATE void _vexiSweep(int value)
     for (int i = 0; i < _vexiTableSize; i++)
         _vexiSweeping |= _vexiTable[i].window && _vexiTable[i].going >= 0;
     if (_vexiSweeping)
-        glutTimerFunc(1, _vexiSweep, 0);
+        glutTimerFunc(_vexiSweepDelay, _vexiSweep, 0);
 }
 
 // Is window one of the count windows of above?
@@ -1638,7 +1639,8 @@ VEXI_PRIVATE long long _vexiLabelStart(long long length, long long extent)
    slider. A flush between two primitives keeps each on the fast path. */
 typedef struct VEXIbatch VEXIbatch;
 struct VEXIbatch {
-    int quads;        // rectangles in the primitive begun
+    int quads;        // rectangles in the primitive begun; 31 when the
+                      // next one begins a primitive
     int shade, lift;  // the colour, given again in each new primitive
 };
 
@@ -1655,7 +1657,8 @@ VEXI_PRIVATE void _vexiBatchColour(VEXIbatch *b, int shade, int lift)
 {
     b->shade = shade;
     b->lift = lift;
-    _vexiColour(shade, lift);
+    if (b->quads < _vexiBatchQuads)
+        _vexiColour(shade, lift);
 }
 
 /* Box: x0, y0, x1, y1, px. The rectangle x0..x1 x y0..y1 (columns x0 to
@@ -1806,8 +1809,8 @@ VEXI_PRIVATE void _vexiLabel(const VEXIslider *slider, int thickness)
     if (to < from)
         to = from;
 
-    VEXIbatch b = {0, _vexiGripLight, 0};
-    _vexiBatchStart(&b);
+    // The first rectangle begins the first primitive.
+    VEXIbatch b = {_vexiBatchQuads, _vexiGripLight, 0};
     long long boxes[5][4];
     _vexiBox(slider, in, in, from, t - in, boxes[0]);         // before the knob
     _vexiBox(slider, to, in, length - in, t - in, boxes[1]);  // after it
