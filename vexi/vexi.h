@@ -1331,12 +1331,11 @@ VEXI_PRIVATE void _vexiGrip(const VEXIslider *slider, int first, int thickness)
 
 // The label's font and place, px.
 enum {
-    _vexiLabelCap = 8,     // height of the font's capitals and digits
-    _vexiLabelLine = 11,   // baseline to baseline down a vertical slider
-    _vexiLabelInset = 2,   // into the face, for a label that does not fit
-    _vexiGlyphBase = 3,    // rows of a glyph's cell below its baseline
-    _vexiBatchQuads = 31,  // rectangles drawn at a time (_vexiBatch)
-    _vexiRegular = 13      // thickness from which the knob has a face
+    _vexiLabelCap = 8,    // height of the font's capitals and digits
+    _vexiLabelLine = 11,  // baseline to baseline down a vertical slider
+    _vexiLabelInset = 2,  // into the face, for a label that does not fit
+    _vexiGlyphBase = 3,   // rows of a glyph's cell below its baseline
+    _vexiRegular = 13     // thickness from which the knob has a face
 };
 
 /* GLUT's 10-pixel Helvetica as freeglut's glutBitmapCharacter draws it
@@ -1630,34 +1629,34 @@ VEXI_PRIVATE long long _vexiLabelStart(long long length, long long extent)
     return centred < first ? first : centred;
 }
 
-/* Rectangles of one colour after the slider's own, in primitives of at
-   most 31, each flushed before the next begins. llvmpipe fills the
-   rectangles of a primitive on its fast path only up to 31 of them (124
-   vertices, one buffer of its setup); a longer one it draws as triangles,
-   which sends every tile they touch, and all else drawn there since the
-   last flush, to its general path: several times the cost of the whole
-   slider. A flush between two primitives keeps each on the fast path. */
+/* The label's rectangles follow the slider's own in primitives that take
+   turns, triangles (two a rectangle) and quads, of at most 21 and 31
+   rectangles: 126 and 124 vertices. llvmpipe fills the rectangles of a
+   primitive on its fast path only while they fit one buffer of its setup
+   (128 vertices); a longer primitive it draws as triangles, and sends
+   every tile they touch, with all else drawn there, to its general path:
+   several times the cost of the whole slider. Mesa joins primitives of
+   one kind that follow each other into one; one of the other kind
+   between them keeps them apart, where a flush or a change of state
+   between them would cost a quarter of the slider's frame. */
 typedef struct VEXIbatch VEXIbatch;
 struct VEXIbatch {
-    int quads;        // rectangles in the primitive begun; 31 when the
-                      // next one begins a primitive
+    GLenum mode;      // the primitive begun: GL_QUADS the slider's own
+    int count;        // rectangles in it; full: the slider's
     int shade, lift;  // the colour, given again in each new primitive
 };
 
-VEXI_PRIVATE void _vexiBatchStart(VEXIbatch *b)
+// Rectangles a primitive of mode takes.
+VEXI_PRIVATE int _vexiBatchRoom(GLenum mode)
 {
-    glEnd();
-    glFlush();
-    glBegin(GL_QUADS);
-    _vexiColour(b->shade, b->lift);
-    b->quads = 0;
+    return mode == GL_TRIANGLES ? 21 : 31;
 }
 
 VEXI_PRIVATE void _vexiBatchColour(VEXIbatch *b, int shade, int lift)
 {
     b->shade = shade;
     b->lift = lift;
-    if (b->quads < _vexiBatchQuads)
+    if (b->count < _vexiBatchRoom(b->mode))
         _vexiColour(shade, lift);
 }
 
@@ -1677,10 +1676,24 @@ VEXI_PRIVATE void _vexiBatchQuad(VEXIbatch *b, long long x0, long long y0,
         y1 = box[3];
     if (x0 >= x1 || y0 >= y1)
         return;
-    if (b->quads == _vexiBatchQuads)
-        _vexiBatchStart(b);
-    _vexiQuad(x0, y0, x1, y1);
-    b->quads++;
+    if (b->count == _vexiBatchRoom(b->mode)) {
+        glEnd();
+        b->mode = b->mode == GL_QUADS ? GL_TRIANGLES : GL_QUADS;
+        b->count = 0;
+        glBegin(b->mode);
+        _vexiColour(b->shade, b->lift);
+    }
+    b->count++;
+    if (b->mode == GL_QUADS) {
+        _vexiQuad(x0, y0, x1, y1);
+        return;
+    }
+    _vexiVertex(x0, y0);
+    _vexiVertex(x1, y0);
+    _vexiVertex(x1, y1);
+    _vexiVertex(x0, y0);
+    _vexiVertex(x1, y1);
+    _vexiVertex(x0, y1);
 }
 
 /* Box in the slider's along and across px: x0, y0, x1, y1 of the window
@@ -1809,8 +1822,9 @@ VEXI_PRIVATE void _vexiLabel(const VEXIslider *slider, int thickness)
     if (to < from)
         to = from;
 
-    // The first rectangle begins the first primitive.
-    VEXIbatch b = {_vexiBatchQuads, _vexiGripLight, 0};
+    // The slider's primitive, open, is full: the first rectangle begins
+    // the label's first.
+    VEXIbatch b = {GL_QUADS, _vexiBatchRoom(GL_QUADS), _vexiGripLight, 0};
     long long boxes[5][4];
     _vexiBox(slider, in, in, from, t - in, boxes[0]);         // before the knob
     _vexiBox(slider, to, in, length - in, t - in, boxes[1]);  // after it
@@ -1872,7 +1886,6 @@ VEXI_PRIVATE void _vexiDisplay(void)
     }
     _vexiLabel(slider, thickness);
     glEnd();
-    glFlush();
     glutSwapBuffers();
     slider->drawn_lit = slider->lit;
 
@@ -2473,11 +2486,11 @@ VEXI_API void vexiDestroyWindow(int window)
     int holds = w && w->below > 0;
     if (!slider && !holds && !_vexiAlive(window))
         return;
-    if (slider && slider->children == 0) {
+    if (slider && !holds) {
         _vexiAddGoing(window, 1);
         _vexiForget(slider);
-    } else if (slider || holds) {
-        // The sliders in it and below it.
+    } else if (holds) {
+        // It and the sliders below it.
         for (VEXIslider *s = _vexiSliders, *next; s; s = next) {
             next = s->next;
             if (s->window == window || _vexiAmong(s->above, s->depth, window)) {

@@ -1724,10 +1724,11 @@ static int isShade(const double *rgb, int shade, int lifted)
 }
 
 /* The frame just drawn for slider index: the slider's own rectangles in
-   one primitive, then, for a labelled slider only, the label's in
-   primitives of at most 31 rectangles, each begun after a flush, every
-   one inside the trough's face and in one of the label's shades; nothing
-   but rectangles of one primitive kind, their colours as bytes. */
+   one primitive of quads, then, for a labelled slider only, the label's
+   in primitives that take turns, triangles (two a rectangle, at most 21
+   rectangles) and quads (at most 31), every rectangle inside the trough's
+   face and in one of the label's shades; nothing but rectangles, their
+   colours as bytes. */
 static void checkFrame(int index)
 {
     const FuzzSlider *f = &fuzz.sliders[index];
@@ -1738,35 +1739,44 @@ static void checkFrame(int index)
              "attribute sets pushed", index, gl->scissor ? "on" : "off",
              gl->depth);
     long long length = s->length, thickness = s->type ? s->w : s->h;
-    int primitive = 0, quads = 0, vertices = 0, labelQuads = 0;
-    double colour[3] = {255, 255, 255};
-    long long corner[4][2];
-    const char *last = "";
+    int primitive = 0, rects = 0, vertices = 0, labelRects = 0;
+    double mode = -1, colour[3] = {255, 255, 255};
+    long long corner[6][2];
     for (int i = 0; i < fakeCallCount(); i++) {
         const FakeCall *c = fakeCall(i);
         if (c->window != f->window)
             continue;
         const char *name = c->name;
         if (strcmp(name, "glBegin") == 0) {
-            if (c->args[0] != GL_QUADS)
-                fail("slider %d: a primitive of kind %d", index, (int)c->args[0]);
-            if (primitive > 0 && strcmp(last, "glFlush") != 0)
-                fail("slider %d: primitive %d begun without a flush", index,
-                     primitive + 1);
+            int first = primitive == 0;
+            if (first ? c->args[0] != GL_QUADS
+                      : (c->args[0] != GL_QUADS && c->args[0] != GL_TRIANGLES) ||
+                            c->args[0] == mode)
+                fail("slider %d: primitive %d of kind %d after one of kind %g",
+                     index, primitive + 1, (int)c->args[0], mode);
+            mode = c->args[0];
             primitive++;
-            quads = 0;
+            rects = 0;
+            vertices = 0;
         } else if (strcmp(name, "glColor3ub") == 0) {
             for (int k = 0; k < 3; k++)
                 colour[k] = c->args[k];
         } else if (strcmp(name, "glVertex2f") == 0) {
-            corner[vertices % 4][0] = (long long)floor(c->args[0]);
-            corner[vertices % 4][1] = (long long)floor(c->args[1]);
-            if (++vertices % 4 || primitive < 2)
+            int each = mode == GL_TRIANGLES ? 6 : 4;
+            corner[vertices % each][0] = (long long)floor(c->args[0]);
+            corner[vertices % each][1] = (long long)floor(c->args[1]);
+            if (++vertices % each || primitive < 2)
                 continue;
-            if (++quads > 31)
-                fail("slider %d: primitive %d holds more than 31 rectangles",
-                     index, primitive);
-            labelQuads++;
+            if (++rects > (mode == GL_TRIANGLES ? 21 : 31))
+                fail("slider %d: primitive %d holds more than %d rectangles",
+                     index, primitive, mode == GL_TRIANGLES ? 21 : 31);
+            if (each == 6 &&
+                (corner[3][0] != corner[0][0] || corner[3][1] != corner[0][1] ||
+                 corner[4][0] != corner[2][0] || corner[4][1] != corner[2][1] ||
+                 corner[1][0] != corner[2][0] || corner[1][1] != corner[0][1] ||
+                 corner[5][0] != corner[0][0] || corner[5][1] != corner[2][1]))
+                fail("slider %d: two triangles that are no rectangle", index);
+            labelRects++;
             long long x0 = corner[0][0], y0 = corner[0][1];
             long long x1 = corner[2][0], y1 = corner[2][1];
             long long along0 = s->type ? y0 : x0, along1 = s->type ? y1 : x1;
@@ -1784,18 +1794,17 @@ static void checkFrame(int index)
                 !isShade(colour, _vexiLabelDark, 0))
                 fail("slider %d: a label rectangle in %g, %g, %g", index,
                      colour[0], colour[1], colour[2]);
-        } else if (strcmp(name, "glEnd") != 0 && strcmp(name, "glFlush") != 0 &&
-                   strcmp(name, "glClear") != 0 && strcmp(name, "glClearColor") != 0 &&
+        } else if (strcmp(name, "glEnd") != 0 && strcmp(name, "glClear") != 0 &&
+                   strcmp(name, "glClearColor") != 0 &&
                    strncmp(name, "glut", 4) != 0) {
             fail("slider %d: its frame called %s", index, name);
         }
-        last = name;
     }
     if (primitive < 1)
         fail("slider %d: a frame without its rectangles", index);
     if (!f->label[0] && primitive != 1)
         fail("slider %d without a label drew %d primitives", index, primitive);
-    if (primitive > 1 && labelQuads == 0)
+    if (primitive > 1 && labelRects == 0)
         fail("slider %d: a label's primitive without a rectangle", index);
 }
 

@@ -47,17 +47,17 @@ struct Colour {
 
 // One frame as GL makes it in a window of width x height pixels, pixel
 // (x, y) counted from the bottom-left corner, y upward. The toolkit draws
-// with one kind of primitive, the one a software rasterizer fills fastest:
-// axis-aligned rectangles of one colour each, GL_QUADS, their colours
-// given as bytes (which every rasterizer writes back as they are, where a
-// float's rounding may differ between a rasterizer's paths). It hands GL
+// one kind of thing, the one a software rasterizer fills fastest:
+// axis-aligned rectangles of one colour each, as GL_QUADS or as two
+// GL_TRIANGLES (corners a, b, c and a, c, d of the quad a, b, c, d), their
+// colours given as bytes (which every rasterizer writes back as they are,
+// where a float's rounding may differ between a rasterizer's paths). It hands GL
 // whole-pixel corners under a 3/8-pixel shift, for which these rules hold
 // on every conformant rasterizer: a rectangle fills columns x0 to x1 - 1
 // and rows y0 to y1 - 1, corners in either order; a later one covers an
 // earlier one; everything outside the window is clipped. The frame is
 // what the buffer holds at the first glutSwapBuffers. Any other drawing
 // call is a problem the test reports.
-// glFlush draws nothing of its own.
 
 struct Picture {
     int width = 0, height = 0;
@@ -84,6 +84,11 @@ void paint(Picture *p, long long x, long long y, const Colour &c)
 bool sameColour(const Colour &a, const Colour &b)
 {
     return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+bool sameCorner(const Vertex &a, const Vertex &b)
+{
+    return a.x == b.x && a.y == b.y && sameColour(a.colour, b.colour);
 }
 
 // Quad a, b, c, d: a and c opposite corners, b and d the other two.
@@ -122,6 +127,7 @@ Picture pictureOf(int window)
     current.r = current.g = current.b = 1;
     current.drawn = clear.drawn = true;
     bool inside = false;
+    GLenum mode = GL_QUADS;
     std::vector<Vertex> vertices;
     for (const Call &c : logged()) {
         if (c.window != window)
@@ -138,8 +144,9 @@ Picture pictureOf(int window)
         } else if (c.name == "glColor3ub") {
             current.r = a[0] / 255, current.g = a[1] / 255, current.b = a[2] / 255;
         } else if (c.name == "glBegin") {
-            if ((GLenum)a[0] != GL_QUADS)
-                p.problem = "glBegin(" + std::to_string((GLenum)a[0]) + ")";
+            mode = (GLenum)a[0];
+            if (mode != GL_QUADS && mode != GL_TRIANGLES)
+                p.problem = "glBegin(" + std::to_string(mode) + ")";
             inside = true;
             vertices.clear();
         } else if (c.name == "glVertex2f") {
@@ -147,14 +154,24 @@ Picture pictureOf(int window)
                 p.problem = "a vertex outside glBegin and glEnd";
             vertices.push_back({pixelOf(a[0]), pixelOf(a[1]), current});
         } else if (c.name == "glEnd") {
-            if (vertices.size() % 4 != 0)
-                p.problem = "a quad short of its four vertices";
-            for (size_t i = 0; i + 3 < vertices.size() && p.problem.empty(); i += 4)
-                quad(&p, vertices[i], vertices[i + 1], vertices[i + 2], vertices[i + 3]);
+            size_t each = mode == GL_TRIANGLES ? 6 : 4;
+            if (vertices.size() % each != 0)
+                p.problem = "a rectangle short of its vertices";
+            for (size_t i = 0; i + each - 1 < vertices.size() && p.problem.empty();
+                 i += each) {
+                const Vertex *v = &vertices[i];
+                if (each == 6) {
+                    if (!sameCorner(v[3], v[0]) || !sameCorner(v[4], v[2]))
+                        p.problem = "two triangles that are no quad";
+                    else
+                        quad(&p, v[0], v[1], v[2], v[5]);
+                } else {
+                    quad(&p, v[0], v[1], v[2], v[3]);
+                }
+            }
             inside = false;
         } else if (c.name == "glutSwapBuffers") {
             p.shown = true;
-        } else if (c.name == "glFlush") {
         } else if (c.name.compare(0, 2, "gl") == 0 && c.name.compare(0, 4, "glut") != 0) {
             p.problem = c.name;
         }
@@ -778,9 +795,10 @@ TEST_F(Thickness, NoLabelNoCalls)
 
 /* A label costs no call the slider does not make otherwise, and leaves
    the frame's other calls as they are: the labelled frame is the plain
-   one with rectangles of the same primitive, their colours as bytes, in
-   primitives of at most 31 each flushed, after the knob's and before the
-   swap; it asks for no other frame. */
+   one with more rectangles, their colours as bytes, after the knob's and
+   before the swap, in primitives that take turns, two triangles a
+   rectangle (at most 21) and quads (at most 31), the slider's own being
+   quads; it asks for no other frame. */
 TEST_F(Thickness, LabelCostsNoOtherCall)
 {
     int parent = fakeCreateWindow(500, 520);
@@ -796,11 +814,10 @@ TEST_F(Thickness, LabelCostsNoOtherCall)
         vexiSetLabel(labelled, vertical ? "0123456789" : "near 13.50 near 13.50");
         std::vector<Call> want = frameCalls(plain);
         std::vector<Call> seen = frameCalls(labelled);
-        size_t end = 0;  // the plain frame's last glEnd
-        for (size_t i = 0; i < want.size(); i++)
-            if (want[i].name == "glEnd")
-                end = i;
-        ASSERT_GT(end, 0u);
+        size_t end = 0;  // the plain frame's glEnd
+        while (end < want.size() && want[end].name != "glEnd")
+            end++;
+        ASSERT_LT(end, want.size());
         size_t tail = want.size() - end;  // from that glEnd on
         ASSERT_GT(seen.size(), want.size()) << "no label drawn";
         std::vector<Call> rest(seen.begin(), seen.begin() + (long)end);
@@ -812,24 +829,26 @@ TEST_F(Thickness, LabelCostsNoOtherCall)
         std::set<std::string> plainNames;
         for (const Call &c : want)
             plainNames.insert(c.name);
-        int quads = 0, primitives = 0;
+        double mode = GL_QUADS;
+        int vertices = 0, primitives = 0;
         for (size_t i = end; i < seen.size() - tail; i++) {
             const Call &c = seen[i];
             EXPECT_TRUE(plainNames.count(c.name)) << c.name << " only with a label";
             if (c.name == "glBegin") {
-                EXPECT_EQ(c.args, std::vector<double>{GL_QUADS});
-                EXPECT_EQ(seen[i - 1].name, "glFlush");
-                EXPECT_EQ(seen[i - 2].name, "glEnd");
-                quads = 0;
+                EXPECT_EQ(seen[i - 1].name, "glEnd");
+                EXPECT_EQ(c.args[0], mode == GL_QUADS ? GL_TRIANGLES : GL_QUADS)
+                    << "primitive " << primitives + 2;
+                mode = c.args[0];
+                vertices = 0;
                 primitives++;
             } else if (c.name == "glVertex2f") {
-                quads++;
-                EXPECT_LE(quads, 4 * 31) << "a primitive of more than 31 rectangles";
+                vertices++;
+                EXPECT_LE(vertices, mode == GL_TRIANGLES ? 6 * 21 : 4 * 31)
+                    << "primitive " << primitives + 1 << " too long";
             }
         }
-        EXPECT_GT(primitives, 1) << "the label's rectangles in one primitive";
-        EXPECT_EQ(want[end + 1].name, "glFlush");
-        EXPECT_EQ(want[end + 2].name, "glutSwapBuffers");
+        EXPECT_GT(primitives, 2) << "the label's rectangles in fewer primitives";
+        EXPECT_EQ(want[end + 1].name, "glutSwapBuffers");
     }
 }
 
