@@ -23,7 +23,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 if [ $short = yes ]; then
-    steps1=5 steps2=15 few=1 many=10 most=20 reps=1
+    steps1=3 steps2=8 few=1 many=3 most=6 reps=1 jobs=${JOBS:-6}
 else
     steps1=20 steps2=120 few=1 many=100 most=1000 reps=3
 fi
@@ -120,7 +120,9 @@ echo
 echo "Instructions from callgrind (\`bench/costs.sh\`, \`bench-costs\` and"
 echo "\`bench-costs-bare\`), LP_NUM_THREADS=0 and Mesa's shader cache off,"
 echo "each run on an Xvfb of its own; memory and times from $reps native"
-echo "runs each (the median)."
+echo "runs each (the median). Made $(date -u '+%Y-%m-%d %H:%M UTC') at commit"
+echo "$(git rev-parse --short HEAD 2>/dev/null || echo '?'), the load average (1 minute) $(cut -d' ' -f1 /proc/loadavg)"
+echo "at the end, on $(nproc) CPUs."
 echo
 echo "A drag motion, one pixel, its frame drawn before the next (the"
 echo "difference of $steps2 and $steps1 motions); the window itself is not"
@@ -195,6 +197,7 @@ echo "|---|---:|---:|"
 echo "| \`glutDestroyWindow\`, bare | $(calc %.0f "$dmb / $many") | $(calc %.0f "$dxb / $most") |"
 echo "| \`vexiDestroyWindow\` | $(calc %.0f "$dmn / $many") | $(calc %.0f "$dxn / $most") |"
 echo "| ÷ bare | $(calc %.2f "$dmn / $dmb") | $(calc %.2f "$dxn / $dxb") |"
+echo "| the toolkit's own part (the difference) | $(calc %.0f "($dmn - $dmb) / $many") | $(calc %.0f "($dxn - $dxb) / $most") |"
 echo
 
 fn=$(ir first-none) ff=$(ir first-fixed) fl=$(ir first-long) fb=$(ir first-bare)
@@ -237,6 +240,4 @@ echo "| a destroy call ≤ 1.2 × bare \`glutDestroyWindow\` ($most, instruction
 eval "o=\$call_o_$most b=\$call_b_$most"
 r=$(calc %.2f "$o / $b")
 echo "| the same, CPU ($most, native) | $r $(mark $r 1.2) |"
-r=$(calc %.2f "($dxn / $most) / ($dmn / $many)")
-echo "| a destroy call at $most ÷ at $many (linear: about 1, but for freeglut's walk) | $r |"
 echo
