@@ -23,7 +23,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 if [ $short = yes ]; then
-    steps1=3 steps2=8 few=1 many=3 most=6 reps=1 jobs=${JOBS:-6}
+    # llvmpipe compiles its fast path for a shader after the shader's
+    # first few frames: the counted motions start after that.
+    steps1=20 steps2=30 few=1 many=3 most=6 reps=1 jobs=${JOBS:-6}
 else
     steps1=20 steps2=120 few=1 many=100 most=1000 reps=3
 fi
@@ -146,7 +148,7 @@ echo "Start: instructions from exec until every slider has drawn its first"
 echo "frame; per slider, the difference of $many and $few sliders divided by"
 echo "$((many - few)):"
 echo
-echo "| | $few slider | $many sliders | per slider | ÷ bare |"
+echo "| start of | $few slider | $many sliders | per slider | ÷ bare |"
 echo "|---|---:|---:|---:|---:|"
 echo "| bare sub-windows | $s1b | $smb | $pb | 1 |"
 echo "| sliders, no label | $s1n | $smn | $pn | $(calc %.3f "$pn / $pb") |"
@@ -192,7 +194,7 @@ echo "The destroy calls counted (instructions of the loop of $many and of $most"
 echo "calls, per window; freeglut's \`glutDestroyWindow\` finds the window by"
 echo "walking its list):"
 echo
-echo "| | $many windows | $most windows |"
+echo "| destroy call | $many windows | $most windows |"
 echo "|---|---:|---:|"
 echo "| \`glutDestroyWindow\`, bare | $(calc %.0f "$dmb / $many") | $(calc %.0f "$dxb / $most") |"
 echo "| \`vexiDestroyWindow\` | $(calc %.0f "$dmn / $many") | $(calc %.0f "$dxn / $most") |"
@@ -204,7 +206,7 @@ fn=$(ir first-none) ff=$(ir first-fixed) fl=$(ir first-long) fb=$(ir first-bare)
 echo "A slider's first frame (its display callback, swap included, in a new"
 echo "context: what the renderer prepares for it is in it), one slider:"
 echo
-echo "| | instructions | ÷ no label |"
+echo "| first frame | instructions | ÷ no label |"
 echo "|---|---:|---:|"
 echo "| bare sub-window | $fb | $(calc %.3f "$fb / $fn") |"
 echo "| no label | $fn | 1 |"

@@ -2202,8 +2202,9 @@ VEXI_PRIVATE void _vexiEntry(int state)
     glutSetWindow(slider->parent);
 }
 
-/* Forgets a slider: out of the registry and the index, and with it any
-   drag, paging or pending auto-repeat of it. */
+/* Forgets a slider: out of the registry and the table of windows (its
+   window's entry, and its count in the entries of the windows above
+   it), and with it any drag, paging or pending auto-repeat of it. */
 VEXI_PRIVATE void _vexiForget(VEXIslider *slider)
 {
     if (slider->prev)

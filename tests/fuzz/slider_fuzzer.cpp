@@ -83,7 +83,8 @@
        other call prints nothing.
 
    A broken promise prints what happened and aborts, which libFuzzer keeps
-   as a crash. VEXI_FUZZ_TRACE=1 prints every decoded event on stderr.
+   as a crash. VEXI_FUZZ_TRACE=1 prints every decoded event on stderr;
+   VEXI_FUZZ_LABELS=1 labels every slider at its creation.
 
    Input format, one event after another until the bytes run out (a byte
    read past the end is 0):
