@@ -927,12 +927,6 @@ void glEnd(void)
     fakeNeedCurrent("glEnd without a context");
 }
 
-void glFlush(void)
-{
-    fakeLog0("glFlush");
-    fakeNeedCurrent("glFlush without a context");
-}
-
 void glVertex2f(GLfloat x, GLfloat y)
 {
     fakeLog2("glVertex2f", x, y);
