@@ -2,7 +2,7 @@
 # Builds the benchmark, runs it and writes docs/PERFORMANCE.md and its
 # plot, docs/images/bench-scale.png.
 #
-#   bench/run.sh            the full run, about 40 minutes
+#   bench/run.sh            the full run, about 50 minutes
 #   bench/run.sh --short    a few hundred motions, one round, 1 and 10
 #                           sliders, programs side by side (its figures are
 #                           not the full run's); writes
@@ -36,7 +36,8 @@ commit=$(git rev-parse --short HEAD 2>/dev/null || echo '?')
 scripts/deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXI_WERROR=ON \
     -DVEXI_BUILD_BENCH=ON -DVEXI_BUILD_TESTS=ON -DVEXI_BUILD_DEMOS=ON >/dev/null
-cmake --build "$build" --parallel --target bench-driver
+cmake --build "$build" --parallel --target bench-driver bench-costs \
+    bench-costs-bare
 # The machine may be shared: the load average every 30 s, for the page.
 start=$(date +%s)
 (while :; do cut -d' ' -f1 /proc/loadavg; sleep 30; done) >"$b/load.log" &
@@ -49,6 +50,8 @@ trap 'kill $sampler 2>/dev/null || :' EXIT
     --sliders "$b/bench-sliders" --subwindows "$b/bench-subwindows" \
     --glcount "$b/libbench_glcount.so" \
     --out "$b/tables.md" --raw "$b/runs.tsv" --plot "$b/scale.dat" "$@"
+# Labels, start-up and destruction, counted under callgrind.
+bench/costs.sh "$b" >"$b/costs.md"
 kill $sampler
 minutes=$((($(date +%s) - start + 30) / 60))
 load=$(sort -n "$b/load.log" | awk '{ v[NR] = $1 } END {
@@ -116,6 +119,10 @@ gnuplot -e "data='$b/scale.dat'; out='$plot'" bench/scale.gp
     echo "  own layout call (\`vexiReshape\`, or the bare program's loop of"
     echo "  \`glutSetWindow\` and \`glutPositionWindow\`) with"
     echo "  \`clock_gettime\` and prints it."
+    echo "- **bench-costs**, **bench-costs-bare** (\`bench/costs.cpp\`): one"
+    echo "  drag, start or destruction each, of our sliders (labelled or not) or"
+    echo "  of bare sub-windows drawn as the floor's strip, for the counted"
+    echo "  section \"Labels, start-up and destruction\" (\`bench/costs.sh\`)."
     echo
     echo "## How it is measured"
     echo
@@ -151,6 +158,7 @@ gnuplot -e "data='$b/scale.dat'; out='$plot'" bench/scale.gp
     echo
     cat "$b/tables.md"
     echo
+    cat "$b/costs.md"
     cat bench/findings.md
 } >"$doc.new"
 mv "$doc.new" "$doc"

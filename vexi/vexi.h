@@ -321,22 +321,37 @@ extern "C" {
 // Newest first.
 VEXI_PRIVATE VEXIslider *_vexiSliders = NULL;
 
-/* Index by window id: _vexiIndex[id] is the slider of that sub-window or
-   null. GLUT numbers windows from 1 up and reuses no number until its
-   session ends (glutMainLoop returning, glutExit), when every window has
-   gone and the toolkit forgets everything (_vexiForgetAll). */
-VEXI_PRIVATE VEXIslider **_vexiIndex = NULL;
-VEXI_PRIVATE int _vexiIndexSize = 0;
+/* The windows the toolkit keeps something for, by GLUT id: a slider's, a
+   window with sliders below it, a window going. GLUT numbers windows from
+   1 up and reuses no number until its session ends (glutMainLoop
+   returning, glutExit), when every window has gone and the toolkit
+   forgets everything (_vexiForgetAll). An entry goes when nothing is kept
+   for its window, so the table holds what is live however high the ids
+   climb: open addressing, linear probing, a power of two of slots, at
+   most half of them used, halved when an eighth are. */
+typedef struct VEXIwindow VEXIwindow;
+struct VEXIwindow {
+    int window;          // GLUT id; 0: a free slot
+    VEXIslider *slider;  // the slider of this sub-window, or null
+    int below;           // live sliders in it or in windows below it
+    int going;           // _vexiStaying, _vexiClosing or a sweep number
+};
 
-/* Windows destroyed through vexiDestroyWindow, the sliders and keyed
-   windows that went with them, and the 1 x 1 windows that tried an id,
-   which GLUT destroys only at the end of its loop pass: gone for the
-   toolkit already. A slider's window leaves the list when GLUT destroys
-   it (its close callback); the others stay until the session ends, their
-   ids unused until then. */
-VEXI_PRIVATE int *_vexiGoing = NULL;
-VEXI_PRIVATE int _vexiGoingCount = 0;
-VEXI_PRIVATE int _vexiGoingSize = 0;
+/* A window going: destroyed through vexiDestroyWindow, or a slider or
+   keyed window that went with one, or a 1 x 1 window that tried an id.
+   GLUT destroys it only at the end of its loop pass: gone for the toolkit
+   already. A slider's window stays going until GLUT destroys it (its
+   close callback); any other until the second sweep after it began to go
+   (_vexiSweep), when GLUT's pass has certainly ended. */
+enum { _vexiStaying = -2, _vexiClosing = -1 };
+enum { _vexiSweepDelay = 1 };  // ms from a sweep's timer to the next pass
+
+VEXI_PRIVATE VEXIwindow *_vexiTable = NULL;
+VEXI_PRIVATE int _vexiTableSize = 0;   // slots, 0 or a power of two
+VEXI_PRIVATE int _vexiTableCount = 0;  // windows in it
+VEXI_PRIVATE int _vexiGoingCount = 0;  // of them going
+VEXI_PRIVATE int _vexiSweeps = 0;      // sweeps done (_vexiSweep)
+VEXI_PRIVATE int _vexiSweeping = 0;    // 1 while a sweep's timer waits
 
 // Numbers of the slider's look and feel, in pixels along the axis.
 enum {
@@ -390,34 +405,23 @@ VEXI_PRIVATE double _vexiClampFraction(double f)
     return f;
 }
 
-// The slider of a window id, or null; no diagnostic.
-VEXI_PRIVATE VEXIslider *_vexiIndexed(int window)
+// The slot of window, or of the free slot where it would go.
+VEXI_PRIVATE VEXIwindow *_vexiSlot(int window)
 {
-    if (window < 1 || window >= _vexiIndexSize)
+    unsigned int mask = VEXI_CAST(unsigned int, _vexiTableSize) - 1u;
+    unsigned int i = VEXI_CAST(unsigned int, window) * 2654435761u & mask;
+    while (_vexiTable[i].window != 0 && _vexiTable[i].window != window)
+        i = (i + 1u) & mask;
+    return &_vexiTable[i];
+}
+
+// The entry of window, or null.
+VEXI_PRIVATE VEXIwindow *_vexiFind(int window)
+{
+    if (window < 1 || !_vexiTableCount)
         return NULL;
-    return _vexiIndex[window];
-}
-
-// Index of window in the list of windows going, or -1.
-VEXI_PRIVATE int _vexiGoingAt(int window)
-{
-    for (int i = 0; i < _vexiGoingCount; i++)
-        if (_vexiGoing[i] == window)
-            return i;
-    return -1;
-}
-
-/* The slider of the current GLUT window, or null (after a diagnostic,
-   unless the toolkit let that slider go already). */
-VEXI_PRIVATE VEXIslider *_vexiCurrentSlider(void)
-{
-    int window = glutGetWindow();
-    VEXIslider *slider = _vexiIndexed(window);
-    if (!slider && _vexiGoingAt(window) < 0) {
-        printf("vexi: _vexiCurrentSlider() failed!\n");
-        fflush(stdout);
-    }
-    return slider;
+    VEXIwindow *w = _vexiSlot(window);
+    return w->window ? w : NULL;
 }
 
 VEXI_PRIVATE void _vexiOutOfMemory(void)
@@ -426,20 +430,144 @@ VEXI_PRIVATE void _vexiOutOfMemory(void)
     exit(EXIT_FAILURE);
 }
 
-VEXI_PRIVATE void _vexiAddGoing(int window)
+// The table with size slots (a power of two), its windows moved over.
+VEXI_PRIVATE void _vexiResize(int size)
 {
-    if (window < 1 || _vexiGoingAt(window) >= 0)
-        return;
-    if (_vexiGoingCount == _vexiGoingSize) {
-        int size = _vexiGoingSize ? 2 * _vexiGoingSize : 16;
-        size_t bytes = VEXI_CAST(size_t, size) * sizeof *_vexiGoing;
-        int *grown = VEXI_CAST(int *, realloc(_vexiGoing, bytes));
-        if (!grown)
+    VEXIwindow *old = _vexiTable;
+    int oldSize = _vexiTableSize;
+    _vexiTable = NULL;
+    _vexiTableSize = 0;
+    if (size > 0) {
+        _vexiTable = VEXI_CAST(
+            VEXIwindow *, calloc(VEXI_CAST(size_t, size), sizeof *_vexiTable));
+        if (!_vexiTable)
             _vexiOutOfMemory();
-        _vexiGoing = grown;
-        _vexiGoingSize = size;
+        _vexiTableSize = size;
     }
-    _vexiGoing[_vexiGoingCount++] = window;
+    for (int i = 0; i < oldSize; i++)
+        if (old[i].window)
+            *_vexiSlot(old[i].window) = old[i];
+    free(old);
+}
+
+// The entry of window (at least 1), made if there is none.
+VEXI_PRIVATE VEXIwindow *_vexiKeep(int window)
+{
+    VEXIwindow *w = _vexiFind(window);
+    if (w)
+        return w;
+    if (2 * (_vexiTableCount + 1) > _vexiTableSize)
+        _vexiResize(_vexiTableSize ? 2 * _vexiTableSize : 16);
+    w = _vexiSlot(window);
+    w->window = window;
+    w->slider = NULL;
+    w->below = 0;
+    w->going = _vexiStaying;
+    _vexiTableCount++;
+    return w;
+}
+
+/* Drops the entry w if nothing is kept for its window any more: its slot
+   freed, the windows after it in its run moved up (no tombstones). */
+VEXI_PRIVATE void _vexiRelease(VEXIwindow *w)
+{
+    if (w->slider || w->below > 0 || w->going != _vexiStaying)
+        return;
+    unsigned int mask = VEXI_CAST(unsigned int, _vexiTableSize) - 1u;
+    unsigned int hole = VEXI_CAST(unsigned int, w - _vexiTable);
+    _vexiTable[hole].window = 0;
+    _vexiTableCount--;
+    for (unsigned int i = (hole + 1u) & mask; _vexiTable[i].window;
+         i = (i + 1u) & mask) {
+        VEXIwindow moved = _vexiTable[i];
+        _vexiTable[i].window = 0;
+        *_vexiSlot(moved.window) = moved;
+    }
+    if (_vexiTableSize > 16 && 8 * _vexiTableCount < _vexiTableSize)
+        _vexiResize(_vexiTableSize / 2);
+    else if (_vexiTableCount == 0)
+        _vexiResize(0);
+}
+
+// The slider of a window id, or null; no diagnostic.
+VEXI_PRIVATE VEXIslider *_vexiIndexed(int window)
+{
+    VEXIwindow *w = _vexiFind(window);
+    return w ? w->slider : NULL;
+}
+
+// Is window going?
+VEXI_PRIVATE int _vexiIsGoing(int window)
+{
+    VEXIwindow *w = _vexiGoingCount ? _vexiFind(window) : NULL;
+    return w && w->going != _vexiStaying;
+}
+
+/* The slider of the current GLUT window, or null (after a diagnostic,
+   unless the toolkit let that slider go already). */
+VEXI_PRIVATE VEXIslider *_vexiCurrentSlider(void)
+{
+    int window = glutGetWindow();
+    VEXIslider *slider = _vexiIndexed(window);
+    if (!slider && !_vexiIsGoing(window)) {
+        printf("vexi: _vexiCurrentSlider() failed!\n");
+        fflush(stdout);
+    }
+    return slider;
+}
+
+VEXI_PRIVATE void _vexiSweep(int value);
+
+/* Window goes: until its close callback if it is a slider's (closing),
+   otherwise until the second sweep from now. */
+VEXI_PRIVATE void _vexiAddGoing(int window, int closing)
+{
+    if (window < 1)
+        return;
+    VEXIwindow *w = _vexiKeep(window);
+    if (w->going != _vexiStaying)
+        return;
+    w->going = closing ? _vexiClosing : _vexiSweeps;
+    _vexiGoingCount++;
+    if (!closing && !_vexiSweeping) {
+        _vexiSweeping = 1;
+        glutTimerFunc(_vexiSweepDelay, _vexiSweep, 0);
+    }
+}
+
+// The entry w goes no more.
+VEXI_PRIVATE void _vexiGone(VEXIwindow *w)
+{
+    if (w->going == _vexiStaying)
+        return;
+    w->going = _vexiStaying;
+    _vexiGoingCount--;
+    _vexiRelease(w);
+}
+
+/* A timer callback, a millisecond after a window other than a slider's
+   began to go, and then each millisecond while one is going: the timers
+   due in a pass of GLUT's loop run before the windows destroyed in it
+   go, and one set meanwhile is not due until a later pass; so when two
+   sweeps have run since a window began to go, GLUT has destroyed it and
+   its id is nobody's. */
+VEXI_PRIVATE void _vexiSweep(int value)
+{
+    (void)value;
+    _vexiSweeps++;
+    // Dropping an entry moves others, so look again after each.
+    for (int i = 0; i < _vexiTableSize; i++) {
+        VEXIwindow *w = &_vexiTable[i];
+        if (w->window && w->going >= 0 && _vexiSweeps - w->going >= 2) {
+            _vexiGone(w);
+            i = -1;
+        }
+    }
+    _vexiSweeping = 0;
+    for (int i = 0; i < _vexiTableSize; i++)
+        _vexiSweeping |= _vexiTable[i].window && _vexiTable[i].going >= 0;
+    if (_vexiSweeping)
+        glutTimerFunc(_vexiSweepDelay, _vexiSweep, 0);
 }
 
 // Is window one of the count windows of above?
@@ -451,24 +579,13 @@ VEXI_PRIVATE int _vexiAmong(const int *above, int count, int window)
     return 0;
 }
 
-// Links a new record in at the head of the registry and the index.
+/* Links a new record in at the head of the registry and the table, and
+   counts it below each window above it. */
 VEXI_PRIVATE void _vexiRegister(VEXIslider *slider)
 {
-    if (slider->window >= _vexiIndexSize) {
-        int size = _vexiIndexSize ? _vexiIndexSize : 16;
-        while (size <= slider->window)
-            size *= 2;
-        VEXIslider **grown = VEXI_CAST(
-            VEXIslider **,
-            realloc(_vexiIndex, VEXI_CAST(size_t, size) * sizeof *grown));
-        if (!grown)
-            _vexiOutOfMemory();
-        for (int i = _vexiIndexSize; i < size; i++)
-            grown[i] = NULL;
-        _vexiIndex = grown;
-        _vexiIndexSize = size;
-    }
-    _vexiIndex[slider->window] = slider;
+    _vexiKeep(slider->window)->slider = slider;
+    for (int i = 0; i < slider->depth; i++)
+        _vexiKeep(slider->above[i])->below++;
     slider->prev = NULL;
     slider->next = _vexiSliders;
     if (_vexiSliders)
@@ -686,12 +803,8 @@ VEXI_PRIVATE void _vexiLayout(VEXIslider *slider, int pw, int ph)
    sliders with it)? */
 VEXI_PRIVATE int _vexiKnown(int window)
 {
-    if (window == glutGetWindow() || _vexiIndexed(window))
-        return 1;
-    for (VEXIslider *s = _vexiSliders; s; s = s->next)
-        if (s->parent == window)
-            return 1;
-    return 0;
+    VEXIwindow *w = _vexiFind(window);
+    return window == glutGetWindow() || (w && (w->slider || w->below > 0));
 }
 
 /* GLUT makes every window with the settings the program gave last: its
@@ -834,7 +947,7 @@ VEXI_PRIVATE int _vexiAlive(int window)
             return 0;
         }
         (glutDestroyWindow)(probe);
-        _vexiAddGoing(probe);
+        _vexiAddGoing(probe, 0);
     } else if (_vexiGoingCount && window == entry && _vexiWalkGoing(window)) {
         glutSetWindow(entry);
         return 0;
@@ -1235,15 +1348,290 @@ VEXI_PRIVATE void _vexiGrip(const VEXIslider *slider, int first, int thickness)
 enum {
     _vexiLabelCap = 8,    // height of the font's capitals and digits
     _vexiLabelLine = 11,  // baseline to baseline down a vertical slider
-    _vexiLabelInset = 2   // into the face, for a label that does not fit
+    _vexiLabelInset = 2,  // into the face, for a label that does not fit
+    _vexiGlyphBase = 3,   // rows of a glyph's cell below its baseline
+    _vexiRegular = 13     // thickness from which the knob has a face
 };
 
-// The rim around the label on the knob: its glyphs moved one pixel, x, y.
-VEXI_PRIVATE const int _vexiLabelRim[4][2] = {
-    {1, 0},   // right
-    {-1, 0},  // left
-    {0, 1},   // up
-    {0, -1},  // down
+/* GLUT's 10-pixel Helvetica as freeglut's glutBitmapCharacter draws it
+   (GLUT_BITMAP_HELVETICA_10, the X font -adobe-helvetica-medium-r-normal
+   --10-100-75-75-p-56-iso8859-1), every byte 0 to 255: the advance of
+   each glyph, px (its cell's width too), and its pixels as rectangles,
+   those of glyph c from _vexiGlyphFirst[c] up to _vexiGlyphFirst[c + 1].
+   A rectangle is two bytes, x0 << 4 | (x1 - 1) and y0 << 4 | (y1 - 1):
+   columns x0 to x1 - 1 and rows y0 to y1 - 1 of the cell, counted from
+   its bottom-left corner, the baseline at row 3. Drawn as rectangles of
+   the frame's own primitive, a label needs none of the bitmap machinery a
+   software renderer prepares in every context that draws a glyph. */
+VEXI_PRIVATE const unsigned char _vexiGlyphAdvance[256] = {
+    3, 3, 3, 3, 3, 3, 3,  3, 3, 3, 3, 3, 3, 3, 3, 3, 3,  3, 3, 3, 3, 3, 3, 3,
+    3, 3, 3, 3, 3, 3, 3,  3, 3, 3, 4, 6, 6, 9, 8, 3, 4,  4, 4, 6, 3, 7, 3, 3,
+    6, 6, 6, 6, 6, 6, 6,  6, 6, 6, 3, 3, 6, 5, 6, 6, 11, 7, 7, 8, 8, 7, 6, 8,
+    8, 3, 5, 7, 6, 9, 8,  8, 7, 8, 7, 7, 5, 8, 7, 9, 7,  7, 7, 3, 3, 3, 6, 6,
+    3, 5, 6, 5, 6, 5, 4,  6, 6, 2, 2, 5, 2, 8, 6, 6, 6,  6, 4, 5, 4, 5, 6, 8,
+    6, 5, 5, 3, 3, 3, 7,  3, 3, 3, 3, 3, 3, 3, 3, 3, 3,  3, 3, 3, 3, 3, 3, 3,
+    3, 3, 3, 3, 3, 3, 3,  3, 3, 3, 3, 3, 3, 3, 3, 3, 3,  3, 6, 6, 5, 6, 3, 6,
+    3, 9, 4, 6, 7, 4, 9,  3, 4, 6, 3, 3, 3, 5, 6, 3, 3,  3, 4, 6, 9, 9, 9, 6,
+    7, 7, 7, 7, 7, 7, 10, 8, 7, 7, 7, 7, 3, 3, 3, 3, 8,  8, 8, 8, 8, 8, 8, 6,
+    8, 8, 8, 8, 8, 7, 7,  5, 5, 5, 5, 5, 5, 5, 8, 5, 5,  5, 5, 5, 2, 2, 2, 2,
+    6, 5, 6, 6, 6, 6, 6,  6, 6, 5, 5, 5, 5, 5, 6, 5,
+};
+VEXI_PRIVATE const unsigned short _vexiGlyphFirst[257] = {
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    2,    4,
+    12,   23,   35,   45,   47,   52,   57,   62,   65,   67,   68,   69,
+    72,   76,   79,   86,   93,   100,  106,  114,  119,  126,  134,  136,
+    139,  144,  146,  151,  157,  174,  182,  189,  194,  200,  205,  209,
+    217,  222,  223,  226,  234,  236,  245,  251,  255,  260,  267,  273,
+    280,  282,  285,  292,  301,  310,  317,  324,  327,  330,  333,  338,
+    339,  342,  349,  357,  362,  370,  377,  381,  390,  395,  397,  399,
+    406,  407,  412,  417,  421,  429,  437,  441,  448,  452,  455,  460,
+    467,  476,  482,  488,  493,  494,  499,  503,  503,  503,  503,  503,
+    503,  503,  503,  503,  503,  503,  503,  503,  503,  503,  503,  503,
+    503,  503,  503,  503,  503,  503,  503,  503,  503,  503,  503,  503,
+    503,  503,  503,  503,  503,  503,  505,  513,  521,  529,  537,  539,
+    553,  555,  566,  570,  580,  582,  583,  595,  596,  600,  604,  609,
+    613,  615,  619,  624,  625,  627,  630,  635,  645,  657,  670,  683,
+    689,  699,  709,  720,  732,  742,  753,  764,  771,  778,  785,  793,
+    800,  803,  806,  810,  813,  821,  831,  837,  843,  850,  858,  864,
+    873,  883,  888,  893,  899,  904,  913,  919,  925,  934,  943,  953,
+    964,  973,  984,  994,  1001, 1010, 1019, 1029, 1038, 1040, 1043, 1046,
+    1048, 1057, 1064, 1070, 1076, 1083, 1091, 1097, 1100, 1109, 1114, 1119,
+    1125, 1130, 1138, 1146, 1154,
+};
+VEXI_PRIVATE const unsigned char _vexiGlyphRect[1154][2] = {
+    {0x11, 0x33}, {0x11, 0x5a}, {0x11, 0x9a}, {0x33, 0x9a}, {0x11, 0x34},
+    {0x33, 0x34}, {0x04, 0x55}, {0x22, 0x66}, {0x44, 0x66}, {0x15, 0x77},
+    {0x22, 0x89}, {0x44, 0x89}, {0x22, 0x22}, {0x13, 0x33}, {0x00, 0x44},
+    {0x22, 0x45}, {0x44, 0x45}, {0x13, 0x66}, {0x00, 0x78}, {0x22, 0x78},
+    {0x44, 0x88}, {0x13, 0x99}, {0x22, 0xaa}, {0x22, 0x34}, {0x56, 0x33},
+    {0x44, 0x44}, {0x77, 0x44}, {0x33, 0x56}, {0x56, 0x55}, {0x44, 0x78},
+    {0x12, 0x88}, {0x00, 0x99}, {0x33, 0x99}, {0x55, 0x9a}, {0x12, 0xaa},
+    {0x23, 0x33}, {0x66, 0x33}, {0x11, 0x46}, {0x45, 0x45}, {0x33, 0x66},
+    {0x66, 0x66}, {0x23, 0x77}, {0x22, 0x89}, {0x44, 0x89}, {0x33, 0xaa},
+    {0x11, 0x88}, {0x22, 0x9a}, {0x22, 0x11}, {0x11, 0x23}, {0x00, 0x47},
+    {0x11, 0x89}, {0x22, 0xaa}, {0x11, 0x11}, {0x22, 0x23}, {0x33, 0x47},
+    {0x22, 0x89}, {0x11, 0xaa}, {0x00, 0x88}, {0x22, 0x88}, {0x11, 0x99},
+    {0x00, 0xaa}, {0x22, 0xaa}, {0x22, 0x45}, {0x04, 0x66}, {0x22, 0x78},
+    {0x00, 0x11}, {0x11, 0x23}, {0x15, 0x66}, {0x11, 0x33}, {0x00, 0x34},
+    {0x11, 0x58}, {0x22, 0x9a}, {0x13, 0x33}, {0x00, 0x49}, {0x44, 0x49},
+    {0x13, 0xaa}, {0x22, 0x38}, {0x12, 0x99}, {0x22, 0xaa}, {0x04, 0x33},
+    {0x00, 0x44}, {0x11, 0x55}, {0x23, 0x66}, {0x44, 0x79}, {0x00, 0x99},
+    {0x13, 0xaa}, {0x13, 0x33}, {0x00, 0x44}, {0x44, 0x46}, {0x23, 0x77},
+    {0x44, 0x89}, {0x00, 0x99}, {0x13, 0xaa}, {0x33, 0x34}, {0x04, 0x55},
+    {0x00, 0x66}, {0x33, 0x68}, {0x11, 0x78}, {0x23, 0x99}, {0x33, 0xaa},
+    {0x13, 0x33}, {0x00, 0x44}, {0x44, 0x46}, {0x03, 0x77}, {0x00, 0x89},
+    {0x04, 0xaa}, {0x13, 0x33}, {0x00, 0x45}, {0x44, 0x46}, {0x01, 0x66},
+    {0x00, 0x79}, {0x23, 0x77}, {0x44, 0x99}, {0x13, 0xaa}, {0x11, 0x34},
+    {0x22, 0x56}, {0x33, 0x78}, {0x44, 0x99}, {0x04, 0xaa}, {0x13, 0x33},
+    {0x00, 0x46}, {0x44, 0x46}, {0x13, 0x77}, {0x00, 0x89}, {0x44, 0x89},
+    {0x13, 0xaa}, {0x13, 0x33}, {0x00, 0x44}, {0x44, 0x46}, {0x12, 0x66},
+    {0x00, 0x79}, {0x34, 0x77}, {0x44, 0x89}, {0x13, 0xaa}, {0x11, 0x33},
+    {0x11, 0x88}, {0x00, 0x11}, {0x11, 0x23}, {0x11, 0x88}, {0x33, 0x44},
+    {0x22, 0x55}, {0x11, 0x66}, {0x22, 0x77}, {0x33, 0x88}, {0x03, 0x55},
+    {0x03, 0x77}, {0x11, 0x44}, {0x22, 0x55}, {0x33, 0x66}, {0x22, 0x77},
+    {0x11, 0x88}, {0x22, 0x33}, {0x22, 0x56}, {0x33, 0x77}, {0x44, 0x89},
+    {0x11, 0x99}, {0x23, 0xaa}, {0x26, 0x11}, {0x11, 0x22}, {0x00, 0x37},
+    {0x34, 0x33}, {0x67, 0x33}, {0x22, 0x46}, {0x55, 0x45}, {0x88, 0x45},
+    {0x66, 0x67}, {0x99, 0x68}, {0x33, 0x77}, {0x11, 0x88}, {0x45, 0x88},
+    {0x77, 0x88}, {0x22, 0x99}, {0x88, 0x99}, {0x37, 0xaa}, {0x00, 0x34},
+    {0x66, 0x34}, {0x15, 0x55}, {0x11, 0x66}, {0x55, 0x66}, {0x22, 0x78},
+    {0x44, 0x78}, {0x33, 0x9a}, {0x14, 0x33}, {0x11, 0x46}, {0x55, 0x46},
+    {0x14, 0x77}, {0x11, 0x89}, {0x55, 0x89}, {0x14, 0xaa}, {0x25, 0x33},
+    {0x11, 0x49}, {0x66, 0x44}, {0x66, 0x99}, {0x25, 0xaa}, {0x14, 0x33},
+    {0x11, 0x49}, {0x55, 0x44}, {0x66, 0x58}, {0x55, 0x99}, {0x14, 0xaa},
+    {0x15, 0x33}, {0x11, 0x46}, {0x15, 0x77}, {0x11, 0x89}, {0x15, 0xaa},
+    {0x11, 0x36}, {0x14, 0x77}, {0x11, 0x89}, {0x15, 0xaa}, {0x24, 0x33},
+    {0x66, 0x33}, {0x11, 0x49}, {0x56, 0x44}, {0x66, 0x55}, {0x56, 0x66},
+    {0x66, 0x99}, {0x25, 0xaa}, {0x11, 0x36}, {0x66, 0x36}, {0x16, 0x77},
+    {0x11, 0x8a}, {0x66, 0x8a}, {0x11, 0x3a}, {0x12, 0x33}, {0x00, 0x44},
+    {0x33, 0x4a}, {0x11, 0x36}, {0x55, 0x34}, {0x44, 0x56}, {0x13, 0x77},
+    {0x11, 0x8a}, {0x33, 0x88}, {0x44, 0x99}, {0x55, 0xaa}, {0x14, 0x33},
+    {0x11, 0x4a}, {0x11, 0x37}, {0x44, 0x35}, {0x77, 0x37}, {0x33, 0x67},
+    {0x55, 0x67}, {0x12, 0x89}, {0x67, 0x89}, {0x11, 0xaa}, {0x77, 0xaa},
+    {0x11, 0x38}, {0x56, 0x34}, {0x44, 0x56}, {0x66, 0x5a}, {0x33, 0x78},
+    {0x12, 0x9a}, {0x25, 0x33}, {0x11, 0x49}, {0x66, 0x49}, {0x25, 0xaa},
+    {0x11, 0x36}, {0x14, 0x77}, {0x11, 0x89}, {0x55, 0x89}, {0x14, 0xaa},
+    {0x77, 0x22}, {0x26, 0x33}, {0x11, 0x49}, {0x56, 0x44}, {0x44, 0x55},
+    {0x66, 0x59}, {0x25, 0xaa}, {0x11, 0x36}, {0x55, 0x36}, {0x14, 0x77},
+    {0x11, 0x89}, {0x55, 0x89}, {0x14, 0xaa}, {0x24, 0x33}, {0x11, 0x45},
+    {0x55, 0x46}, {0x24, 0x77}, {0x11, 0x89}, {0x55, 0x99}, {0x24, 0xaa},
+    {0x22, 0x39}, {0x04, 0xaa}, {0x25, 0x33}, {0x11, 0x4a}, {0x66, 0x4a},
+    {0x33, 0x33}, {0x22, 0x45}, {0x44, 0x45}, {0x11, 0x68}, {0x55, 0x68},
+    {0x00, 0x9a}, {0x66, 0x9a}, {0x22, 0x35}, {0x66, 0x35}, {0x11, 0x68},
+    {0x33, 0x66}, {0x55, 0x66}, {0x77, 0x68}, {0x44, 0x7a}, {0x00, 0x9a},
+    {0x88, 0x9a}, {0x11, 0x34}, {0x55, 0x34}, {0x22, 0x56}, {0x44, 0x56},
+    {0x33, 0x77}, {0x22, 0x88}, {0x44, 0x88}, {0x11, 0x9a}, {0x55, 0x9a},
+    {0x33, 0x35}, {0x22, 0x67}, {0x44, 0x67}, {0x11, 0x89}, {0x55, 0x89},
+    {0x00, 0xaa}, {0x66, 0xaa}, {0x15, 0x33}, {0x11, 0x44}, {0x22, 0x55},
+    {0x33, 0x67}, {0x44, 0x88}, {0x55, 0x99}, {0x15, 0xaa}, {0x12, 0x11},
+    {0x11, 0x29}, {0x12, 0xaa}, {0x22, 0x34}, {0x11, 0x58}, {0x00, 0x9a},
+    {0x01, 0x11}, {0x11, 0x29}, {0x01, 0xaa}, {0x00, 0x66}, {0x44, 0x66},
+    {0x11, 0x78}, {0x33, 0x78}, {0x22, 0x9a}, {0x05, 0x11}, {0x22, 0x88},
+    {0x11, 0x99}, {0x22, 0xaa}, {0x12, 0x33}, {0x44, 0x33}, {0x00, 0x45},
+    {0x33, 0x45}, {0x13, 0x66}, {0x33, 0x77}, {0x02, 0x88}, {0x00, 0x33},
+    {0x23, 0x33}, {0x01, 0x44}, {0x44, 0x47}, {0x00, 0x56}, {0x01, 0x77},
+    {0x00, 0x8a}, {0x23, 0x88}, {0x12, 0x33}, {0x00, 0x47}, {0x33, 0x44},
+    {0x33, 0x77}, {0x12, 0x88}, {0x12, 0x33}, {0x44, 0x33}, {0x00, 0x47},
+    {0x34, 0x44}, {0x44, 0x56}, {0x34, 0x77}, {0x12, 0x88}, {0x44, 0x8a},
+    {0x12, 0x33}, {0x00, 0x45}, {0x33, 0x44}, {0x03, 0x66}, {0x00, 0x77},
+    {0x33, 0x77}, {0x12, 0x88}, {0x11, 0x37}, {0x02, 0x88}, {0x11, 0x99},
+    {0x23, 0xaa}, {0x13, 0x11}, {0x44, 0x23}, {0x12, 0x33}, {0x00, 0x47},
+    {0x34, 0x44}, {0x44, 0x56}, {0x34, 0x77}, {0x12, 0x88}, {0x44, 0x88},
+    {0x00, 0x36}, {0x44, 0x37}, {0x01, 0x77}, {0x00, 0x8a}, {0x23, 0x88},
+    {0x00, 0x38}, {0x00, 0xaa}, {0x00, 0x28}, {0x00, 0xaa}, {0x00, 0x35},
+    {0x33, 0x34}, {0x22, 0x55}, {0x01, 0x66}, {0x00, 0x7a}, {0x22, 0x77},
+    {0x33, 0x88}, {0x00, 0x3a}, {0x00, 0x37}, {0x33, 0x37}, {0x66, 0x37},
+    {0x02, 0x88}, {0x45, 0x88}, {0x00, 0x36}, {0x44, 0x37}, {0x01, 0x77},
+    {0x00, 0x88}, {0x23, 0x88}, {0x13, 0x33}, {0x00, 0x47}, {0x44, 0x47},
+    {0x13, 0x88}, {0x00, 0x13}, {0x23, 0x33}, {0x01, 0x44}, {0x44, 0x47},
+    {0x00, 0x56}, {0x01, 0x77}, {0x00, 0x88}, {0x23, 0x88}, {0x44, 0x13},
+    {0x12, 0x33}, {0x00, 0x47}, {0x34, 0x44}, {0x44, 0x56}, {0x34, 0x77},
+    {0x12, 0x88}, {0x44, 0x88}, {0x00, 0x36}, {0x01, 0x77}, {0x00, 0x88},
+    {0x22, 0x88}, {0x12, 0x33}, {0x00, 0x44}, {0x33, 0x45}, {0x12, 0x66},
+    {0x00, 0x77}, {0x33, 0x77}, {0x12, 0x88}, {0x12, 0x33}, {0x11, 0x47},
+    {0x02, 0x88}, {0x11, 0x9a}, {0x13, 0x33}, {0x00, 0x48}, {0x33, 0x48},
+    {0x22, 0x34}, {0x11, 0x56}, {0x33, 0x56}, {0x00, 0x78}, {0x44, 0x78},
+    {0x22, 0x34}, {0x44, 0x34}, {0x11, 0x56}, {0x33, 0x58}, {0x55, 0x56},
+    {0x00, 0x78}, {0x66, 0x78}, {0x00, 0x34}, {0x44, 0x34}, {0x11, 0x55},
+    {0x33, 0x55}, {0x22, 0x66}, {0x11, 0x77}, {0x33, 0x77}, {0x00, 0x88},
+    {0x44, 0x88}, {0x00, 0x11}, {0x11, 0x23}, {0x12, 0x44}, {0x00, 0x58},
+    {0x22, 0x56}, {0x33, 0x78}, {0x03, 0x33}, {0x00, 0x44}, {0x11, 0x55},
+    {0x22, 0x66}, {0x33, 0x77}, {0x03, 0x88}, {0x22, 0x11}, {0x11, 0x25},
+    {0x00, 0x66}, {0x11, 0x79}, {0x22, 0xaa}, {0x11, 0x1a}, {0x00, 0x11},
+    {0x11, 0x25}, {0x22, 0x66}, {0x11, 0x79}, {0x00, 0xaa}, {0x00, 0x66},
+    {0x34, 0x66}, {0x12, 0x77}, {0x55, 0x77}, {0x11, 0x16}, {0x11, 0x88},
+    {0x11, 0x22}, {0x13, 0x33}, {0x00, 0x47}, {0x22, 0x47}, {0x44, 0x44},
+    {0x44, 0x77}, {0x13, 0x88}, {0x33, 0x99}, {0x00, 0x33}, {0x23, 0x33},
+    {0x11, 0x46}, {0x44, 0x44}, {0x02, 0x77}, {0x11, 0x89}, {0x44, 0x99},
+    {0x23, 0xaa}, {0x00, 0x44}, {0x33, 0x44}, {0x12, 0x55}, {0x00, 0x67},
+    {0x33, 0x67}, {0x12, 0x88}, {0x00, 0x99}, {0x33, 0x99}, {0x22, 0x33},
+    {0x04, 0x44}, {0x22, 0x55}, {0x04, 0x66}, {0x11, 0x78}, {0x33, 0x78},
+    {0x00, 0x9a}, {0x44, 0x9a}, {0x11, 0x14}, {0x11, 0x7a}, {0x13, 0x11},
+    {0x00, 0x22}, {0x44, 0x22}, {0x34, 0x33}, {0x13, 0x44}, {0x01, 0x55},
+    {0x44, 0x55}, {0x00, 0x66}, {0x34, 0x66}, {0x13, 0x77}, {0x01, 0x88},
+    {0x00, 0x99}, {0x44, 0x99}, {0x13, 0xaa}, {0x00, 0xaa}, {0x22, 0xaa},
+    {0x35, 0x33}, {0x22, 0x44}, {0x66, 0x44}, {0x11, 0x57}, {0x45, 0x55},
+    {0x77, 0x57}, {0x33, 0x66}, {0x45, 0x77}, {0x22, 0x88}, {0x66, 0x88},
+    {0x35, 0x99}, {0x02, 0x66}, {0x00, 0x88}, {0x22, 0x89}, {0x02, 0xaa},
+    {0x22, 0x33}, {0x44, 0x33}, {0x11, 0x44}, {0x33, 0x44}, {0x00, 0x55},
+    {0x22, 0x55}, {0x11, 0x66}, {0x33, 0x66}, {0x22, 0x77}, {0x44, 0x77},
+    {0x55, 0x56}, {0x15, 0x77}, {0x02, 0x66}, {0x35, 0x33}, {0x22, 0x44},
+    {0x66, 0x44}, {0x11, 0x57}, {0x33, 0x55}, {0x55, 0x55}, {0x77, 0x57},
+    {0x34, 0x66}, {0x35, 0x77}, {0x22, 0x88}, {0x66, 0x88}, {0x35, 0x99},
+    {0x02, 0xaa}, {0x12, 0x66}, {0x00, 0x78}, {0x33, 0x78}, {0x12, 0x99},
+    {0x04, 0x33}, {0x22, 0x56}, {0x04, 0x77}, {0x22, 0x89}, {0x02, 0x66},
+    {0x11, 0x77}, {0x00, 0x88}, {0x22, 0x88}, {0x12, 0x99}, {0x01, 0x66},
+    {0x22, 0x77}, {0x11, 0x88}, {0x02, 0x99}, {0x00, 0x99}, {0x11, 0xaa},
+    {0x00, 0x12}, {0x03, 0x33}, {0x00, 0x48}, {0x33, 0x48}, {0x22, 0x15},
+    {0x44, 0x19}, {0x12, 0x66}, {0x02, 0x79}, {0x15, 0xaa}, {0x01, 0x66},
+    {0x01, 0x11}, {0x11, 0x22}, {0x11, 0x67}, {0x01, 0x88}, {0x11, 0x99},
+    {0x02, 0x66}, {0x02, 0x88}, {0x00, 0x99}, {0x22, 0x99}, {0x02, 0xaa},
+    {0x00, 0x33}, {0x22, 0x33}, {0x11, 0x44}, {0x33, 0x44}, {0x22, 0x55},
+    {0x44, 0x55}, {0x11, 0x66}, {0x33, 0x66}, {0x00, 0x77}, {0x22, 0x77},
+    {0x22, 0x33}, {0x77, 0x33}, {0x33, 0x45}, {0x58, 0x44}, {0x67, 0x55},
+    {0x44, 0x67}, {0x77, 0x66}, {0x11, 0x78}, {0x55, 0x89}, {0x01, 0x99},
+    {0x11, 0xaa}, {0x66, 0xaa}, {0x22, 0x33}, {0x57, 0x33}, {0x33, 0x45},
+    {0x66, 0x44}, {0x55, 0x55}, {0x77, 0x55}, {0x44, 0x67}, {0x67, 0x66},
+    {0x11, 0x78}, {0x55, 0x89}, {0x01, 0x99}, {0x11, 0xaa}, {0x66, 0xaa},
+    {0x22, 0x33}, {0x77, 0x33}, {0x33, 0x45}, {0x58, 0x44}, {0x67, 0x55},
+    {0x44, 0x67}, {0x77, 0x66}, {0x01, 0x77}, {0x22, 0x88}, {0x55, 0x89},
+    {0x11, 0x99}, {0x02, 0xaa}, {0x66, 0xaa}, {0x23, 0x11}, {0x11, 0x23},
+    {0x44, 0x22}, {0x22, 0x44}, {0x33, 0x56}, {0x33, 0x88}, {0x00, 0x34},
+    {0x66, 0x34}, {0x15, 0x55}, {0x11, 0x66}, {0x55, 0x66}, {0x22, 0x78},
+    {0x44, 0x78}, {0x33, 0x9a}, {0x33, 0xcc}, {0x22, 0xdd}, {0x00, 0x34},
+    {0x66, 0x34}, {0x15, 0x55}, {0x11, 0x66}, {0x55, 0x66}, {0x22, 0x78},
+    {0x44, 0x78}, {0x33, 0x9a}, {0x33, 0xcc}, {0x44, 0xdd}, {0x00, 0x34},
+    {0x66, 0x34}, {0x15, 0x55}, {0x11, 0x66}, {0x55, 0x66}, {0x22, 0x78},
+    {0x44, 0x78}, {0x33, 0x9a}, {0x22, 0xcc}, {0x44, 0xcc}, {0x33, 0xdd},
+    {0x00, 0x34}, {0x66, 0x34}, {0x15, 0x55}, {0x11, 0x66}, {0x55, 0x66},
+    {0x22, 0x78}, {0x44, 0x78}, {0x33, 0x9a}, {0x22, 0xcc}, {0x44, 0xcc},
+    {0x33, 0xdd}, {0x55, 0xdd}, {0x00, 0x34}, {0x66, 0x34}, {0x15, 0x55},
+    {0x11, 0x66}, {0x55, 0x66}, {0x22, 0x78}, {0x44, 0x78}, {0x33, 0x9a},
+    {0x22, 0xcc}, {0x44, 0xcc}, {0x00, 0x34}, {0x66, 0x34}, {0x15, 0x55},
+    {0x11, 0x66}, {0x55, 0x66}, {0x22, 0x78}, {0x44, 0x78}, {0x33, 0x9b},
+    {0x22, 0xcc}, {0x44, 0xcc}, {0x33, 0xdd}, {0x00, 0x34}, {0x48, 0x33},
+    {0x44, 0x44}, {0x14, 0x55}, {0x11, 0x66}, {0x44, 0x66}, {0x22, 0x78},
+    {0x48, 0x77}, {0x44, 0x88}, {0x34, 0x99}, {0x38, 0xaa}, {0x34, 0x11},
+    {0x44, 0x22}, {0x25, 0x33}, {0x11, 0x49}, {0x66, 0x44}, {0x66, 0x99},
+    {0x25, 0xaa}, {0x15, 0x33}, {0x11, 0x46}, {0x15, 0x77}, {0x11, 0x89},
+    {0x15, 0xaa}, {0x33, 0xcc}, {0x22, 0xdd}, {0x15, 0x33}, {0x11, 0x46},
+    {0x15, 0x77}, {0x11, 0x89}, {0x15, 0xaa}, {0x33, 0xcc}, {0x44, 0xdd},
+    {0x15, 0x33}, {0x11, 0x45}, {0x15, 0x66}, {0x11, 0x79}, {0x15, 0xaa},
+    {0x22, 0xcc}, {0x44, 0xcc}, {0x33, 0xdd}, {0x15, 0x33}, {0x11, 0x46},
+    {0x15, 0x77}, {0x11, 0x89}, {0x15, 0xaa}, {0x22, 0xcc}, {0x44, 0xcc},
+    {0x11, 0x3a}, {0x11, 0xcc}, {0x00, 0xdd}, {0x11, 0x3a}, {0x11, 0xcc},
+    {0x22, 0xdd}, {0x11, 0x3a}, {0x00, 0xcc}, {0x22, 0xcc}, {0x11, 0xdd},
+    {0x11, 0x3a}, {0x00, 0xcc}, {0x22, 0xcc}, {0x14, 0x33}, {0x11, 0x46},
+    {0x55, 0x44}, {0x66, 0x58}, {0x03, 0x77}, {0x11, 0x89}, {0x55, 0x99},
+    {0x14, 0xaa}, {0x11, 0x38}, {0x56, 0x34}, {0x44, 0x56}, {0x66, 0x5a},
+    {0x33, 0x78}, {0x12, 0x9a}, {0x22, 0xcc}, {0x44, 0xcc}, {0x33, 0xdd},
+    {0x55, 0xdd}, {0x25, 0x33}, {0x11, 0x49}, {0x66, 0x49}, {0x25, 0xaa},
+    {0x44, 0xcc}, {0x33, 0xdd}, {0x25, 0x33}, {0x11, 0x49}, {0x66, 0x49},
+    {0x25, 0xaa}, {0x44, 0xcc}, {0x55, 0xdd}, {0x25, 0x33}, {0x11, 0x49},
+    {0x66, 0x49}, {0x25, 0xaa}, {0x33, 0xcc}, {0x55, 0xcc}, {0x44, 0xdd},
+    {0x25, 0x33}, {0x11, 0x49}, {0x66, 0x49}, {0x25, 0xaa}, {0x22, 0xcc},
+    {0x44, 0xcc}, {0x33, 0xdd}, {0x55, 0xdd}, {0x25, 0x33}, {0x11, 0x49},
+    {0x66, 0x49}, {0x25, 0xaa}, {0x22, 0xcc}, {0x55, 0xcc}, {0x00, 0x44},
+    {0x44, 0x44}, {0x11, 0x55}, {0x33, 0x55}, {0x22, 0x66}, {0x11, 0x77},
+    {0x33, 0x77}, {0x00, 0x88}, {0x44, 0x88}, {0x11, 0x22}, {0x25, 0x33},
+    {0x12, 0x44}, {0x66, 0x48}, {0x11, 0x59}, {0x33, 0x56}, {0x44, 0x78},
+    {0x56, 0x99}, {0x25, 0xaa}, {0x66, 0xbb}, {0x25, 0x33}, {0x11, 0x4a},
+    {0x66, 0x4a}, {0x44, 0xcc}, {0x33, 0xdd}, {0x25, 0x33}, {0x11, 0x4a},
+    {0x66, 0x4a}, {0x33, 0xcc}, {0x44, 0xdd}, {0x25, 0x33}, {0x11, 0x4a},
+    {0x66, 0x4a}, {0x33, 0xcc}, {0x55, 0xcc}, {0x44, 0xdd}, {0x25, 0x33},
+    {0x11, 0x4a}, {0x66, 0x4a}, {0x22, 0xcc}, {0x55, 0xcc}, {0x33, 0x35},
+    {0x22, 0x67}, {0x44, 0x67}, {0x11, 0x89}, {0x55, 0x89}, {0x00, 0xaa},
+    {0x66, 0xaa}, {0x33, 0xcc}, {0x44, 0xdd}, {0x11, 0x34}, {0x14, 0x55},
+    {0x11, 0x67}, {0x55, 0x67}, {0x14, 0x88}, {0x11, 0x9a}, {0x00, 0x39},
+    {0x22, 0x33}, {0x33, 0x46}, {0x22, 0x77}, {0x33, 0x89}, {0x12, 0xaa},
+    {0x12, 0x33}, {0x44, 0x33}, {0x00, 0x45}, {0x33, 0x45}, {0x13, 0x66},
+    {0x33, 0x77}, {0x02, 0x88}, {0x22, 0xaa}, {0x11, 0xbb}, {0x12, 0x33},
+    {0x44, 0x33}, {0x00, 0x45}, {0x33, 0x45}, {0x13, 0x66}, {0x33, 0x77},
+    {0x02, 0x88}, {0x22, 0xaa}, {0x33, 0xbb}, {0x12, 0x33}, {0x44, 0x33},
+    {0x00, 0x45}, {0x33, 0x45}, {0x13, 0x66}, {0x33, 0x77}, {0x02, 0x88},
+    {0x11, 0xaa}, {0x33, 0xaa}, {0x22, 0xbb}, {0x12, 0x33}, {0x44, 0x33},
+    {0x00, 0x45}, {0x33, 0x45}, {0x13, 0x66}, {0x33, 0x77}, {0x02, 0x88},
+    {0x00, 0xaa}, {0x22, 0xaa}, {0x11, 0xbb}, {0x33, 0xbb}, {0x12, 0x33},
+    {0x44, 0x33}, {0x00, 0x45}, {0x33, 0x45}, {0x13, 0x66}, {0x33, 0x77},
+    {0x02, 0x88}, {0x11, 0xaa}, {0x33, 0xaa}, {0x12, 0x33}, {0x44, 0x33},
+    {0x00, 0x45}, {0x33, 0x45}, {0x13, 0x66}, {0x33, 0x77}, {0x02, 0x88},
+    {0x22, 0x99}, {0x11, 0xaa}, {0x33, 0xaa}, {0x22, 0xbb}, {0x12, 0x33},
+    {0x45, 0x33}, {0x00, 0x45}, {0x33, 0x45}, {0x66, 0x44}, {0x16, 0x66},
+    {0x33, 0x77}, {0x66, 0x77}, {0x02, 0x88}, {0x45, 0x88}, {0x12, 0x11},
+    {0x22, 0x22}, {0x12, 0x33}, {0x00, 0x47}, {0x33, 0x44}, {0x33, 0x77},
+    {0x12, 0x88}, {0x12, 0x33}, {0x00, 0x45}, {0x33, 0x44}, {0x03, 0x66},
+    {0x00, 0x77}, {0x33, 0x77}, {0x12, 0x88}, {0x22, 0xaa}, {0x11, 0xbb},
+    {0x12, 0x33}, {0x00, 0x45}, {0x33, 0x44}, {0x03, 0x66}, {0x00, 0x77},
+    {0x33, 0x77}, {0x12, 0x88}, {0x11, 0xaa}, {0x22, 0xbb}, {0x12, 0x33},
+    {0x00, 0x45}, {0x33, 0x44}, {0x03, 0x66}, {0x00, 0x77}, {0x33, 0x77},
+    {0x12, 0x88}, {0x11, 0xaa}, {0x33, 0xaa}, {0x22, 0xbb}, {0x12, 0x33},
+    {0x00, 0x45}, {0x33, 0x44}, {0x03, 0x66}, {0x00, 0x77}, {0x33, 0x77},
+    {0x12, 0x88}, {0x11, 0xaa}, {0x33, 0xaa}, {0x00, 0x38}, {0x00, 0xaa},
+    {0x00, 0x38}, {0x00, 0xaa}, {0x11, 0xbb}, {0x00, 0x38}, {0x11, 0xaa},
+    {0x00, 0xbb}, {0x11, 0x38}, {0x00, 0xaa}, {0x13, 0x33}, {0x00, 0x47},
+    {0x44, 0x47}, {0x14, 0x88}, {0x00, 0x99}, {0x33, 0x99}, {0x12, 0xaa},
+    {0x11, 0xbb}, {0x33, 0xbb}, {0x00, 0x37}, {0x33, 0x37}, {0x02, 0x88},
+    {0x00, 0xaa}, {0x22, 0xaa}, {0x11, 0xbb}, {0x33, 0xbb}, {0x13, 0x33},
+    {0x00, 0x47}, {0x44, 0x47}, {0x13, 0x88}, {0x22, 0xaa}, {0x11, 0xbb},
+    {0x13, 0x33}, {0x00, 0x47}, {0x44, 0x47}, {0x13, 0x88}, {0x22, 0xaa},
+    {0x33, 0xbb}, {0x13, 0x33}, {0x00, 0x47}, {0x44, 0x47}, {0x13, 0x88},
+    {0x11, 0xaa}, {0x33, 0xaa}, {0x22, 0xbb}, {0x13, 0x33}, {0x00, 0x47},
+    {0x44, 0x47}, {0x13, 0x88}, {0x11, 0xaa}, {0x33, 0xaa}, {0x22, 0xbb},
+    {0x44, 0xbb}, {0x13, 0x33}, {0x00, 0x47}, {0x44, 0x47}, {0x13, 0x88},
+    {0x11, 0xaa}, {0x33, 0xaa}, {0x22, 0x44}, {0x04, 0x66}, {0x22, 0x88},
+    {0x13, 0x33}, {0x00, 0x44}, {0x44, 0x46}, {0x01, 0x55}, {0x00, 0x67},
+    {0x22, 0x66}, {0x34, 0x77}, {0x13, 0x88}, {0x55, 0x88}, {0x13, 0x33},
+    {0x00, 0x48}, {0x33, 0x48}, {0x22, 0xaa}, {0x11, 0xbb}, {0x13, 0x33},
+    {0x00, 0x48}, {0x33, 0x48}, {0x11, 0xaa}, {0x22, 0xbb}, {0x13, 0x33},
+    {0x00, 0x48}, {0x33, 0x48}, {0x11, 0xaa}, {0x33, 0xaa}, {0x22, 0xbb},
+    {0x13, 0x33}, {0x00, 0x48}, {0x33, 0x48}, {0x11, 0xaa}, {0x33, 0xaa},
+    {0x00, 0x11}, {0x11, 0x23}, {0x12, 0x44}, {0x00, 0x58}, {0x22, 0x56},
+    {0x33, 0x78}, {0x22, 0xaa}, {0x33, 0xbb}, {0x00, 0x13}, {0x23, 0x33},
+    {0x01, 0x44}, {0x44, 0x47}, {0x00, 0x56}, {0x01, 0x77}, {0x00, 0x8a},
+    {0x23, 0x88}, {0x00, 0x11}, {0x11, 0x23}, {0x12, 0x44}, {0x00, 0x58},
+    {0x22, 0x56}, {0x33, 0x78}, {0x11, 0xaa}, {0x33, 0xaa},
 };
 
 /* Where a label extent px long starts along a slider length px long:
@@ -1256,103 +1644,214 @@ VEXI_PRIVATE long long _vexiLabelStart(long long length, long long extent)
     return centred < first ? first : centred;
 }
 
-/* The label's glyphs in the current colour, shifted by dx, dy px, from
-   the raster position at the window's first pixel (valid wherever the
-   text starts: glBitmap moves it on, inside the scissor box or not).
+/* The label's rectangles follow the slider's own in primitives that take
+   turns, triangles (two a rectangle) and quads, of at most 21 and 31
+   rectangles: 126 and 124 vertices. llvmpipe fills the rectangles of a
+   primitive on its fast path only while they fit one buffer of its setup
+   (128 vertices); a longer primitive it draws as triangles, and sends
+   every tile they touch, with all else drawn there, to its general path:
+   several times the cost of the whole slider. Mesa joins primitives of
+   one kind that follow each other into one; one of the other kind
+   between them keeps them apart, where a flush or a change of state
+   between them would cost a quarter of the slider's frame. */
+typedef struct VEXIbatch VEXIbatch;
+struct VEXIbatch {
+    GLenum mode;      // the primitive begun: GL_QUADS the slider's own
+    int count;        // rectangles in it; full: the slider's
+    int shade, lift;  // the colour, given again in each new primitive
+};
+
+// Rectangles a primitive of mode takes.
+VEXI_PRIVATE int _vexiBatchRoom(GLenum mode)
+{
+    return mode == GL_TRIANGLES ? 21 : 31;
+}
+
+VEXI_PRIVATE void _vexiBatchColour(VEXIbatch *b, int shade, int lift)
+{
+    b->shade = shade;
+    b->lift = lift;
+    if (b->count < _vexiBatchRoom(b->mode))
+        _vexiColour(shade, lift);
+}
+
+/* Box: x0, y0, x1, y1, px. The rectangle x0..x1 x y0..y1 (columns x0 to
+   x1 - 1, rows y0 to y1 - 1) cut to box, drawn unless nothing is left. */
+VEXI_PRIVATE void _vexiBatchQuad(VEXIbatch *b, long long x0, long long y0,
+                                 long long x1, long long y1,
+                                 const long long *box)
+{
+    if (x0 < box[0])
+        x0 = box[0];
+    if (y0 < box[1])
+        y0 = box[1];
+    if (x1 > box[2])
+        x1 = box[2];
+    if (y1 > box[3])
+        y1 = box[3];
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    if (b->count == _vexiBatchRoom(b->mode)) {
+        glEnd();
+        b->mode = b->mode == GL_QUADS ? GL_TRIANGLES : GL_QUADS;
+        b->count = 0;
+        glBegin(b->mode);
+        _vexiColour(b->shade, b->lift);
+    }
+    b->count++;
+    if (b->mode == GL_QUADS) {
+        _vexiQuad(x0, y0, x1, y1);
+        return;
+    }
+    _vexiVertex(x0, y0);
+    _vexiVertex(x1, y0);
+    _vexiVertex(x1, y1);
+    _vexiVertex(x0, y0);
+    _vexiVertex(x1, y1);
+    _vexiVertex(x0, y1);
+}
+
+/* Box in the slider's along and across px: x0, y0, x1, y1 of the window
+   (along is x on a horizontal slider, y on a vertical one). */
+VEXI_PRIVATE void _vexiBox(const VEXIslider *slider, long long along0,
+                           long long across0, long long along1,
+                           long long across1, long long *box)
+{
+    box[0] = slider->type ? across0 : along0;
+    box[1] = slider->type ? along0 : across0;
+    box[2] = slider->type ? across1 : along1;
+    box[3] = slider->type ? along1 : across1;
+}
+
+// What _vexiLabelDraw draws of each glyph rectangle.
+enum {
+    _vexiLabelOnTrough,  // the rectangle, in the face, outside the knob
+    _vexiLabelOnKnob,    // the rectangle, in the knob
+    _vexiLabelRimmed     // its rim: the rectangle one pixel larger each
+                         // way, in the knob where that is not its face
+};
+
+/* The knob's own pixels in the label's part of it (along from..to,
+   across 3..thickness - 3) that are not its face: its bevels and its grip
+   lines, as five boxes; for a knob too thin to have a face, the whole
+   part. Their count. */
+VEXI_PRIVATE int _vexiKnobNotFace(const VEXIslider *slider, long long from,
+                                  long long to, long long t,
+                                  long long boxes[5][4])
+{
+    long long k = slider->knob, in = _vexiBevel, rim = 2 * _vexiBevel;
+    if (t < _vexiRegular) {
+        _vexiBox(slider, from, in, to, t - in, boxes[0]);
+        return 1;
+    }
+    long long start = k - _vexiKnobBefore, end = start + _vexiKnobLength;
+    _vexiBox(slider, from, in, to, rim, boxes[0]);          // bevel, low
+    _vexiBox(slider, from, t - rim, to, t - in, boxes[1]);  // bevel, high
+    _vexiBox(slider, start, rim, start + _vexiBevel, t - rim, boxes[2]);
+    _vexiBox(slider, end - _vexiBevel, rim, end, t - rim, boxes[3]);
+    _vexiBox(slider, k - 3, rim, k + 5, t - rim, boxes[4]);  // grip lines
+    for (int i = 2; i < 5; i++) {
+        int a0 = slider->type ? 1 : 0, a1 = a0 + 2;  // along in the box
+        if (boxes[i][a0] < from)
+            boxes[i][a0] = from;
+        if (boxes[i][a1] > to)
+            boxes[i][a1] = to;
+    }
+    return 5;
+}
+
+/* Every rectangle of the label's glyphs, placed (window px, y up), drawn
+   as what says: within box, or for the rim within each of count boxes.
    Horizontal: one line, start px along, its baseline centring the
    capitals across. Vertical: one character a line, each centred across,
    the first line's capitals start px below the top. */
-VEXI_PRIVATE void _vexiLabelGlyphs(const VEXIslider *slider, void *font,
-                                   long long start, long long thickness, int dx,
-                                   int dy)
+VEXI_PRIVATE void _vexiLabelDraw(const VEXIslider *slider, VEXIbatch *b,
+                                 long long start, long long t, int what,
+                                 long long boxes[][4], int count)
 {
-    glRasterPos2i(0, 0);
-    if (!slider->type) {
-        glBitmap(0, 0, 0.0f, 0.0f, VEXI_CAST(float, start + dx),
-                 VEXI_CAST(float, (thickness - _vexiLabelCap) / 2 + dy), NULL);
-        for (const char *c = slider->label; *c; c++)
-            glutBitmapCharacter(font, VEXI_CAST(unsigned char, *c));
-        return;
-    }
-    long long x = 0, y = 0;  // the raster position
-    long long baseline = VEXI_CAST(long long, slider->length) - start -
-                         _vexiLabelCap + dy;
+    long long x = start, base = (t - _vexiLabelCap) / 2;
+    if (slider->type)
+        base = VEXI_CAST(long long, slider->length) - start - _vexiLabelCap;
     for (const char *c = slider->label; *c; c++) {
         int glyph = VEXI_CAST(unsigned char, *c);
-        long long width = glutBitmapWidth(font, glyph);
-        long long left = (thickness - width) / 2 + dx;
-        glBitmap(0, 0, 0.0f, 0.0f, VEXI_CAST(float, left - x),
-                 VEXI_CAST(float, baseline - y), NULL);
-        glutBitmapCharacter(font, glyph);
-        x = left + width;
-        y = baseline;
-        baseline -= _vexiLabelLine;
+        long long width = _vexiGlyphAdvance[glyph];
+        if (slider->type)
+            x = (t - width) / 2;
+        long long y = base - _vexiGlyphBase;
+        for (int r = _vexiGlyphFirst[glyph]; r < _vexiGlyphFirst[glyph + 1];
+             r++) {
+            const unsigned char *g = _vexiGlyphRect[r];
+            long long x0 = x + (g[0] >> 4), x1 = x + (g[0] & 15) + 1;
+            long long y0 = y + (g[1] >> 4), y1 = y + (g[1] & 15) + 1;
+            for (int i = 0; i < count; i++) {
+                if (what != _vexiLabelRimmed) {
+                    _vexiBatchQuad(b, x0, y0, x1, y1, boxes[i]);
+                    continue;
+                }
+                _vexiBatchQuad(b, x0 - 1, y0, x1 + 1, y1, boxes[i]);
+                _vexiBatchQuad(b, x0, y0 - 1, x1, y1 + 1, boxes[i]);
+            }
+        }
+        if (slider->type)
+            base -= _vexiLabelLine;
+        else
+            x += width;
     }
 }
 
 /* The label over the finished slider. Over the trough's face it is light;
    within the knob dark, on a one-pixel rim of the knob's face that keeps
-   the grip lines off its strokes, so that it reads on both faces, lit or
-   not, and the knob never hides it. Each part is clipped to its box
-   inside the trough's bevels, so a label too long is cut there.
-   glPushAttrib and glPopAttrib put back the scissor test and box, the
-   raster position and the colour; glutBitmapCharacter puts back the
-   pixel-store state it sets. A slider without a label draws nothing
-   here. */
+   the grip lines and bevels off its strokes, so that it reads on both
+   faces, lit or not, and the knob never hides it. Each part is cut to
+   its box inside the trough's bevels, so a label too long is cut there.
+   The rim is drawn only where it covers more than the knob's face.
+   Rectangles of primitives that follow the slider's; a slider without a
+   label draws nothing here. */
 VEXI_PRIVATE void _vexiLabel(const VEXIslider *slider, int thickness)
 {
     if (!slider->label[0])
         return;
     long long length = slider->length, t = thickness;
-    long long face = length - 2 * _vexiBevel;  // along, from 3
-    long long across = t - 2 * _vexiBevel;     // across, from 3
-    if (face < 1 || across < 1)
+    long long in = _vexiBevel;
+    if (length - 2 * in < 1 || t - 2 * in < 1)
         return;
-    void *font = GLUT_BITMAP_HELVETICA_10;
-    long long start;
+    long long extent = 0;
     if (slider->type) {
-        long long lines = 0;
         for (const char *c = slider->label; *c; c++)
-            lines++;
-        start = _vexiLabelStart(length,
-                                (lines - 1) * _vexiLabelLine + _vexiLabelCap);
+            extent += _vexiLabelLine;
+        extent += _vexiLabelCap - _vexiLabelLine;
     } else {
-        long long width = 0;
         for (const char *c = slider->label; *c; c++)
-            width += glutBitmapWidth(font, VEXI_CAST(unsigned char, *c));
-        start = _vexiLabelStart(length, width);
+            extent += _vexiGlyphAdvance[VEXI_CAST(unsigned char, *c)];
     }
-    // The knob's 43 px along, within the face.
+    long long start = _vexiLabelStart(length, extent);
+    // The knob's 43 px along, within the face; from == to: none of it.
     long long from = VEXI_CAST(long long, slider->knob) - _vexiKnobBefore;
     long long to = from + _vexiKnobLength;
-    if (from < _vexiBevel)
-        from = _vexiBevel;
-    if (to > length - _vexiBevel)
-        to = length - _vexiBevel;
+    if (from < in)
+        from = in;
+    if (from > length - in)
+        from = length - in;
+    if (to > length - in)
+        to = length - in;
+    if (to < from)
+        to = from;
 
-    glPushAttrib(GL_SCISSOR_BIT | GL_CURRENT_BIT);
-    glEnable(GL_SCISSOR_TEST);
-    if (slider->type)
-        glScissor(_vexiBevel, _vexiBevel, _vexiInt(across), _vexiInt(face));
-    else
-        glScissor(_vexiBevel, _vexiBevel, _vexiInt(face), _vexiInt(across));
-    _vexiColour(_vexiGripLight, 0);
-    _vexiLabelGlyphs(slider, font, start, t, 0, 0);
-    if (from < to) {
-        if (slider->type)
-            glScissor(_vexiBevel, _vexiInt(from), _vexiInt(across),
-                      _vexiInt(to - from));
-        else
-            glScissor(_vexiInt(from), _vexiBevel, _vexiInt(to - from),
-                      _vexiInt(across));
-        _vexiColour(_vexiRaisedFace, slider->lit ? VEXI_LIT : 0);
-        for (int side = 0; side < 4; side++)
-            _vexiLabelGlyphs(slider, font, start, t, _vexiLabelRim[side][0],
-                             _vexiLabelRim[side][1]);
-        _vexiColour(_vexiLabelDark, 0);
-        _vexiLabelGlyphs(slider, font, start, t, 0, 0);
-    }
-    glPopAttrib();
+    // The slider's primitive, open, is full: the first rectangle begins
+    // the label's first.
+    VEXIbatch b = {GL_QUADS, _vexiBatchRoom(GL_QUADS), _vexiGripLight, 0};
+    long long boxes[5][4];
+    _vexiBox(slider, in, in, from, t - in, boxes[0]);         // before the knob
+    _vexiBox(slider, to, in, length - in, t - in, boxes[1]);  // after it
+    _vexiLabelDraw(slider, &b, start, t, _vexiLabelOnTrough, boxes, 2);
+    if (from == to)
+        return;
+    _vexiBatchColour(&b, _vexiRaisedFace, slider->lit ? VEXI_LIT : 0);
+    int count = _vexiKnobNotFace(slider, from, to, t, boxes);
+    _vexiLabelDraw(slider, &b, start, t, _vexiLabelRimmed, boxes, count);
+    _vexiBatchColour(&b, _vexiLabelDark, 0);
+    _vexiBox(slider, from, in, to, t - in, boxes[0]);
+    _vexiLabelDraw(slider, &b, start, t, _vexiLabelOnKnob, boxes, 1);
 }
 
 /* Display callback of every slider sub-window: trough over the whole
@@ -1400,8 +1899,8 @@ VEXI_PRIVATE void _vexiDisplay(void)
         _vexiColour(_vexiGripDark, 0);
         _vexiGrip(slider, -3, thickness);
     }
-    glEnd();
     _vexiLabel(slider, thickness);
+    glEnd();
     glutSwapBuffers();
     slider->drawn_lit = slider->lit;
 
@@ -1718,8 +2217,9 @@ VEXI_PRIVATE void _vexiEntry(int state)
     glutSetWindow(slider->parent);
 }
 
-/* Forgets a slider: out of the registry and the index, and with it any
-   drag, paging or pending auto-repeat of it. */
+/* Forgets a slider: out of the registry and the table of windows (its
+   window's entry, and its count in the entries of the windows above
+   it), and with it any drag, paging or pending auto-repeat of it. */
 VEXI_PRIVATE void _vexiForget(VEXIslider *slider)
 {
     if (slider->prev)
@@ -1728,7 +2228,14 @@ VEXI_PRIVATE void _vexiForget(VEXIslider *slider)
         _vexiSliders = slider->next;
     if (slider->next)
         slider->next->prev = slider->prev;
-    _vexiIndex[slider->window] = NULL;
+    VEXIwindow *own = _vexiFind(slider->window);
+    own->slider = NULL;
+    _vexiRelease(own);
+    for (int i = 0; i < slider->depth; i++) {
+        VEXIwindow *w = _vexiFind(slider->above[i]);
+        w->below--;
+        _vexiRelease(w);
+    }
     VEXIslider *parent = _vexiIndexed(slider->parent);
     if (parent)
         parent->children--;
@@ -1751,13 +2258,11 @@ VEXI_PRIVATE void _vexiForget(VEXIslider *slider)
    going. GLUT restores the current window. */
 VEXI_PRIVATE void _vexiClose(void)
 {
-    int window = glutGetWindow();
-    VEXIslider *slider = _vexiIndexed(window);
-    int going = _vexiGoingAt(window);
-    if (slider)
-        _vexiForget(slider);
-    else if (going >= 0)
-        _vexiGoing[going] = _vexiGoing[--_vexiGoingCount];
+    VEXIwindow *w = _vexiFind(glutGetWindow());
+    if (w && w->slider)
+        _vexiForget(w->slider);
+    else if (w)
+        _vexiGone(w);
 }
 
 /* Keys typed over a slider go to the keyboard callbacks the window that
@@ -1941,28 +2446,25 @@ VEXI_PRIVATE int _vexiGoingAbove(int window)
 {
     if (!_vexiGoingCount)
         return 0;
-    if (_vexiGoingAt(window) >= 0)
+    VEXIwindow *w = _vexiFind(window);
+    if (w && w->going != _vexiStaying)
         return 1;
+    // A window with sliders below it is below no window going: they
+    // would have gone with that one.
+    if (w && w->below > 0 && !w->slider)
+        return 0;
     const int *above = NULL;
     int depth = 0;
-    VEXIslider *slider = _vexiIndexed(window);
     VEXIkeys *keys = _vexiKeysOf(window);
-    if (slider) {
-        above = slider->above;
-        depth = slider->depth;
+    if (w && w->slider) {
+        above = w->slider->above;
+        depth = w->slider->depth;
     } else if (keys) {
         above = keys->above;
         depth = keys->depth;
-    } else {
-        for (VEXIslider *s = _vexiSliders; s; s = s->next)
-            if (s->above[0] == window) {
-                above = s->above + 1;
-                depth = s->depth - 1;
-                break;
-            }
     }
     for (int i = 0; i < depth; i++)
-        if (_vexiGoingAt(above[i]) >= 0)
+        if (_vexiIsGoing(above[i]))
             return 1;
     return 0;
 }
@@ -1972,12 +2474,12 @@ VEXI_PRIVATE int _vexiGoingAbove(int window)
 VEXI_PRIVATE int _vexiWalkGoing(int from)
 {
     for (int w = from; w > 0;) {
-        if (_vexiGoingAt(w) >= 0)
+        if (_vexiIsGoing(w))
             return 1;
         VEXIslider *slider = _vexiIndexed(w);
         if (slider) {
             for (int i = 0; i < slider->depth; i++)
-                if (_vexiGoingAt(slider->above[i]) >= 0)
+                if (_vexiIsGoing(slider->above[i]))
                     return 1;
             return 0;
         }
@@ -1991,18 +2493,27 @@ VEXI_PRIVATE int _vexiWalkGoing(int from)
 VEXI_BY_NAME void vexiDestroyWindow(int window)
 {
     int entry = glutGetWindow();
-    // No window, one gone, or one going already (GLUT would do nothing,
-    // or destroy it twice).
-    if (!_vexiAlive(window))
+    /* A slider's window, or one with sliders below it, is live and not
+       going (it would have no sliders otherwise): nothing to ask of GLUT,
+       no window made current. Any other is tried: no window, one gone, or
+       one going already (GLUT would do nothing, or destroy it twice). */
+    VEXIwindow *w = _vexiFind(window);
+    VEXIslider *slider = w ? w->slider : NULL;
+    int holds = w && w->below > 0;
+    if (!slider && !holds && !_vexiAlive(window))
         return;
-    VEXIslider *s = _vexiSliders;
-    while (s) {
-        VEXIslider *next = s->next;
-        if (s->window == window || _vexiAmong(s->above, s->depth, window)) {
-            _vexiAddGoing(s->window);
-            _vexiForget(s);
+    if (slider && !holds) {
+        _vexiAddGoing(window, 1);
+        _vexiForget(slider);
+    } else if (holds) {
+        // It and the sliders below it.
+        for (VEXIslider *s = _vexiSliders, *next; s; s = next) {
+            next = s->next;
+            if (s->window == window || _vexiAmong(s->above, s->depth, window)) {
+                _vexiAddGoing(s->window, 1);
+                _vexiForget(s);
+            }
         }
-        s = next;
     }
     VEXIkeys **k = &_vexiKeys;
     while (*k) {
@@ -2010,14 +2521,14 @@ VEXI_BY_NAME void vexiDestroyWindow(int window)
         if (keys->window == window ||
             _vexiAmong(keys->above, keys->depth, window)) {
             *k = keys->next;
-            _vexiAddGoing(keys->window);
+            _vexiAddGoing(keys->window, 0);
             free(keys->above);
             free(keys);
         } else {
             k = &keys->next;
         }
     }
-    _vexiAddGoing(window);
+    _vexiAddGoing(window, slider != NULL);
     if (entry && glutGetWindow() != entry)
         glutSetWindow(entry);
     (glutDestroyWindow)(window);
@@ -2036,13 +2547,13 @@ VEXI_PRIVATE void _vexiForgetAll(void)
         free(_vexiKeys);
         _vexiKeys = next;
     }
-    free(_vexiIndex);
-    _vexiIndex = NULL;
-    _vexiIndexSize = 0;
-    free(_vexiGoing);
-    _vexiGoing = NULL;
+    free(_vexiTable);
+    _vexiTable = NULL;
+    _vexiTableSize = 0;
+    _vexiTableCount = 0;
     _vexiGoingCount = 0;
-    _vexiGoingSize = 0;
+    _vexiSweeps = 0;
+    _vexiSweeping = 0;
     _vexiMouseDown = 0;
 }
 

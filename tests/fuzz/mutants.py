@@ -136,8 +136,8 @@ MUTANTS = {
     # later layouts and events reach a destroyed window.
     "close-keeps-slider": (
         "_vexiClose",
-        "    if (slider)\n        _vexiForget(slider);\n    else if",
-        "    if (0)\n        _vexiForget(slider);\n    else if"),
+        "    if (w && w->slider)\n        _vexiForget(w->slider);\n    else if (w)",
+        "    if (0)\n        _vexiForget(w->slider);\n    else if (w && !w->slider)"),
     # A layout that places the knob from its fraction even at the length
     # that fraction was read at: the round trip through the division
     # lands a pixel short of the knob the client was told about.
@@ -190,8 +190,8 @@ MUTANTS = {
     # end.
     "destroy-keeps-sliders": (
         "vexiDestroyWindow",
-        "            _vexiAddGoing(s->window);\n            _vexiForget(s);\n",
-        "            _vexiAddGoing(s->window);\n"),
+        "                _vexiAddGoing(s->window, 1);\n                _vexiForget(s);\n",
+        "                _vexiAddGoing(s->window, 1);\n"),
     # A window below one going tried with a 1 x 1 window that is then
     # destroyed: GLUT would destroy it twice.
     "try-below-going-destroyed": (

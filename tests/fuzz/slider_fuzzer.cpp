@@ -87,7 +87,8 @@
        other call prints nothing.
 
    A broken promise prints what happened and aborts, which libFuzzer keeps
-   as a crash. VEXI_FUZZ_TRACE=1 prints every decoded event on stderr.
+   as a crash. VEXI_FUZZ_TRACE=1 prints every decoded event on stderr;
+   VEXI_FUZZ_LABELS=1 labels every slider at its creation.
 
    Input format, one event after another until the bytes run out (a byte
    read past the end is 0):
@@ -376,6 +377,7 @@ static struct {
     int event;            // index of the event under way
     char what[240];       // the event, for messages
     int trace;
+    int labelAll;         // every slider labelled at its creation
 } fuzz;
 
 // ---- output of the toolkit ----
@@ -1087,10 +1089,13 @@ static int timersArmed(unsigned ms)
     return n;
 }
 
+/* Any timer but the sweep's, which a window going armed (the client's
+   update may destroy windows)? */
 static int anyTimerArmed(void)
 {
     for (int i = 0; i < fakeCallCount(); i++)
-        if (strcmp(fakeCall(i)->name, "glutTimerFunc") == 0)
+        if (strcmp(fakeCall(i)->name, "glutTimerFunc") == 0 &&
+            fakeCall(i)->args[0] != _vexiSweepDelay)
             return 1;
     return 0;
 }
@@ -1263,6 +1268,15 @@ static void callCreate(int type, int parent, int x, int y, int w, int h,
              s->parent_w, s->parent_h, pw, ph);
     newEpoch(index, clampFraction(percent));
     wantCurrent(parent, "creation");
+    if (fuzz.labelAll) {
+        // VEXI_FUZZ_LABELS: every slider labelled from the start.
+        static const char *const texts[] = {"near 13.50", "0.5", "x 0.25 \xc5g"};
+        const char *text = texts[index % 3];
+        if (vexiSetLabel(window, text) != 1)
+            fail("vexiSetLabel of new slider %d failed", index);
+        wantCurrent(parent, "vexiSetLabel after creation");
+        snprintf(f->label, sizeof f->label, "%s", text);
+    }
 }
 
 static void callReshape(int width, int height)
@@ -1699,16 +1713,23 @@ static void doAdvance(unsigned b)
     end();
 }
 
-/* The frame just drawn for slider index: its label's characters in
-   order, the whole label each time, each with the scissor test on and a
-   box inside the trough's bevels; none of the label's calls for a slider
-   without one; the scissor test off and no attributes pushed after. */
+/* Is the byte colour rgb shade's, lifted alike in each channel by 0 or,
+   with lifted, by any amount (the lit knob's face)? */
+static int isShade(const double *rgb, int shade, int lifted)
+{
+    double lift = rgb[0] - _vexiShade[shade][0];
+    return (lift == 0 || (lifted && lift > 0)) &&
+           rgb[1] == _vexiShade[shade][1] + lift && rgb[2] == rgb[1];
+}
+
+/* The frame just drawn for slider index: the slider's own rectangles in
+   one primitive of quads, then, for a labelled slider only, the label's
+   in primitives that take turns, triangles (two a rectangle, at most 21
+   rectangles) and quads (at most 31), every rectangle inside the trough's
+   face and in one of the label's shades; nothing but rectangles, their
+   colours as bytes. */
 static void checkFrame(int index)
 {
-    static const char *const labelCalls[] = {
-        "glPushAttrib", "glPopAttrib", "glEnable", "glScissor",
-        "glRasterPos2i", "glBitmap", "glutBitmapWidth", "glutBitmapCharacter",
-    };
     const FuzzSlider *f = &fuzz.sliders[index];
     const VEXIslider *s = recordOf(index);
     const FakeGl *gl = fakeGl(f->window);
@@ -1717,48 +1738,73 @@ static void checkFrame(int index)
              "attribute sets pushed", index, gl->scissor ? "on" : "off",
              gl->depth);
     long long length = s->length, thickness = s->type ? s->w : s->h;
-    size_t size = strlen(f->label);
-    size_t drawn = 0;
-    int scissor = 0;
-    long long box[4] = {0, 0, 0, 0};
+    int primitive = 0, rects = 0, vertices = 0, labelRects = 0;
+    double mode = -1, colour[3] = {255, 255, 255};
+    long long corner[6][2];
     for (int i = 0; i < fakeCallCount(); i++) {
         const FakeCall *c = fakeCall(i);
         if (c->window != f->window)
             continue;
-        int labelCall = 0;
-        for (size_t n = 0; n < sizeof labelCalls / sizeof *labelCalls; n++)
-            labelCall |= strcmp(c->name, labelCalls[n]) == 0;
-        if (labelCall && size == 0)
-            fail("slider %d without a label called %s", index, c->name);
-        if (strcmp(c->name, "glEnable") == 0 || strcmp(c->name, "glDisable") == 0) {
-            if (c->args[0] == GL_SCISSOR_TEST)
-                scissor = strcmp(c->name, "glEnable") == 0;
-        } else if (strcmp(c->name, "glScissor") == 0) {
-            for (int k = 0; k < 4; k++)
-                box[k] = (long long)c->args[k];
-        } else if (strcmp(c->name, "glutBitmapCharacter") == 0) {
-            long long along = s->type ? box[1] : box[0];
-            long long alongSize = s->type ? box[3] : box[2];
-            long long across = s->type ? box[0] : box[1];
-            long long acrossSize = s->type ? box[2] : box[3];
-            if (!scissor)
-                fail("slider %d: a label character drawn unclipped", index);
-            if (along < 3 || along + alongSize > length - 3 || across < 3 ||
-                across + acrossSize > thickness - 3)
-                fail("slider %d: a label character clipped to (%lld, %lld) "
-                     "%lld x %lld, beyond the face of a %lld x %lld slider",
-                     index, box[0], box[1], box[2], box[3],
-                     s->type ? thickness : length, s->type ? length : thickness);
-            unsigned char want = (unsigned char)f->label[drawn % size];
-            if (c->args[0] != want)
-                fail("slider %d: label character %zu drawn as %d, its label "
-                     "has %d", index, drawn % size, (int)c->args[0], want);
-            drawn++;
+        const char *name = c->name;
+        if (strcmp(name, "glBegin") == 0) {
+            int first = primitive == 0;
+            if (first ? c->args[0] != GL_QUADS
+                      : (c->args[0] != GL_QUADS && c->args[0] != GL_TRIANGLES) ||
+                            c->args[0] == mode)
+                fail("slider %d: primitive %d of kind %d after one of kind %g",
+                     index, primitive + 1, (int)c->args[0], mode);
+            mode = c->args[0];
+            primitive++;
+            rects = 0;
+            vertices = 0;
+        } else if (strcmp(name, "glColor3ub") == 0) {
+            for (int k = 0; k < 3; k++)
+                colour[k] = c->args[k];
+        } else if (strcmp(name, "glVertex2f") == 0) {
+            int each = mode == GL_TRIANGLES ? 6 : 4;
+            corner[vertices % each][0] = (long long)floor(c->args[0]);
+            corner[vertices % each][1] = (long long)floor(c->args[1]);
+            if (++vertices % each || primitive < 2)
+                continue;
+            if (++rects > (mode == GL_TRIANGLES ? 21 : 31))
+                fail("slider %d: primitive %d holds more than %d rectangles",
+                     index, primitive, mode == GL_TRIANGLES ? 21 : 31);
+            if (each == 6 &&
+                (corner[3][0] != corner[0][0] || corner[3][1] != corner[0][1] ||
+                 corner[4][0] != corner[2][0] || corner[4][1] != corner[2][1] ||
+                 corner[1][0] != corner[2][0] || corner[1][1] != corner[0][1] ||
+                 corner[5][0] != corner[0][0] || corner[5][1] != corner[2][1]))
+                fail("slider %d: two triangles that are no rectangle", index);
+            labelRects++;
+            long long x0 = corner[0][0], y0 = corner[0][1];
+            long long x1 = corner[2][0], y1 = corner[2][1];
+            long long along0 = s->type ? y0 : x0, along1 = s->type ? y1 : x1;
+            long long across0 = s->type ? x0 : y0, across1 = s->type ? x1 : y1;
+            // Corners go to GL as floats: far out, a few pixels apart.
+            long long slop = 1 + (llabs(along1) + llabs(across1)) / (1 << 22);
+            if (along0 < 3 - slop || along1 > length - 3 + slop ||
+                across0 < 3 - slop || across1 > thickness - 3 + slop)
+                fail("slider %d: a label rectangle (%lld, %lld) to (%lld, %lld) "
+                     "outside the face of a %lld x %lld slider",
+                     index, x0, y0, x1, y1, s->type ? thickness : length,
+                     s->type ? length : thickness);
+            if (!isShade(colour, _vexiGripLight, 0) &&
+                !isShade(colour, _vexiRaisedFace, 1) &&
+                !isShade(colour, _vexiLabelDark, 0))
+                fail("slider %d: a label rectangle in %g, %g, %g", index,
+                     colour[0], colour[1], colour[2]);
+        } else if (strcmp(name, "glEnd") != 0 && strcmp(name, "glClear") != 0 &&
+                   strcmp(name, "glClearColor") != 0 &&
+                   strncmp(name, "glut", 4) != 0) {
+            fail("slider %d: its frame called %s", index, name);
         }
     }
-    if (size && drawn % size)
-        fail("slider %d: %zu characters drawn of a %zu-byte label", index,
-             drawn, size);
+    if (primitive < 1)
+        fail("slider %d: a frame without its rectangles", index);
+    if (!f->label[0] && primitive != 1)
+        fail("slider %d without a label drew %d primitives", index, primitive);
+    if (primitive > 1 && labelRects == 0)
+        fail("slider %d: a label's primitive without a rectangle", index);
 }
 
 static void doDisplay(FuzzInput *in)
@@ -2117,16 +2163,17 @@ static void doSessionEnd(int exitCall)
         glutExit();
     else
         glutMainLoop();
-    if (_vexiSliders || _vexiKeys || _vexiIndex || _vexiGoingCount ||
+    if (_vexiSliders || _vexiKeys || _vexiTable || _vexiGoingCount ||
         _vexiHit || _vexiPaged || _vexiMouseDown || _vexiTold)
         fail("the toolkit keeps something after the session's end");
-    int event = fuzz.event, trace = fuzz.trace;
+    int event = fuzz.event, trace = fuzz.trace, labelAll = fuzz.labelAll;
     FakeSettings program = fuzz.program;
     char what[sizeof fuzz.what];
     memcpy(what, fuzz.what, sizeof what);
     memset(&fuzz, 0, sizeof fuzz);
     fuzz.event = event;
     fuzz.trace = trace;
+    fuzz.labelAll = labelAll;
     fuzz.program = program;
     memcpy(fuzz.what, what, sizeof what);
     fuzz.dragged = -1;
@@ -2140,9 +2187,10 @@ static void resetAll(void)
 {
     toolkitReset();
     fakeReset();
-    int trace = fuzz.trace;
+    int trace = fuzz.trace, labelAll = fuzz.labelAll;
     memset(&fuzz, 0, sizeof fuzz);
     fuzz.trace = trace;
+    fuzz.labelAll = labelAll;
     fuzz.dragged = -1;
     fuzz.expected = -1;
 }
@@ -2153,6 +2201,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!started) {
         const char *t = getenv("VEXI_FUZZ_TRACE");
         fuzz.trace = t && *t && *t != '0';
+        const char *l = getenv("VEXI_FUZZ_LABELS");
+        fuzz.labelAll = l && *l && *l != '0';
         setUpOutput();
         started = 1;
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,25 +47,17 @@ struct Colour {
 
 // One frame as GL makes it in a window of width x height pixels, pixel
 // (x, y) counted from the bottom-left corner, y upward. The toolkit draws
-// with one kind of primitive, the one a software rasterizer fills fastest:
-// axis-aligned rectangles of one colour each, GL_QUADS, their colours
-// given as bytes (which every rasterizer writes back as they are, where a
-// float's rounding may differ between a rasterizer's paths). It hands GL
+// one kind of thing, the one a software rasterizer fills fastest:
+// axis-aligned rectangles of one colour each, as GL_QUADS or as two
+// GL_TRIANGLES (corners a, b, c and a, c, d of the quad a, b, c, d), their
+// colours given as bytes (which every rasterizer writes back as they are,
+// where a float's rounding may differ between a rasterizer's paths). It hands GL
 // whole-pixel corners under a 3/8-pixel shift, for which these rules hold
 // on every conformant rasterizer: a rectangle fills columns x0 to x1 - 1
 // and rows y0 to y1 - 1, corners in either order; a later one covers an
 // earlier one; everything outside the window is clipped. The frame is
 // what the buffer holds at the first glutSwapBuffers. Any other drawing
 // call is a problem the test reports.
-//
-// Text: a glyph of the double's font (glutBitmapCharacter) is inked as
-// a box from the raster position, its advance less one column wide and
-// kGlyphRows rows high from its baseline (a space inks nothing), in the
-// colour current at the last glRasterPos2i, then the raster position
-// moves on by the advance; glBitmap moves it too. With the scissor test
-// on only its box is drawn. glPushAttrib and glPopAttrib keep and put
-// back the scissor test and box, the raster position and the colour.
-const int kGlyphRows = 8;
 
 struct Picture {
     int width = 0, height = 0;
@@ -91,6 +84,11 @@ void paint(Picture *p, long long x, long long y, const Colour &c)
 bool sameColour(const Colour &a, const Colour &b)
 {
     return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+bool sameCorner(const Vertex &a, const Vertex &b)
+{
+    return a.x == b.x && a.y == b.y && sameColour(a.colour, b.colour);
 }
 
 // Quad a, b, c, d: a and c opposite corners, b and d the other two.
@@ -129,20 +127,8 @@ Picture pictureOf(int window)
     current.r = current.g = current.b = 1;
     current.drawn = clear.drawn = true;
     bool inside = false;
+    GLenum mode = GL_QUADS;
     std::vector<Vertex> vertices;
-    struct Text {
-        bool scissor = false;
-        long long box[4] = {0, 0, 0, 0};  // x, y, width, height
-        long long x = 0, y = 0;            // raster position
-        Colour colour;                     // raster colour
-        Colour current;
-    } text;
-    std::vector<Text> pushed;
-    auto ink = [&](long long x, long long y, const Colour &c) {
-        if (!text.scissor || (x >= text.box[0] && x < text.box[0] + text.box[2] &&
-                              y >= text.box[1] && y < text.box[1] + text.box[3]))
-            paint(&p, x, y, c);
-    };
     for (const Call &c : logged()) {
         if (c.window != window)
             continue;  // another window's context
@@ -158,8 +144,9 @@ Picture pictureOf(int window)
         } else if (c.name == "glColor3ub") {
             current.r = a[0] / 255, current.g = a[1] / 255, current.b = a[2] / 255;
         } else if (c.name == "glBegin") {
-            if ((GLenum)a[0] != GL_QUADS)
-                p.problem = "glBegin(" + std::to_string((GLenum)a[0]) + ")";
+            mode = (GLenum)a[0];
+            if (mode != GL_QUADS && mode != GL_TRIANGLES)
+                p.problem = "glBegin(" + std::to_string(mode) + ")";
             inside = true;
             vertices.clear();
         } else if (c.name == "glVertex2f") {
@@ -167,46 +154,24 @@ Picture pictureOf(int window)
                 p.problem = "a vertex outside glBegin and glEnd";
             vertices.push_back({pixelOf(a[0]), pixelOf(a[1]), current});
         } else if (c.name == "glEnd") {
-            if (vertices.size() % 4 != 0)
-                p.problem = "a quad short of its four vertices";
-            for (size_t i = 0; i + 3 < vertices.size() && p.problem.empty(); i += 4)
-                quad(&p, vertices[i], vertices[i + 1], vertices[i + 2], vertices[i + 3]);
+            size_t each = mode == GL_TRIANGLES ? 6 : 4;
+            if (vertices.size() % each != 0)
+                p.problem = "a rectangle short of its vertices";
+            for (size_t i = 0; i + each - 1 < vertices.size() && p.problem.empty();
+                 i += each) {
+                const Vertex *v = &vertices[i];
+                if (each == 6) {
+                    if (!sameCorner(v[3], v[0]) || !sameCorner(v[4], v[2]))
+                        p.problem = "two triangles that are no quad";
+                    else
+                        quad(&p, v[0], v[1], v[2], v[5]);
+                } else {
+                    quad(&p, v[0], v[1], v[2], v[3]);
+                }
+            }
             inside = false;
         } else if (c.name == "glutSwapBuffers") {
             p.shown = true;
-        } else if (c.name == "glEnable" || c.name == "glDisable") {
-            if ((GLenum)a[0] == GL_SCISSOR_TEST)
-                text.scissor = c.name == "glEnable";
-        } else if (c.name == "glScissor") {
-            for (int i = 0; i < 4; i++)
-                text.box[i] = (long long)a[(size_t)i];
-        } else if (c.name == "glPushAttrib") {
-            text.current = current;
-            pushed.push_back(text);
-        } else if (c.name == "glPopAttrib") {
-            if (pushed.empty()) {
-                p.problem = "glPopAttrib without glPushAttrib";
-                break;
-            }
-            text = pushed.back();
-            current = text.current;
-            pushed.pop_back();
-        } else if (c.name == "glRasterPos2i") {
-            text.x = (long long)a[0];
-            text.y = (long long)a[1];
-            text.colour = current;
-        } else if (c.name == "glBitmap") {
-            if (a[0] != 0 || a[1] != 0)
-                p.problem = "a glBitmap with pixels";
-            text.x += (long long)a[4];
-            text.y += (long long)a[5];
-        } else if (c.name == "glutBitmapCharacter") {
-            long long advance = a[0] == ' ' || a[0] == '.' ? 3 : 6;
-            if (a[0] != ' ')
-                for (long long y = text.y; y < text.y + kGlyphRows; y++)
-                    for (long long x = text.x; x < text.x + advance - 1; x++)
-                        ink(x, y, text.colour);
-            text.x += advance;
         } else if (c.name.compare(0, 2, "gl") == 0 && c.name.compare(0, 4, "glut") != 0) {
             p.problem = c.name;
         }
@@ -622,112 +587,124 @@ INSTANTIATE_TEST_SUITE_P(Sliders, SmallTrough, ::testing::Values(
 
 // ---- the label ----
 
-// The double's font: 6 px a character, 3 a space or full stop; a glyph
-// inks its advance less one column over kGlyphRows rows. "near 13.50" is
-// 54 px: n e a r at 0, 6, 12, 18, the space at 24, 1 3 at 27, 33, the
-// stop at 39, 5 0 at 42, 48 from the label's start.
+// GLUT's 10-pixel Helvetica: advances n 6, e 5, a 5, r 4, space 3, 1 3 6,
+// the stop 3, 5 0 6; "near 13.50" is 50 px: n at 0, e 6, a 11, r 16, 1
+// 23, 3 29, the stop 35, 5 38, 0 44 from the label's start. Capitals and
+// digits ink 8 rows from the baseline, n e a r 6.
 const char *const kNear = "near 13.50";
 
 // 480 x 20, the knob at 100 (columns 80 to 122): the whole label on the
-// trough, from (480 - 54) / 2 = 213, baseline (20 - 8) / 2 = 6.
+// trough, from (480 - 50) / 2 = 215, baseline (20 - 8) / 2 = 6.
 const std::vector<Spot> kLabelOnTroughSpots = {
-    {213, 6, kLabelLight, kLabelLight, "n, first pixel"},
-    {217, 13, kLabelLight, kLabelLight, "n, last pixel"},
-    {218, 10, kTroughFace, kTroughFace, "between n and e"},
-    {213, 5, kTroughFace, kTroughFace, "below the baseline"},
-    {213, 14, kTroughFace, kTroughFace, "above the capitals"},
-    {238, 10, kTroughFace, kTroughFace, "the space"},
-    {253, 6, kLabelLight, kLabelLight, "the full stop"},
-    {254, 6, kTroughFace, kTroughFace, "after the full stop"},
-    {265, 13, kLabelLight, kLabelLight, "the last 0, last pixel"},
-    {266, 10, kTroughFace, kTroughFace, "after the label"},
+    {215, 6, kLabelLight, kLabelLight, "n's left stem, first pixel"},
+    {219, 6, kLabelLight, kLabelLight, "n's right stem"},
+    {216, 8, kTroughFace, kTroughFace, "inside n"},
+    {215, 5, kTroughFace, kTroughFace, "below the baseline"},
+    {215, 12, kTroughFace, kTroughFace, "above n"},
+    {236, 10, kTroughFace, kTroughFace, "the space"},
+    {251, 6, kLabelLight, kLabelLight, "the full stop"},
+    {252, 6, kTroughFace, kTroughFace, "after the full stop"},
+    {263, 12, kLabelLight, kLabelLight, "the last 0, its last pixel"},
+    {264, 10, kTroughFace, kTroughFace, "after the label"},
     {90, 10, kKnobFace, kKnobFace, "the knob, untouched"},
 };
 
-// The knob at 238 (columns 218 to 260) covers e to 5: there the label is
-// dark on a one-pixel rim of the knob's face, lit or not.
+// The knob at 238 (columns 218 to 260) covers n's right stem to 0's left
+// side: there the label is dark on a one-pixel rim of the knob's face,
+// lit or not.
 const std::vector<Spot> kLabelAcrossKnobSpots = {
-    {216, 10, kLabelLight, kLabelLight, "n, before the knob"},
-    {218, 10, kKnobFace, kKnobFaceLit, "rim left of e on the knob's strip"},
-    {219, 10, kLabelDark, kLabelDark, "e"},
-    {221, 6, kLabelDark, kLabelDark, "e on the face"},
-    {224, 10, kKnobFace, kKnobFaceLit, "rim between e and a"},
-    {220, 14, kKnobFace, kKnobFaceLit, "rim above e"},
-    {220, 15, kLight[1], kLight[1], "the knob's top strip above the rim"},
-    {220, 5, kKnobFace, kKnobFaceLit, "rim below e"},
-    {220, 4, kDark[1], kDarkLit[1], "the knob's bottom strip below it"},
-    {236, 10, kKnobFace, kKnobFaceLit, "rim right of r over a grip line"},
-    {237, 10, kKnobFace, kKnobFaceLit, "the knob's face in the space"},
-    {238, 10, kGripDark, kGripDark, "a grip line in the space"},
-    {240, 10, kLabelDark, kLabelDark, "1"},
-    {241, 12, kLabelDark, kLabelDark, "1 over a dark grip line"},
-    {259, 13, kLabelDark, kLabelDark, "5, last pixel"},
-    {260, 10, kKnobFace, kKnobFaceLit, "rim right of 5 on the knob's strip"},
-    {261, 10, kLabelLight, kLabelLight, "0, after the knob"},
+    {217, 11, kLabelLight, kLabelLight, "n, before the knob"},
+    {218, 10, kKnobFace, kKnobFaceLit, "rim left of n's stem on the knob's strip"},
+    {219, 10, kLabelDark, kLabelDark, "n's right stem"},
+    {220, 10, kKnobFace, kKnobFaceLit, "rim between n and e on the knob's strip"},
+    {221, 10, kLabelDark, kLabelDark, "e"},
+    {222, 12, kKnobFace, kKnobFaceLit, "above e, the face"},
+    {222, 14, kLight[2], kLight[2], "the knob's top strip above e"},
+    {222, 5, kKnobFace, kKnobFaceLit, "rim below e on the knob's bottom strip"},
+    {222, 4, kDark[1], kDarkLit[1], "the knob's bottom strip below the rim"},
+    {236, 10, kGripLight, kGripLight, "a grip line in the space"},
+    {238, 10, kGripDark, kGripDark, "a grip line beside 1's rim"},
+    {239, 10, kKnobFace, kKnobFaceLit, "rim left of 1 over a light grip line"},
+    {240, 10, kLabelDark, kLabelDark, "1 over a light grip line"},
+    {241, 10, kKnobFace, kKnobFaceLit, "rim right of 1 over a dark grip line"},
+    {242, 10, kGripLight, kGripLight, "a light grip line right of the rim"},
+    {257, 13, kLabelDark, kLabelDark, "5's top, last pixel"},
+    {258, 13, kKnobFace, kKnobFaceLit, "rim right of 5 on the knob's strip"},
+    {259, 10, kLabelDark, kLabelDark, "0's left side, the knob's last column but one"},
+    {260, 10, kKnobFace, kKnobFaceLit, "rim right of it on the knob's strip"},
+    {261, 10, kTroughFace, kTroughFace, "inside 0, after the knob"},
+    {263, 10, kLabelLight, kLabelLight, "0's right side, after the knob"},
 };
 
-// 60 x 20: the label does not fit in 60 - 2 x 5 and starts 2 px into the
-// face, at 5; its last 0, from 53, is cut at the right bevel. The knob at
+// 54 x 20: the label does not fit in 54 - 2 x 5 and starts 2 px into the
+// face, at 5; its last 0, from 49, is cut at the right bevel. The knob at
 // 23 (columns 3 to 45) covers its start.
 const std::vector<Spot> kLabelCutSpots = {
-    {56, 10, kLabelLight, kLabelLight, "the last 0, where the face ends"},
-    {57, 10, kLight[2], kLight[2], "the trough's right strip, innermost"},
-    {58, 13, kLight[1], kLight[1], "the trough's right strip, middle"},
-    {59, 6, kLight[0], kLight[0], "the trough's right strip, outermost"},
+    {49, 10, kLabelLight, kLabelLight, "the last 0's left side"},
+    {50, 13, kLabelLight, kLabelLight, "the last 0's top, where the face ends"},
+    {51, 13, kLight[2], kLight[2], "the trough's right strip, innermost"},
+    {52, 13, kLight[1], kLight[1], "the trough's right strip, middle"},
+    {53, 6, kLight[0], kLight[0], "the trough's right strip, outermost"},
     {5, 10, kLabelDark, kLabelDark, "n, on the knob"},
     {4, 10, kKnobFace, kKnobFace, "rim left of n"},
     {3, 10, kLight[0], kLight[0], "the knob's left strip, outermost"},
     {2, 10, kDark[2], kDark[2], "the trough's left strip, innermost"},
-    {47, 10, kLabelLight, kLabelLight, "5, after the knob"},
+    {45, 13, kLabelDark, kLabelDark, "5 on the knob's right strip"},
+    {47, 13, kLabelLight, kLabelLight, "5, after the knob"},
 };
 
 // 480 x 7: a face one row high, row 3; the label's baseline at 0.
 const std::vector<Spot> kLabelThinSpots = {
-    {213, 3, kLabelLight, kLabelLight, "n in the one row of the face"},
-    {213, 2, kLight[2], kLight[2], "the trough's bottom strip, innermost"},
-    {213, 4, kDark[2], kDark[2], "the trough's top strip, innermost"},
+    {215, 3, kLabelLight, kLabelLight, "n in the one row of the face"},
+    {216, 3, kTroughFace, kTroughFace, "inside n"},
+    {215, 2, kLight[2], kLight[2], "the trough's bottom strip, innermost"},
+    {215, 4, kDark[2], kDark[2], "the trough's top strip, innermost"},
 };
 
 // 20 x 480, one character a line: a stack (3 - 1) x 11 + 8 = 30 px high,
-// its top 225 px below the top: baselines 247, 236, 225; 0 and 5 at
-// (20 - 6) / 2 = 7, the stop at (20 - 3) / 2 = 8. The knob at 100.
+// its top 225 px below the top: baselines 247, 236, 225; 0 and 5 from
+// (20 - 6) / 2 = 7, the stop from (20 - 3) / 2 = 8. The knob at 100.
 const std::vector<Spot> kLabelVerticalSpots = {
-    {7, 247, kLabelLight, kLabelLight, "0, first pixel"},
-    {11, 254, kLabelLight, kLabelLight, "0, last pixel"},
+    {8, 247, kLabelLight, kLabelLight, "0's bottom, first pixel"},
+    {10, 254, kLabelLight, kLabelLight, "0's top, last pixel"},
+    {7, 250, kLabelLight, kLabelLight, "0's left side"},
+    {11, 250, kLabelLight, kLabelLight, "0's right side"},
     {12, 250, kTroughFace, kTroughFace, "right of 0"},
     {6, 250, kTroughFace, kTroughFace, "left of 0"},
-    {7, 255, kTroughFace, kTroughFace, "above 0"},
-    {8, 236, kLabelLight, kLabelLight, "the stop, first pixel"},
-    {9, 243, kLabelLight, kLabelLight, "the stop, last pixel"},
-    {10, 240, kTroughFace, kTroughFace, "right of the stop"},
-    {7, 233, kTroughFace, kTroughFace, "between the lines"},
-    {7, 225, kLabelLight, kLabelLight, "5, first pixel"},
-    {11, 232, kLabelLight, kLabelLight, "5, last pixel"},
-    {7, 224, kTroughFace, kTroughFace, "below 5"},
+    {8, 255, kTroughFace, kTroughFace, "above 0"},
+    {7, 247, kTroughFace, kTroughFace, "0's corner"},
+    {9, 236, kLabelLight, kLabelLight, "the stop"},
+    {10, 236, kTroughFace, kTroughFace, "right of the stop"},
+    {9, 233, kTroughFace, kTroughFace, "between the lines"},
+    {8, 225, kLabelLight, kLabelLight, "5's bottom"},
+    {11, 232, kLabelLight, kLabelLight, "5's top, last pixel"},
+    {8, 224, kTroughFace, kTroughFace, "below 5"},
 };
 
-// The same with the knob at 240 (rows 220 to 262) over all of it.
+// The same with the knob at 240 (rows 220 to 262) over all of it: grip
+// lines, light at 237, 240, 243, dark at 238, 241, 244.
 const std::vector<Spot> kLabelVerticalAcrossSpots = {
-    {7, 247, kLabelDark, kLabelDark, "0"},
+    {8, 247, kLabelDark, kLabelDark, "0"},
     {6, 250, kKnobFace, kKnobFaceLit, "rim left of 0"},
-    {7, 246, kKnobFace, kKnobFaceLit, "rim below 0"},
-    {10, 240, kKnobFace, kKnobFaceLit, "rim right of the stop on a grip line"},
-    {9, 240, kLabelDark, kLabelDark, "the stop on a grip line"},
-    {7, 225, kLabelDark, kLabelDark, "5"},
+    {8, 246, kKnobFace, kKnobFaceLit, "rim below 0"},
+    {9, 237, kKnobFace, kKnobFaceLit, "rim above the stop over a light grip line"},
+    {9, 236, kLabelDark, kLabelDark, "the stop"},
+    {9, 238, kGripDark, kGripDark, "a dark grip line beyond the rim"},
+    {7, 232, kLabelDark, kLabelDark, "5"},
 };
 
 // 20 x 60, eight lines do not fit: the first 5 px below the top (baseline
-// 47), the fifth at 3 cut at the bottom bevel, the rest below it. The
+// 47), the fifth at 3 in the face's first row, the rest below it. The
 // knob at 23 (rows 3 to 45) covers all but the first.
 const std::vector<Spot> kLabelVerticalCutSpots = {
-    {7, 54, kLabelLight, kLabelLight, "a, last row"},
-    {7, 55, kTroughFace, kTroughFace, "above a"},
-    {7, 47, kLabelLight, kLabelLight, "a, first row"},
-    {7, 46, kTroughFace, kTroughFace, "below a, off the knob"},
-    {7, 36, kLabelDark, kLabelDark, "b, on the knob"},
-    {7, 3, kLabelDark, kLabelDark, "e, in the face's first row"},
-    {7, 2, kLight[2], kLight[2], "the trough's bottom strip, innermost"},
-    {7, 0, kLight[0], kLight[0], "the trough's bottom strip, outermost"},
+    {7, 52, kLabelLight, kLabelLight, "a, top row"},
+    {7, 53, kTroughFace, kTroughFace, "above a"},
+    {8, 47, kLabelLight, kLabelLight, "a, bottom row"},
+    {8, 46, kTroughFace, kTroughFace, "below a, off the knob"},
+    {7, 40, kLabelDark, kLabelDark, "b, on the knob"},
+    {8, 3, kLabelDark, kLabelDark, "e, in the face's first row"},
+    {8, 2, kLight[2], kLight[2], "the trough's bottom strip, innermost"},
+    {8, 0, kLight[0], kLight[0], "the trough's bottom strip, outermost"},
 };
 
 struct LabelCase {
@@ -778,7 +755,7 @@ INSTANTIATE_TEST_SUITE_P(Sliders, LabelDraw, ::testing::Values(
     LabelCase{"AcrossTheKnob", 0, 10, 0, -10, 20, 238, 0, kNear, &kLabelAcrossKnobSpots},
     LabelCase{"AcrossTheKnobLit", 0, 10, 0, -10, 20, 238, 1, kNear,
               &kLabelAcrossKnobSpots},
-    LabelCase{"CutAtTheBevel", 0, 10, 0, 60, 20, -1, 0, kNear, &kLabelCutSpots},
+    LabelCase{"CutAtTheBevel", 0, 10, 0, 54, 20, -1, 0, kNear, &kLabelCutSpots},
     LabelCase{"Thin", 0, 10, 0, -10, 7, 100, 0, kNear, &kLabelThinSpots},
     LabelCase{"Vertical", 1, -1, 30, 20, -10, 100, 0, "0.5", &kLabelVerticalSpots},
     LabelCase{"VerticalAcrossTheKnob", 1, -1, 30, 20, -10, 240, 0, "0.5",
@@ -789,11 +766,16 @@ INSTANTIATE_TEST_SUITE_P(Sliders, LabelDraw, ::testing::Values(
               &kLabelVerticalCutSpots}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// The calls that draw a label, none of which a slider without one makes.
-const std::vector<std::string> kLabelCalls = {
-    "glPushAttrib", "glPopAttrib",       "glEnable",        "glScissor",
-    "glRasterPos2i", "glBitmap",         "glutBitmapWidth", "glutBitmapCharacter",
-};
+// One frame of window, its calls with the window left out.
+std::vector<Call> frameCalls(int window)
+{
+    fakeClearCalls();
+    fakeDeliverDisplay(window);
+    std::vector<Call> calls = logged();
+    for (Call &c : calls)
+        c.window = -1;
+    return calls;
+}
 
 // A slider without a label, never given one or with its label removed,
 // makes exactly the calls of a slider that never had one; so does a
@@ -809,54 +791,68 @@ TEST_F(Thickness, NoLabelNoCalls)
     fakeDeliverDisplay(removed);
     vexiSetLabel(removed, NULL);
     vexiSetLabel(six, kNear);
-    auto frame = [](int window) {
-        fakeClearCalls();
-        fakeDeliverDisplay(window);
-        std::vector<Call> calls = logged();
-        for (Call &c : calls)
-            c.window = -1;
-        return calls;
-    };
-    std::vector<Call> want = frame(plain);
-    EXPECT_EQ(frame(removed), want);
-    EXPECT_EQ(frame(six), frame(sixPlain));
-    for (const std::string &name : kLabelCalls)
-        EXPECT_EQ(countNamed(name), 0) << name;
+    std::vector<Call> want = frameCalls(plain);
+    EXPECT_EQ(frameCalls(removed), want);
+    EXPECT_EQ(frameCalls(six), frameCalls(sixPlain));
 }
 
-// A label leaves the frame's other calls as they are and asks for no
-// other frame: its own come in one block after the knob, before the swap.
-TEST_F(Thickness, LabelCallsComeAfterTheKnob)
+/* A label costs no call the slider does not make otherwise, and leaves
+   the frame's other calls as they are: the labelled frame is the plain
+   one with more rectangles, their colours as bytes, after the knob's and
+   before the swap, in primitives that take turns, two triangles a
+   rectangle (at most 21) and quads (at most 31), the slider's own being
+   quads; it asks for no other frame. */
+TEST_F(Thickness, LabelCostsNoOtherCall)
 {
     int parent = fakeCreateWindow(500, 520);
-    int plain = vexiVerticalSlider(parent, 0, 0, 20, 300, 0.5, recordUpdate);
-    int labelled = vexiVerticalSlider(parent, 30, 0, 20, 300, 0.5, recordUpdate);
-    vexiSetLabel(labelled, kNear);
-    auto frame = [](int window) {
-        fakeClearCalls();
-        fakeDeliverDisplay(window);
-        std::vector<Call> calls = logged();
-        for (Call &c : calls)
-            c.window = -1;
-        return calls;
-    };
-    std::vector<Call> want = frame(plain);
-    std::vector<Call> seen = frame(labelled);
-    size_t first = 0;
-    while (first < seen.size() && seen[first].name != "glPushAttrib")
-        first++;
-    size_t last = first;
-    while (last < seen.size() && seen[last].name != "glPopAttrib")
-        last++;
-    ASSERT_LT(last, seen.size()) << "no label drawn";
-    std::vector<Call> rest(seen.begin(), seen.begin() + (long)first);
-    rest.insert(rest.end(), seen.begin() + (long)last + 1, seen.end());
-    for (size_t i = 0; i < rest.size(); i++)
-        if (rest[i].name == "glutSetWindow")
-            rest[i].args = want[i].args;  // the parent, named by id
-    EXPECT_EQ(rest, want);
-    ASSERT_LT(first, want.size());
-    EXPECT_EQ(want[first].name, "glutSwapBuffers");
+    for (int vertical = 0; vertical < 2; vertical++) {
+        SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+        int plain = vertical
+            ? vexiVerticalSlider(parent, 0, 0, 20, 300, 0.5, recordUpdate)
+            : vexiHorizontalSlider(parent, 0, 0, 300, 20, 0.5, recordUpdate);
+        int labelled = vertical
+            ? vexiVerticalSlider(parent, 30, 0, 20, 300, 0.5, recordUpdate)
+            : vexiHorizontalSlider(parent, 0, 30, 300, 20, 0.5, recordUpdate);
+        // Long enough for several primitives; its middle under the knob.
+        vexiSetLabel(labelled, vertical ? "0123456789" : "near 13.50 near 13.50");
+        std::vector<Call> want = frameCalls(plain);
+        std::vector<Call> seen = frameCalls(labelled);
+        size_t end = 0;  // the plain frame's glEnd
+        while (end < want.size() && want[end].name != "glEnd")
+            end++;
+        ASSERT_LT(end, want.size());
+        size_t tail = want.size() - end;  // from that glEnd on
+        ASSERT_GT(seen.size(), want.size()) << "no label drawn";
+        std::vector<Call> rest(seen.begin(), seen.begin() + (long)end);
+        rest.insert(rest.end(), seen.end() - (long)tail, seen.end());
+        for (size_t i = 0; i < rest.size(); i++)
+            if (rest[i].name == "glutSetWindow")
+                rest[i].args = want[i].args;  // the parent, named by id
+        EXPECT_EQ(rest, want);
+        std::set<std::string> plainNames;
+        for (const Call &c : want)
+            plainNames.insert(c.name);
+        double mode = GL_QUADS;
+        int vertices = 0, primitives = 0;
+        for (size_t i = end; i < seen.size() - tail; i++) {
+            const Call &c = seen[i];
+            EXPECT_TRUE(plainNames.count(c.name)) << c.name << " only with a label";
+            if (c.name == "glBegin") {
+                EXPECT_EQ(seen[i - 1].name, "glEnd");
+                EXPECT_EQ(c.args[0], mode == GL_QUADS ? GL_TRIANGLES : GL_QUADS)
+                    << "primitive " << primitives + 2;
+                mode = c.args[0];
+                vertices = 0;
+                primitives++;
+            } else if (c.name == "glVertex2f") {
+                vertices++;
+                EXPECT_LE(vertices, mode == GL_TRIANGLES ? 6 * 21 : 4 * 31)
+                    << "primitive " << primitives + 1 << " too long";
+            }
+        }
+        EXPECT_GT(primitives, 2) << "the label's rectangles in fewer primitives";
+        EXPECT_EQ(want[end + 1].name, "glutSwapBuffers");
+    }
 }
 
 }  // namespace

@@ -404,6 +404,7 @@ int fakePendingTimers(void)
 int fakeAdvance(unsigned long long ms)
 {
     unsigned long long until = fakeClock + ms;
+    unsigned long long armedBefore = fakeTimerSeq;
     int fired = 0;
     for (;;) {
         int next = -1;
@@ -419,6 +420,12 @@ int fakeAdvance(unsigned long long ms)
             break;
         FakeTimer t = fakeTimers[next];
         fakeTimers[next] = fakeTimers[--fakeTimerCount];
+        // A timer armed by a firing falls due in a later pass of GLUT's
+        // loop, after the windows destroyed in this one have gone.
+        if (t.seq >= armedBefore) {
+            fakeEndLoopIteration();
+            armedBefore = fakeTimerSeq;
+        }
         fakeClock = t.due;
         // GLUT runs timers from its loop, outside any window.
         fakeCurrent = 0;

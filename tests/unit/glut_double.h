@@ -58,7 +58,7 @@
 #include <GL/freeglut.h>
 
 enum {
-    FAKE_MAX_WINDOWS = 1024,  // window ids run 1..FAKE_MAX_WINDOWS
+    FAKE_MAX_WINDOWS = 4096,  // window ids run 1..FAKE_MAX_WINDOWS
     FAKE_MAX_TIMERS = 256,  // pending timers at once
     FAKE_MAX_ARGS = 6,      // arguments kept per logged call
 };
@@ -175,7 +175,9 @@ unsigned long long fakeNow(void);  // ms since the reset
 int fakePendingTimers(void);
 // Moves the clock forward, firing every timer that falls due on the way
 // (also those armed by the firings), earliest first, equal times in the
-// order they were armed. Returns the number fired.
+// order they were armed. A timer armed by a firing fires in a later pass
+// of the loop: the windows scheduled for destruction go before it
+// (fakeEndLoopIteration). Returns the number fired.
 int fakeAdvance(unsigned long long ms);
 
 // ---- events; each returns 1 if the window had a callback for it ----

@@ -185,11 +185,12 @@ TEST_P(CreateCalls, AreMadeInOrderInTheNewSubWindow)
     if (other) {
         // A parent the toolkit does not know yet is tried with a 1 x 1
         // sub-window (GLUT fails that quietly for a dead one), destroyed
-        // at once.
+        // at once; its id is kept until two sweeps, a timer's, are past.
         want = settingsAsked(other);
         std::vector<Call> tried = {
             call("glutCreateSubWindow", {(double)parent, 0, 0, 1, 1}, other),
             call("glutDestroyWindow", {(double)window - 1}, window - 1),
+            call("glutTimerFunc", {1, 0}, 0),
             call("glutSetWindow", {(double)parent}, 0),
         };
         want.insert(want.end(), tried.begin(), tried.end());

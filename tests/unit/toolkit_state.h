@@ -1,7 +1,7 @@
 /* toolkit_state.h - the toolkit's process-wide state, returned to its start
    between test cases (or fuzz inputs). The toolkit frees a record when its
    window is destroyed, and everything at the end of a GLUT session;
-   records still alive, the index, the keyboard entries and the windows
+   records still alive, the table of windows, the keyboard entries and the windows
    going are freed here as at that end, so leak checkers stay quiet. No
    test framework, like the double it pairs with. */
 
@@ -35,22 +35,37 @@ inline VEXIslider *sliderOf(int window)
     return NULL;
 }
 
-// Is the registry a well-formed list, both ways, with the index agreeing?
+/* Is the registry a well-formed list, both ways, with the table agreeing:
+   each slider's window its entry, each entry's count of sliders below it
+   right, and no entry kept for nothing? */
 inline int registryConsistent(void)
 {
     int count = 0;
     for (VEXIslider *s = _vexiSliders; s; s = s->next) {
         if (s->prev ? s->prev->next != s : _vexiSliders != s)
             return 0;
-        if (s->window < 1 || s->window >= _vexiIndexSize ||
-            _vexiIndex[s->window] != s)
+        if (_vexiIndexed(s->window) != s)
             return 0;
         count++;
     }
-    for (int i = 0; i < _vexiIndexSize; i++)
-        if (_vexiIndex[i])
+    int entries = 0, going = 0;
+    for (int i = 0; i < _vexiTableSize; i++) {
+        const VEXIwindow *w = &_vexiTable[i];
+        if (!w->window)
+            continue;
+        entries++;
+        going += w->going != _vexiStaying;
+        if (w->slider)
             count--;
-    return count == 0;
+        int below = 0;
+        for (VEXIslider *s = _vexiSliders; s; s = s->next)
+            for (int k = 0; k < s->depth; k++)
+                below += s->above[k] == w->window;
+        if (below != w->below ||
+            (!w->slider && !w->below && w->going == _vexiStaying))
+            return 0;
+    }
+    return count == 0 && entries == _vexiTableCount && going == _vexiGoingCount;
 }
 
 #endif

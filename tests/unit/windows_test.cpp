@@ -510,6 +510,68 @@ TEST_F(Destruction, KeyboardEntriesGoWithTheirWindows)
     liveOn({a, c, one, two, four});
 }
 
+// What the toolkit holds: its table of windows (slots, entries, those
+// going), its sliders and its keyboard entries.
+struct Held {
+    int slots, entries, going, sliders, keys;
+    bool operator==(const Held &o) const
+    {
+        return slots == o.slots && entries == o.entries && going == o.going &&
+               sliders == o.sliders && keys == o.keys;
+    }
+};
+
+void PrintTo(const Held &h, std::ostream *os)
+{
+    *os << h.slots << " slots, " << h.entries << " entries, " << h.going
+        << " going, " << h.sliders << " sliders, " << h.keys << " keys";
+}
+
+Held held(void)
+{
+    Held h = {_vexiTableSize, _vexiTableCount, _vexiGoingCount, 0, 0};
+    for (VEXIslider *s = _vexiSliders; s; s = s->next)
+        h.sliders++;
+    for (VEXIkeys *k = _vexiKeys; k; k = k->next)
+        h.keys++;
+    return h;
+}
+
+/* A program that destroys and makes again a window of its own with its
+   keys, a slider and a slider on that slider, 1000 times, beside a window
+   it keeps with a slider of its own: once GLUT has destroyed each window
+   (its loop's pass ends, and the next), the toolkit holds what it held
+   before, however high the window ids climb. */
+TEST_F(Rig, DestroyingAndMakingAgainKeepsTheToolkitFlat)
+{
+    int kept = fakeCreateWindow(500, 520);
+    int keptSlider = vexiHorizontalSlider(kept, 10, 0, -10, 20, 0.5, recordUpdate);
+    Held before = held();
+    int last = 0;
+    for (int i = 0; i < 1000; i++) {
+        int w = fakeCreateWindow(300, 200);
+        ASSERT_EQ(vexiKeyboardFuncs(w, nullptr, nullptr, nullptr, nullptr), 1);
+        int s = vexiHorizontalSlider(w, 10, 0, -10, 60, 0.5, recordUpdate);
+        ASSERT_NE(vexiVerticalSlider(s, 0, 0, 20, -10, 0.5, recordUpdate), 0);
+        ASSERT_TRUE(fakeDeliverDisplay(s));
+        if (i % 2)
+            vexiDestroyWindow(s);  // the slider first, now and then
+        vexiDestroyWindow(w);
+        fakeEndLoopIteration();  // GLUT destroys the windows
+        fakeAdvance(2);          // the next passes
+        ASSERT_TRUE(fakeWasDestroyed(w));
+        last = w;
+        if (i == 0) {
+            EXPECT_EQ(held(), before) << "after the first";
+        }
+    }
+    EXPECT_GE(last, 3000) << "the ids climbed";
+    EXPECT_EQ(held(), before) << "after 1000";
+    EXPECT_EQ(fakePendingTimers(), 0);
+    EXPECT_TRUE(registryConsistent());
+    EXPECT_EQ(sliderOf(keptSlider)->parent, kept);
+}
+
 // ---- the end of GLUT's session ----
 
 // Sliders and keys in a first session; its loop returns (or glutExit
@@ -538,7 +600,7 @@ TEST_P(Session, EndsWithACleanToolkit)
         glutMainLoop();  // returns: the program asked GLUT to
     EXPECT_EQ(_vexiSliders, nullptr);
     EXPECT_EQ(_vexiKeys, nullptr);
-    EXPECT_EQ(_vexiIndex, nullptr);
+    EXPECT_EQ(_vexiTable, nullptr);
     EXPECT_EQ(_vexiGoingCount, 0);
     EXPECT_EQ(_vexiPaged, nullptr);
     EXPECT_EQ(_vexiMouseDown, 0);
