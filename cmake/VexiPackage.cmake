@@ -88,18 +88,32 @@ string(JOIN "\n" CPACK_DEBIAN_DEV_DESCRIPTION
 set(vexi_debian ${PROJECT_BINARY_DIR}/debian)
 file(MAKE_DIRECTORY ${vexi_debian})
 
-# The copyright file in Debian's machine-readable form, from LICENSE: its
-# copyright line, and its text from the permission on (Debian's name for
-# this licence is Expat), a space before each line and a dot on each empty
-# one.
+# The copyright file in Debian's machine-readable form, from LICENSE: the
+# toolkit's copyright line and its text from the permission on (Debian's
+# name for this licence is Expat); then, for the header, the copyright
+# lines of the label's font data and their notice, which LICENSE gives
+# after a line of four dashes. A space before each line of a text and a
+# dot on each empty one.
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE vexi_licence)
+string(FIND "${vexi_licence}" "\n----\n" vexi_at)
+string(SUBSTRING "${vexi_licence}" ${vexi_at} -1 vexi_font_licence)
+string(SUBSTRING "${vexi_licence}" 0 ${vexi_at} vexi_licence)
+function(vexi_debian_text text from out)
+  string(FIND "${text}" "${from}" at)
+  string(SUBSTRING "${text}" ${at} -1 text)
+  string(STRIP "${text}" text)
+  string(REPLACE "\n\n" "\n.\n" text "${text}")
+  string(REPLACE "\n" "\n " text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
 string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" vexi_match "${vexi_licence}")
 set(vexi_copyright "${CMAKE_MATCH_1}")
-string(FIND "${vexi_licence}" "Permission is hereby granted" vexi_at)
-string(SUBSTRING "${vexi_licence}" ${vexi_at} -1 vexi_licence)
-string(STRIP "${vexi_licence}" vexi_licence)
-string(REPLACE "\n\n" "\n.\n" vexi_licence "${vexi_licence}")
-string(REPLACE "\n" "\n " vexi_licence "${vexi_licence}")
+vexi_debian_text("${vexi_licence}" "Permission is hereby granted" vexi_licence)
+string(REGEX MATCH "Portions copyright \\(c\\) ([^\n]*)\\.\nCopyright \\(c\\) ([^\n]*)"
+  vexi_match "${vexi_font_licence}")
+set(vexi_font_copyright "${CMAKE_MATCH_2}\n ${CMAKE_MATCH_1}")
+vexi_debian_text("${vexi_font_licence}" "Permission is hereby granted"
+  vexi_font_licence)
 file(WRITE ${vexi_debian}/copyright.new
   "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
   "Upstream-Name: vexi\n"
@@ -107,7 +121,18 @@ file(WRITE ${vexi_debian}/copyright.new
   "Files: *\n"
   "Copyright: ${vexi_copyright}\n"
   "License: Expat\n"
-  " ${vexi_licence}\n")
+  "\n"
+  "Files: vexi/vexi.h\n"
+  "Copyright: ${vexi_copyright}\n"
+  " ${vexi_font_copyright}\n"
+  "License: Expat and freeglut-font\n"
+  "Comment: the tables of the label's glyphs are freeglut's font data.\n"
+  "\n"
+  "License: Expat\n"
+  " ${vexi_licence}\n"
+  "\n"
+  "License: freeglut-font\n"
+  " ${vexi_font_licence}\n")
 configure_file(${vexi_debian}/copyright.new ${vexi_debian}/copyright COPYONLY)
 
 # A native package's changelog: one entry for this version.

@@ -80,7 +80,10 @@
    - Not thread-safe: use it from the thread that runs GLUT.
 
    SPDX-License-Identifier: MIT
-   Copyright (c) 2026 The vexi developers; the licence's text is in LICENSE. */
+   Copyright (c) 2026 The vexi developers; the licence's text is in LICENSE.
+   The label's glyphs are freeglut's font data: Copyright (c) 1999-2000 by
+   Pawel W. Olszta, portions copyright (c) 2004 the OpenGLUT project
+   contributors, under the notice that LICENSE gives after the toolkit's. */
 
 #ifndef VEXI_H
 #define VEXI_H
