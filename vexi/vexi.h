@@ -1851,6 +1851,14 @@ VEXI_PRIVATE void _vexiLetGo(void)
     slider->released(slider->fraction);
 }
 
+/* After a call's released: the window current on entry again, unless
+   there was none or the client's callback destroyed it. */
+VEXI_PRIVATE void _vexiBack(int entry)
+{
+    if (entry && glutGetWindow() != entry && !_vexiGoingAbove(entry))
+        glutSetWindow(entry);
+}
+
 /* A button goes down on slider, which is enabled: the hold before ends,
    this one begins and its pressed is told, with the parent current. 1,
    with the slider's window current, if the press goes on; 0 if a
@@ -2273,8 +2281,7 @@ VEXI_API int vexiSetEnabled(int slider, int on)
     if (!on && _vexiHeld == s) {
         int entry = glutGetWindow();
         _vexiLetGo();
-        if (entry && glutGetWindow() != entry)
-            glutSetWindow(entry);
+        _vexiBack(entry);
     }
     return 1;
 }
@@ -2358,8 +2365,7 @@ VEXI_API void vexiDestroyWindow(int window)
     if (_vexiHeld && (_vexiHeld->window == window ||
                       _vexiAmong(_vexiHeld->above, _vexiHeld->depth, window))) {
         _vexiLetGo();
-        if (entry && glutGetWindow() != entry)
-            glutSetWindow(entry);
+        _vexiBack(entry);
     }
     // No window, one gone, or one going already (GLUT would do nothing,
     // or destroy it twice).
