@@ -26,6 +26,10 @@
                               four times the size: on the trough, across
                               the knob and across the lit knob; captions
                               in DejaVu Sans
+     slider-steps.png         the C example's horizontal slider with 10
+                              steps, at rest and dragged 10 and 20 px,
+                              and its vertical one enabled and disabled,
+                              four times the size; captions in DejaVu Sans
 
    Prints one line per file; on failure a message on stderr, exit status 1.
 
@@ -472,6 +476,101 @@ bool runLabels(std::string *error)
     }
     return savePng("slider-labels.png", sheet, error);
 }
+
+// Its horizontal slider given 10 steps (s): at rest on the stop of 0.3,
+// dragged 10 px, which leaves it there, and 20 px, which takes it to the
+// next; its vertical slider enabled and disabled (d). The parts, enlarged,
+// on one sheet, a caret under the pointer of a drag.
+const e2e::Rect kSteppedPart = {70, 280, 160, 20};  // columns 60 to 219
+const int kStop3 = 116, kStop4 = 147;  // 311 x 0.3 and x 0.4, + 23
+
+bool runSteps(std::string *error)
+{
+    Viewer v;
+    if (!e2e::launch(&v.app, TWO_SLIDERS_C, {"-geometry", "+100+150"}, error,
+                     "horizontal 0\\.250000"))
+        return failed(error, std::string(TWO_SLIDERS_C) + ": " + *error);
+    std::string caption;
+    if (!exampleLine(&v, "vertical", 'y', &caption, error))
+        return false;
+    e2e::movePointer(v.app.dpy, v.app.window, 150, 200);  // the scene
+    e2e::Image start, rest, stays, moves, disabled;
+    if (!settledPicture(&v, nullptr, kQuiet, &start, error))
+        return false;
+    if (!e2e::typeKey(v.app.dpy, "s") ||
+        !expectLine(&v, "horizontal steps 10", nullptr, error) ||
+        !expectLine(&v, "horizontal 0.300000", nullptr, error) ||
+        !settledPicture(&v, &start, kQuiet, &rest, error))
+        return false;
+    // Pressed on the knob, a press that moves nothing tells 0.3 again.
+    const int row = 290;
+    e2e::movePointer(v.app.dpy, v.app.window, kSliderX + kStop3, row);
+    e2e::pressButton(v.app.dpy, 1);
+    if (!expectLine(&v, "horizontal 0.300000", nullptr, error))
+        return false;
+    e2e::movePointer(v.app.dpy, v.app.window, kSliderX + kStop3 + 10, row);
+    if (!expectLine(&v, "horizontal 0.300000", nullptr, error) ||
+        !settledPicture(&v, &rest, kQuiet, &stays, error))
+        return false;
+    e2e::movePointer(v.app.dpy, v.app.window, kSliderX + kStop3 + 20, row);
+    if (!expectLine(&v, "horizontal 0.400000", nullptr, error) ||
+        !settledPicture(&v, &stays, kQuiet, &moves, error))
+        return false;
+    e2e::releaseButton(v.app.dpy, 1);
+    e2e::movePointer(v.app.dpy, v.app.window, 150, 200);
+    e2e::Image parked;
+    if (!settledPicture(&v, &moves, kQuiet, &parked, error) ||
+        !e2e::typeKey(v.app.dpy, "d") ||
+        !expectLine(&v, "vertical disabled", nullptr, error) ||
+        !settledPicture(&v, &parked, kQuiet, &disabled, error))
+        return false;
+
+    struct Part {
+        const e2e::Image *image;
+        const e2e::Rect *region;
+        std::string caption, below;  // its one or two lines
+        int pointer;  // window x of the pointer, -1 none
+        int x, y;     // on the sheet, the enlarged part's top-left pixel
+    };
+    const int hx = kSheetMargin;
+    const int vx = hx + kSteppedPart.width * kLabelZoom + 40;
+    const int top = 92, step = kSteppedPart.height * kLabelZoom + 40;
+    const int vstep = kVerticalPart.width * kLabelZoom + 32;
+    const Part parts[] = {
+        {&rest, &kSteppedPart, "", "10 steps: on the stop of 0.30", -1, hx, top},
+        {&stays, &kSteppedPart, "", "dragged 10 px: the nearest stop is still 0.30",
+         kSliderX + kStop3 + 10, hx, top + step},
+        {&moves, &kSteppedPart, "", "dragged 20 px: the next, 0.40",
+         kSliderX + kStop3 + 20, hx, top + 2 * step},
+        {&rest, &kVerticalPart, caption, "enabled", -1, vx, top},
+        {&disabled, &kVerticalPart, caption, "disabled", -1, vx + vstep, top},
+    };
+    int width = vx + vstep + kVerticalPart.width * kLabelZoom + kSheetMargin;
+    int height = top + kVerticalPart.height * kLabelZoom + kSheetMargin;
+    e2e::Image sheet = pictures::blank(width, height, kWhite);
+    pictures::drawText(&sheet, "steps and a disabled slider, four times the size",
+                       kSheetMargin, kSheetMargin + 14, kLarge, kInk);
+    pictures::drawText(&sheet,
+                       "examples/two-sliders.c: s gives the horizontal slider 10 "
+                       "steps, d disables the vertical one",
+                       kSheetMargin, kSheetMargin + 32, kSmall, kInk);
+    for (const Part &part : parts) {
+        e2e::Image big = pictures::enlarge(*part.image, *part.region, kLabelZoom);
+        pictures::drawText(&sheet, part.caption, part.x, part.y - 22, kSmall, kInk);
+        pictures::drawText(&sheet, part.below, part.x, part.y - 8, kSmall, kInk);
+        pictures::paste(&sheet, big, part.x, part.y);
+        pictures::frame(&sheet, e2e::Rect{part.x, part.y, big.width, big.height}, kRule);
+        if (part.pointer < 0)
+            continue;
+        // A caret under the pointer's column, pointing up at it.
+        int middle = part.x + (part.pointer - part.region->x) * kLabelZoom + kLabelZoom / 2;
+        for (int i = 0; i < 6; i++)
+            pictures::fill(&sheet, e2e::Rect{middle - i, part.y + big.height + 3 + i,
+                                             2 * i + 1, 1},
+                           kInk);
+    }
+    return savePng("slider-steps.png", sheet, error);
+}
 #endif
 
 // ---- the drag, animated ----
@@ -531,7 +630,7 @@ int main(int argc, char **argv)
         ok = ok && runCubeViewer(&rule, &error);
     ok = ok && writeSheet(&error) && runBoxGrid(&error) && runDrag(&error);
 #ifdef TWO_SLIDERS_C
-    ok = ok && runLabels(&error);
+    ok = ok && runLabels(&error) && runSteps(&error);
 #endif
     e2e::server().stop();
     if (!ok) {

@@ -18,7 +18,7 @@ set(expected
   box-grid-turned.png 500 520
   cube-near-tracking-drag.gif 500 520)
 if(LABELS)
-  list(APPEND expected slider-labels.png 664 588)
+  list(APPEND expected slider-labels.png 664 588 slider-steps.png 904 588)
 endif()
 
 file(REMOVE_RECURSE "${OUT}")
