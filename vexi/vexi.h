@@ -70,7 +70,8 @@
      toolkit's own settings (double-buffered RGBA, a context of its own)
      whatever display mode, context option, version or profile the
      program set; the program's settings are put back for its windows.
-   - One drag or one paging at a time, for all sliders of the program.
+   - One drag or one paging at a time, and one hold (vexiHoldFuncs), for
+     all sliders of the program.
    - A label is one line, up to 63 bytes, in GLUT's 10-pixel Helvetica
      (Latin-1).
    - Every toolkit callback returns with the slider's parent window
@@ -157,8 +158,9 @@ int vexiHorizontalSlider(int parent, int x, int y, int width, int height,
 void vexiReshape(int width, int height);
 
 /* Moves the knob of the slider whose sub-window id is slider to
-   fraction: clamped to [0, 1], not-a-number gives 0, placed as creation
-   places it, the slider redrawn. update is not called: the program knows
+   fraction: clamped to [0, 1], not-a-number gives 0 (on a stepped slider,
+   the nearest stop: vexiSetSteps), placed as creation places it, the
+   slider redrawn. update is not called: the program knows
    the value it set, and is told it again by an event that leaves the knob
    there (a press on the knob). A drag under way goes on from the new
    place (the knob follows the pointer's further travel); a held paging

@@ -2384,9 +2384,11 @@ static void doDestroy(FuzzInput *in)
     if (now)
         fakeEndLoopIteration();
     int want = live(current) && (current != window || going) ? current : 0;
-    // The client's released may have taken the window away itself.
-    if (!current && fuzz.acted && fakeCurrentWindow() == fuzz.clientCurrent)
-        want = fuzz.clientCurrent;
+    // A released that destroyed windows itself may leave its window, or
+    // none where it destroyed the one current before.
+    if (fuzz.acted && (fakeCurrentWindow() == fuzz.clientCurrent ||
+                       (!fakeCurrentWindow() && goneWindow(current))))
+        want = fakeCurrentWindow();
     wantCurrentOrTry(want, "a destruction");
     end();
 }
