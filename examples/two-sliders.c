@@ -14,14 +14,24 @@
      slider too;
    - each slider showing its fraction in a label (vexiSetLabel), "x 0.25"
      along the horizontal one, "y 0.75" down the vertical one;
-   - the sliders' own keys (vexiSliderKeys), with the pointer over one.
+   - the sliders' own keys (vexiSliderKeys), with the pointer over one;
+   - a slider resting on whole steps (vexiSetSteps): s gives the
+     horizontal one 10, its knob on the tenths, or lets it move freely
+     again;
+   - a disabled slider (vexiSetEnabled): d disables the vertical one,
+     drawn faded and taking no input, or enables it again;
+   - word of when the user takes hold of a slider and lets go
+     (vexiHoldFuncs): the square is drawn lighter while either is held.
 
    Keys (anywhere in the window, sliders included):
      +   the horizontal knob a tenth of its travel to the right
      -   the horizontal knob a tenth of its travel to the left
-     r   both knobs back to where they started, 0.25 and 0.75
+     r   both knobs back to where they started, 0.25 and 0.75 (or the
+         stops nearest)
+     s   the horizontal slider on tenths, or free again
+     d   the vertical slider disabled, or enabled again
    Keys with the pointer over a slider, which moves:
-     Right, Up          one pixel toward 1
+     Right, Up          one pixel toward 1 (one step, with steps)
      Left, Down         one pixel toward 0
      Page Up, Page Down one page (as a trough press) toward 1 and 0
      Home, End          to 0 and to 1
@@ -32,7 +42,8 @@
    0.250000" or "vertical 0.750000": both at the start and one every time
    a knob moves, with the fraction update gives after the mouse and the
    sliders' keys, and the one read back from the toolkit after the
-   program's keys. Build:
+   program's keys; s and d print "horizontal steps 10" or "horizontal
+   steps 0" and "vertical disabled" or "vertical enabled". Build:
      cc -std=c99 two-sliders.c $(pkg-config --cflags --libs vexi) */
 
 #define VEXI_IMPLEMENTATION
@@ -49,6 +60,9 @@ static int horizontalSlider = 0;  // GLUT ids of the sliders
 static int verticalSlider = 0;
 static double horizontalValue = HORIZONTAL_START;  // fraction, 0 left, 1 right
 static double verticalValue = VERTICAL_START;      // fraction, 0 bottom, 1 top
+static int horizontalSteps = 0;                    // 0: free, or 10
+static int verticalOn = 1;                         // 0: disabled
+static int held = 0;                               // 1: a slider is held
 
 static void display(void)
 {
@@ -58,7 +72,10 @@ static void display(void)
     glOrtho(0.0, 1.0, 0.0, 1.0, -1.0, 1.0);  // the window as a unit square
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glColor3f(0.2f, 0.2f, 0.4f);
+    if (held)
+        glColor3f(0.45f, 0.45f, 0.75f);
+    else
+        glColor3f(0.2f, 0.2f, 0.4f);
     glRectd(horizontalValue - 0.05, verticalValue - 0.05,
             horizontalValue + 0.05, verticalValue + 0.05);
     glutSwapBuffers();
@@ -92,6 +109,22 @@ static void vertical(double value)
 {
     verticalValue = value;
     show(verticalSlider, "vertical", 'y', value);
+    glutPostRedisplay();
+}
+
+/* A slider taken hold of and let go, with this window current; one at a
+   time is held. */
+static void pressed(double value)
+{
+    (void)value;
+    held = 1;
+    glutPostRedisplay();
+}
+
+static void released(double value)
+{
+    (void)value;
+    held = 0;
     glutPostRedisplay();
 }
 
@@ -129,6 +162,18 @@ static void keyboard(unsigned char key, int x, int y)
                               'x');
         verticalValue = set(verticalSlider, VERTICAL_START, "vertical", 'y');
         break;
+    case 's':
+        // On tenths the knob goes to the nearest one, read back.
+        horizontalSteps = horizontalSteps ? 0 : 10;
+        vexiSetSteps(horizontalSlider, horizontalSteps);
+        printf("horizontal steps %d\n", horizontalSteps);
+        horizontalValue = report(horizontalSlider, "horizontal", 'x');
+        break;
+    case 'd':
+        verticalOn = !verticalOn;
+        vexiSetEnabled(verticalSlider, verticalOn);
+        printf("vertical %s\n", verticalOn ? "enabled" : "disabled");
+        break;
     default:
         return;
     }
@@ -157,6 +202,8 @@ int main(int argc, char **argv)
     vexiKeyboardFuncs(window, keyboard, NULL, NULL, NULL);
     vexiSliderKeys(horizontalSlider, 1);
     vexiSliderKeys(verticalSlider, 1);
+    vexiHoldFuncs(horizontalSlider, pressed, released);
+    vexiHoldFuncs(verticalSlider, pressed, released);
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
     report(horizontalSlider, "horizontal", 'x');
     report(verticalSlider, "vertical", 'y');

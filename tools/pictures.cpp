@@ -26,6 +26,10 @@
                               four times the size: on the trough, across
                               the knob and across the lit knob; captions
                               in DejaVu Sans
+     slider-steps.png         the C example's horizontal slider with 10
+                              steps, at rest and dragged 10 and 20 px,
+                              and its vertical one enabled and disabled,
+                              four times the size; captions in DejaVu Sans
 
    Prints one line per file; on failure a message on stderr, exit status 1.
 
@@ -378,6 +382,45 @@ const e2e::Rect kHorizontalPart = {150, 280, 100, 20};  // columns 140 to 239
 const e2e::Rect kVerticalPart = {380, 60, 20, 120};     // rows 90 to 209 up
 const int kSheetMargin = 16;
 
+// One part of a window on a sheet of parts: its picture and region, its
+// one or two lines of caption, the window x of a pointer to mark under it
+// (-1 none), and its top-left pixel on the sheet.
+struct Part {
+    const e2e::Image *image;
+    const e2e::Rect *region;
+    std::string caption, below;
+    int pointer;
+    int x, y;
+};
+
+// The parts, enlarged kLabelZoom times, captioned and framed, a caret
+// under each pointer, on a width x height sheet under its title and
+// subtitle, saved as name.
+bool saveParts(const std::string &name, const std::string &title,
+               const std::string &subtitle, const std::vector<Part> &parts, int width,
+               int height, std::string *error)
+{
+    e2e::Image sheet = pictures::blank(width, height, kWhite);
+    pictures::drawText(&sheet, title, kSheetMargin, kSheetMargin + 14, kLarge, kInk);
+    pictures::drawText(&sheet, subtitle, kSheetMargin, kSheetMargin + 32, kSmall, kInk);
+    for (const Part &part : parts) {
+        e2e::Image big = pictures::enlarge(*part.image, *part.region, kLabelZoom);
+        pictures::drawText(&sheet, part.caption, part.x, part.y - 22, kSmall, kInk);
+        pictures::drawText(&sheet, part.below, part.x, part.y - 8, kSmall, kInk);
+        pictures::paste(&sheet, big, part.x, part.y);
+        pictures::frame(&sheet, e2e::Rect{part.x, part.y, big.width, big.height}, kRule);
+        if (part.pointer < 0)
+            continue;
+        // A caret under the pointer's column, pointing up at it.
+        int middle = part.x + (part.pointer - part.region->x) * kLabelZoom + kLabelZoom / 2;
+        for (int i = 0; i < 6; i++)
+            pictures::fill(&sheet,
+                           e2e::Rect{middle - i, part.y + big.height + 3 + i, 2 * i + 1, 1},
+                           kInk);
+    }
+    return savePng(name, sheet, error);
+}
+
 // Waits for the example's next line that starts with name; *caption gets
 // its label as the example shows it, first letter of the axis and the
 // fraction to two places.
@@ -440,39 +483,89 @@ bool runLabels(std::string *error)
         !settledPicture(&v, &lit, kQuiet, &down, error))
         return false;
 
-    struct Part {
-        const e2e::Image *image;
-        const e2e::Rect *region;
-        std::string caption, below;  // its one or two lines
-        int x, y;  // on the sheet, the enlarged part's top-left pixel
-    };
     const int hx = kSheetMargin, vx = hx + kHorizontalPart.width * kLabelZoom + 40;
     const int top = 92, step = kHorizontalPart.height * kLabelZoom + 32;
     const int vstep = kVerticalPart.width * kLabelZoom + 32;
-    const Part parts[] = {
-        {&start, &kHorizontalPart, "", horizontal + " on the trough", hx, top},
-        {&across, &kHorizontalPart, "", moved + " across the knob", hx, top + step},
-        {&lit, &kHorizontalPart, "", "the same, the knob lit", hx, top + 2 * step},
-        {&start, &kVerticalPart, vertical, "on the trough", vx, top},
-        {&down, &kVerticalPart, paged, "across the knob", vx + vstep, top},
+    const std::vector<Part> parts = {
+        {&start, &kHorizontalPart, "", horizontal + " on the trough", -1, hx, top},
+        {&across, &kHorizontalPart, "", moved + " across the knob", -1, hx, top + step},
+        {&lit, &kHorizontalPart, "", "the same, the knob lit", -1, hx, top + 2 * step},
+        {&start, &kVerticalPart, vertical, "on the trough", -1, vx, top},
+        {&down, &kVerticalPart, paged, "across the knob", -1, vx + vstep, top},
     };
-    int width = vx + vstep + kVerticalPart.width * kLabelZoom + kSheetMargin;
-    int height = top + kVerticalPart.height * kLabelZoom + kSheetMargin;
-    e2e::Image sheet = pictures::blank(width, height, kWhite);
-    pictures::drawText(&sheet, "labels on sliders, four times the size", kSheetMargin,
-                       kSheetMargin + 14, kLarge, kInk);
-    pictures::drawText(&sheet,
-                       "examples/two-sliders.c: light on the trough, dark across "
-                       "the knob, lit or not",
-                       kSheetMargin, kSheetMargin + 32, kSmall, kInk);
-    for (const Part &part : parts) {
-        e2e::Image big = pictures::enlarge(*part.image, *part.region, kLabelZoom);
-        pictures::drawText(&sheet, part.caption, part.x, part.y - 22, kSmall, kInk);
-        pictures::drawText(&sheet, part.below, part.x, part.y - 8, kSmall, kInk);
-        pictures::paste(&sheet, big, part.x, part.y);
-        pictures::frame(&sheet, e2e::Rect{part.x, part.y, big.width, big.height}, kRule);
-    }
-    return savePng("slider-labels.png", sheet, error);
+    return saveParts("slider-labels.png", "labels on sliders, four times the size",
+                     "examples/two-sliders.c: light on the trough, dark across the "
+                     "knob, lit or not",
+                     parts, vx + vstep + kVerticalPart.width * kLabelZoom + kSheetMargin,
+                     top + kVerticalPart.height * kLabelZoom + kSheetMargin, error);
+}
+
+// Its horizontal slider given 10 steps (s): at rest on the stop of 0.3,
+// dragged 10 px, which leaves it there, and 20 px, which takes it to the
+// next; its vertical slider enabled and disabled (d). The parts, enlarged,
+// on one sheet, a caret under the pointer of a drag.
+const e2e::Rect kSteppedPart = {70, 280, 160, 20};  // columns 60 to 219
+const int kStop3 = 116, kStop4 = 147;  // 311 x 0.3 and x 0.4, + 23
+
+bool runSteps(std::string *error)
+{
+    Viewer v;
+    if (!e2e::launch(&v.app, TWO_SLIDERS_C, {"-geometry", "+100+150"}, error,
+                     "horizontal 0\\.250000"))
+        return failed(error, std::string(TWO_SLIDERS_C) + ": " + *error);
+    std::string caption;
+    if (!exampleLine(&v, "vertical", 'y', &caption, error))
+        return false;
+    e2e::movePointer(v.app.dpy, v.app.window, 150, 200);  // the scene
+    e2e::Image start, rest, stays, moves, disabled;
+    if (!settledPicture(&v, nullptr, kQuiet, &start, error))
+        return false;
+    if (!e2e::typeKey(v.app.dpy, "s") ||
+        !expectLine(&v, "horizontal steps 10", nullptr, error) ||
+        !expectLine(&v, "horizontal 0.300000", nullptr, error) ||
+        !settledPicture(&v, &start, kQuiet, &rest, error))
+        return false;
+    // Pressed on the knob, a press that moves nothing tells 0.3 again.
+    const int row = 290;
+    e2e::movePointer(v.app.dpy, v.app.window, kSliderX + kStop3, row);
+    e2e::pressButton(v.app.dpy, 1);
+    if (!expectLine(&v, "horizontal 0.300000", nullptr, error))
+        return false;
+    e2e::movePointer(v.app.dpy, v.app.window, kSliderX + kStop3 + 10, row);
+    if (!expectLine(&v, "horizontal 0.300000", nullptr, error) ||
+        !settledPicture(&v, &rest, kQuiet, &stays, error))
+        return false;
+    e2e::movePointer(v.app.dpy, v.app.window, kSliderX + kStop3 + 20, row);
+    if (!expectLine(&v, "horizontal 0.400000", nullptr, error) ||
+        !settledPicture(&v, &stays, kQuiet, &moves, error))
+        return false;
+    e2e::releaseButton(v.app.dpy, 1);
+    e2e::movePointer(v.app.dpy, v.app.window, 150, 200);
+    e2e::Image parked;
+    if (!settledPicture(&v, &moves, kQuiet, &parked, error) ||
+        !e2e::typeKey(v.app.dpy, "d") ||
+        !expectLine(&v, "vertical disabled", nullptr, error) ||
+        !settledPicture(&v, &parked, kQuiet, &disabled, error))
+        return false;
+
+    const int hx = kSheetMargin;
+    const int vx = hx + kSteppedPart.width * kLabelZoom + 40;
+    const int top = 92, step = kSteppedPart.height * kLabelZoom + 40;
+    const int vstep = kVerticalPart.width * kLabelZoom + 32;
+    const std::vector<Part> parts = {
+        {&rest, &kSteppedPart, "", "10 steps: on the stop of 0.30", -1, hx, top},
+        {&stays, &kSteppedPart, "", "dragged 10 px: the nearest stop is still 0.30",
+         kSliderX + kStop3 + 10, hx, top + step},
+        {&moves, &kSteppedPart, "", "dragged 20 px: the next, 0.40",
+         kSliderX + kStop3 + 20, hx, top + 2 * step},
+        {&rest, &kVerticalPart, caption, "enabled", -1, vx, top},
+        {&disabled, &kVerticalPart, caption, "disabled", -1, vx + vstep, top},
+    };
+    return saveParts("slider-steps.png", "steps and a disabled slider, four times the size",
+                     "examples/two-sliders.c: s gives the horizontal slider 10 steps, d "
+                     "disables the vertical one",
+                     parts, vx + vstep + kVerticalPart.width * kLabelZoom + kSheetMargin,
+                     top + kVerticalPart.height * kLabelZoom + kSheetMargin, error);
 }
 #endif
 
@@ -533,7 +626,7 @@ int main(int argc, char **argv)
         ok = ok && runCubeViewer(&rule, &error);
     ok = ok && writeSheet(&error) && runBoxGrid(&error) && runDrag(&error);
 #ifdef TWO_SLIDERS_C
-    ok = ok && runLabels(&error);
+    ok = ok && runLabels(&error) && runSteps(&error);
 #endif
     e2e::server().stop();
     if (!ok) {

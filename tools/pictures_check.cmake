@@ -19,7 +19,7 @@ set(pictures
   box-grid-turned.png
   cube-near-tracking-drag.gif)
 if(LABELS)
-  list(APPEND pictures slider-labels.png)
+  list(APPEND pictures slider-labels.png slider-steps.png)
 endif()
 
 file(REMOVE_RECURSE "${OUT}")

@@ -30,6 +30,10 @@
      vexiSliderKeys      arrows, Page Up/Down, Home and End over a
                          slider move it
      vexiSetLabel        a line of text shown in the slider
+     vexiSetSteps        the knob rests on n + 1 stops, k / n
+     vexiSetEnabled      a disabled slider: dimmed, takes no input
+     vexiHoldFuncs       callbacks told when a slider is pressed and let
+                         go
      vexiDestroyWindow, vexiMainLoop, vexiExit
                          glutDestroyWindow, glutMainLoop and glutExit,
                          which the header makes of those three in every
@@ -70,7 +74,8 @@
      toolkit's own settings (double-buffered RGBA, a context of its own)
      whatever display mode, context option, version or profile the
      program set; the program's settings are put back for its windows.
-   - One drag or one paging at a time, for all sliders of the program.
+   - One drag or one paging at a time, and one hold (vexiHoldFuncs), for
+     all sliders of the program.
    - A label is one line, up to 63 bytes, in GLUT's 10-pixel Helvetica
      (Latin-1).
    - Every toolkit callback returns with the slider's parent window
@@ -160,8 +165,9 @@ int vexiHorizontalSlider(int parent, int x, int y, int width, int height,
 void vexiReshape(int width, int height);
 
 /* Moves the knob of the slider whose sub-window id is slider to
-   fraction: clamped to [0, 1], not-a-number gives 0, placed as creation
-   places it, the slider redrawn. update is not called: the program knows
+   fraction: clamped to [0, 1], not-a-number gives 0 (on a stepped slider,
+   the nearest stop: vexiSetSteps), placed as creation places it, the
+   slider redrawn. update is not called: the program knows
    the value it set, and is told it again by an event that leaves the knob
    there (a press on the knob). A drag under way goes on from the new
    place (the knob follows the pointer's further travel); a held paging
@@ -212,6 +218,54 @@ int vexiSliderKeys(int slider, int on);
    Leaves the current window as it was. Returns 1, or 0 with a line on
    standard error if slider is no slider. */
 int vexiSetLabel(int slider, const char *text);
+
+/* With steps n >= 1 the knob rests only on n + 1 stops, the fractions
+   k / n for k = 0 to n, each on the pixel creation gives that fraction.
+   A drag puts the knob on the stop nearest to where it would be now (it
+   follows the pointer's travel as without steps); a trough press, each
+   auto-repeat step, a wheel notch and Page Up or Page Down move it to the
+   stop nearest one page away, or to the next stop if that is further;
+   Right, Up, Left and Down (vexiSliderKeys) one stop; Home and End to the
+   ends. update is told exactly k / n, so (int)(fraction * n + 0.5) is the
+   step. The knob goes at once to the stop nearest the fraction last told
+   or set (k / n with k = fraction * n rounded, halves up), and so does
+   every vexiSetFraction; vexiGetFraction tells it. A slider with less
+   travel than steps (fewer than n px: its length - 49) says so once on
+   standard error and keeps the stops it can place: where stops fall on
+   one pixel, the first of them. steps 0 (the start), or less: the knob
+   moves freely again, from where it is. Calls no update; leaves the
+   current window as it was. Returns 1, or 0 with a line on standard error
+   if slider is no slider. */
+int vexiSetSteps(int slider, int steps);
+
+/* With on zero the slider is disabled: drawn in the same shapes with less
+   contrast (every shade, its label's too, halfway toward a light grey),
+   its knob never lit; it takes no press, drag, paging, wheel notch or key
+   of its own and calls no update, and its keys go to the callbacks of
+   vexiKeyboardFuncs as over a slider that takes none. A drag or a paging
+   under way on it ends at once, and its hold with it (vexiHoldFuncs).
+   vexiSetFraction, vexiSetSteps, vexiSetLabel and layouts move and draw
+   it as ever. With on non-zero (the start) it is enabled again, lit if the
+   pointer is on the knob. The same setting again changes nothing. Leaves
+   the current window as it was. Returns 1, or 0 with a line on standard
+   error if slider is no slider. */
+int vexiSetEnabled(int slider, int on);
+
+/* Has the slider tell pressed and released (either may be null) when the
+   user takes hold of it and lets go, with the fraction and the slider's
+   parent current. pressed: a mouse button goes down on its knob or its
+   trough, before that press's update, with the fraction last told or set
+   (before the press moves the knob). released: that button goes up, with
+   the fraction last told or set; or the hold ends otherwise, at once: the
+   slider is disabled or destroyed, or a press of another button, on it or
+   on another slider, takes over. So every pressed is followed by exactly
+   one released. Wheel notches and keys tell neither; a disabled slider
+   takes no hold. The functions registered when it happens are told.
+   Calls no GLUT function. Returns 1, or 0 with a line on standard error
+   if slider is no slider. */
+int vexiHoldFuncs(int slider, void (*pressed)(double),
+                  void (*released)(double));
+
 /* Destroys window as glutDestroyWindow does (GLUT destroys it, and calls
    the close callbacks, at the end of its loop pass), and has every slider
    on it or on any window below it, and the keyboard callbacks of each
@@ -280,6 +334,11 @@ struct VEXIslider {
                       // the terminating 0 (vexiSetLabel)
     int *above;       // the windows above its own in GLUT's tree,
     int depth;        // parent first: depth of them
+    int steps;        // stops k / steps, 0 none (vexiSetSteps)
+    int cramped;      // 1 once it said it is too short for its steps
+    int enabled;      // 0: disabled (vexiSetEnabled)
+    void (*pressed)(double);   // told of a hold and its end, or null
+    void (*released)(double);  // (vexiHoldFuncs)
 };
 
 #ifdef __cplusplus
@@ -652,10 +711,15 @@ VEXI_PRIVATE int _vexiAtRest(const VEXIslider *slider)
     return placed.knob == slider->knob;
 }
 
+// The stops of a stepped slider, below.
+VEXI_PRIVATE double _vexiStopFraction(const VEXIslider *slider);
+VEXI_PRIVATE void _vexiStepPast(VEXIslider *slider, int from, int side);
+
 // The knob moved under the user's hand: its fraction is what to tell.
 VEXI_PRIVATE void _vexiTake(VEXIslider *slider)
 {
-    slider->fraction = _vexiKnobPercent(slider);
+    slider->fraction = slider->steps > 0 ? _vexiStopFraction(slider)
+                                         : _vexiKnobPercent(slider);
     slider->told_knob = slider->knob;
     slider->told_length = slider->length;
 }
@@ -665,11 +729,128 @@ VEXI_PRIVATE void _vexiTake(VEXIslider *slider)
    pixel when length is no multiple of 25: 200 goes to 180 or 219 at 480. */
 VEXI_PRIVATE void _vexiPage(VEXIslider *slider, int side)
 {
+    int from = slider->knob;
     double step = VEXI_CAST(double, slider->length) /
                   VEXI_CAST(int, _vexiPagesPerLength);
     slider->knob = _vexiTruncate(side < 0 ? slider->knob - step
                                           : slider->knob + step);
     _vexiConstrainKnob(slider);
+    _vexiStepPast(slider, from, side);
+}
+
+// ---- steps ----
+
+/* A stepped slider's knob rests on its stops: stop k of n on the pixel a
+   fraction of k / n is placed on, from 23 (k = 0) to length - 26 (k = n).
+   Where stops fall on one pixel (less travel than steps) the first of
+   them is kept and the others are passed over. A slider with no travel
+   has one stop, 0, wherever its knob is. */
+
+// The travel of the knob, px; 0 or less: none.
+VEXI_PRIVATE long long _vexiTravel(const VEXIslider *slider)
+{
+    return VEXI_CAST(long long, slider->length) - _vexiTrackSpare;
+}
+
+// The pixel of stop k, 0 <= k <= steps, on a slider with travel.
+VEXI_PRIVATE int _vexiStopKnob(const VEXIslider *slider, long long k)
+{
+    VEXIslider placed = *slider;
+    placed.knob = _vexiKnobPosition(
+        slider, VEXI_CAST(double, k) / VEXI_CAST(double, slider->steps));
+    _vexiConstrainKnob(&placed);
+    return placed.knob;
+}
+
+/* The first stop on pixel p or past it: the least k whose pixel is p or
+   more, steps + 1 if none is. The pixels grow with k, so a binary search
+   finds it for any number of steps. */
+VEXI_PRIVATE long long _vexiFirstStop(const VEXIslider *slider, long long p)
+{
+    long long low = 0, high = VEXI_CAST(long long, slider->steps) + 1;
+    while (low < high) {
+        long long k = low + (high - low) / 2;
+        if (_vexiStopKnob(slider, k) < p)
+            low = k + 1;
+        else
+            high = k;
+    }
+    return low;
+}
+
+/* The kept stop nearest pixel p (of two as near, the higher), on a
+   slider with travel. */
+VEXI_PRIVATE long long _vexiNearestStop(const VEXIslider *slider, long long p)
+{
+    long long above = _vexiFirstStop(slider, p);
+    if (above == 0)
+        return 0;
+    long long below = _vexiFirstStop(slider, _vexiStopKnob(slider, above - 1));
+    if (above > slider->steps ||
+        p - _vexiStopKnob(slider, below) < _vexiStopKnob(slider, above) - p)
+        return below;
+    return above;
+}
+
+/* A stepped slider's knob after a move from the stop at from toward side
+   (+1 up, -1 down, 0 either way) took it to where it is: onto the kept
+   stop nearest there or, if that is not past from toward side, the next
+   stop past it (none past an end: from). Nothing without steps or
+   travel. */
+VEXI_PRIVATE void _vexiStepPast(VEXIslider *slider, int from, int side)
+{
+    if (slider->steps <= 0 || _vexiTravel(slider) <= 0)
+        return;
+    int knob = _vexiStopKnob(slider, _vexiNearestStop(slider, slider->knob));
+    if (side > 0 && knob <= from) {
+        long long next = _vexiFirstStop(slider, VEXI_CAST(long long, from) + 1);
+        knob = next <= slider->steps ? _vexiStopKnob(slider, next) : from;
+    } else if (side < 0 && knob >= from) {
+        long long next = _vexiFirstStop(slider, from) - 1;
+        knob = next >= 0 ? _vexiStopKnob(slider, next) : from;
+    }
+    slider->knob = knob;
+}
+
+// The fraction of the stop the knob rests on, k / n exactly; 0 with no travel.
+VEXI_PRIVATE double _vexiStopFraction(const VEXIslider *slider)
+{
+    if (_vexiTravel(slider) <= 0)
+        return 0.0;
+    return VEXI_CAST(double, _vexiNearestStop(slider, slider->knob)) /
+           VEXI_CAST(double, slider->steps);
+}
+
+/* The stop nearest fraction f in [0, 1]: k / n with k = f * n rounded,
+   halves up; f itself without steps. */
+VEXI_PRIVATE double _vexiStepFraction(const VEXIslider *slider, double f)
+{
+    if (slider->steps <= 0)
+        return f;
+    double n = VEXI_CAST(double, slider->steps);
+    double k = f * n + 0.5;
+    if (k > n)
+        k = n;
+    return VEXI_CAST(double, VEXI_CAST(long long, k)) / n;
+}
+
+/* A slider with less travel than steps has fewer stops than it was given
+   (one on each pixel of travel and one more): it says so once, the first
+   time it finds itself so after it was given its steps. */
+VEXI_PRIVATE void _vexiCramped(VEXIslider *slider)
+{
+    long long travel = _vexiTravel(slider);
+    if (slider->steps <= 0 || slider->cramped || travel >= slider->steps)
+        return;
+    if (travel < 0)
+        travel = 0;
+    slider->cramped = 1;
+    fprintf(stderr,
+            "vexi: slider %d has %d px of travel for %d steps: its knob rests "
+            "on %d of the %u stops\n",
+            slider->window, VEXI_CAST(int, travel), slider->steps,
+            VEXI_CAST(int, travel + 1),
+            VEXI_CAST(unsigned, slider->steps) + 1u);
 }
 
 // ---- creation and layout ----
@@ -791,6 +972,7 @@ VEXI_PRIVATE void _vexiLayout(VEXIslider *slider, int pw, int ph)
     if (length != slider->length) {
         slider->length = length;
         _vexiPlaceKnob(slider);
+        _vexiCramped(slider);
     }
     if (_vexiRelight(slider))
         glutPostRedisplay();
@@ -1008,6 +1190,11 @@ VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
     slider->misplaced = 0;
     slider->keys = 0;
     slider->label[0] = '\0';
+    slider->steps = 0;
+    slider->cramped = 0;
+    slider->enabled = 1;
+    slider->pressed = NULL;
+    slider->released = NULL;
 
     slider->children = 0;
     /* A slider's size is what the toolkit last gave GLUT, which applies
@@ -1111,7 +1298,7 @@ VEXI_API int vexiSetFraction(int slider, double fraction)
         fprintf(stderr, "vexi: vexiSetFraction(%d): no such slider\n", slider);
         return 0;
     }
-    s->fraction = _vexiClampFraction(fraction);
+    s->fraction = _vexiStepFraction(s, _vexiClampFraction(fraction));
     s->told_length = -1;
     int knob = s->knob;
     _vexiPlaceKnob(s);
@@ -1227,6 +1414,31 @@ VEXI_API int vexiSetLabel(int slider, const char *text)
     return 1;
 }
 
+VEXI_API int vexiSetSteps(int slider, int steps)
+{
+    VEXIslider *s = _vexiIndexed(slider);
+    if (!s) {
+        fprintf(stderr, "vexi: vexiSetSteps(%d): no such slider\n", slider);
+        return 0;
+    }
+    if (steps < 0)
+        steps = 0;
+    if (steps == s->steps)
+        return 1;
+    s->steps = steps;
+    s->cramped = 0;
+    if (!steps)
+        return 1;
+    s->fraction = _vexiStepFraction(s, s->fraction);
+    s->told_length = -1;
+    int knob = s->knob;
+    _vexiPlaceKnob(s);
+    if (_vexiRelight(s) || s->knob != knob)
+        glutPostWindowRedisplay(s->window);
+    _vexiCramped(s);
+    return 1;
+}
+
 // ---- drawing ----
 
 /* The shades, as bytes (red, green); blue equals green in every one. GL
@@ -1243,6 +1455,7 @@ enum {
     _vexiGripDark,    // dark line of a groove
     _vexiLabelDark,   // the label where the knob covers it (on the trough
                       // it takes the light grip shade)
+    _vexiDimTarget,   // a disabled slider's shades lie halfway toward it
     _vexiShadeCount
 };
 VEXI_PRIVATE const unsigned char _vexiShade[_vexiShadeCount][2] = {
@@ -1253,15 +1466,31 @@ VEXI_PRIVATE const unsigned char _vexiShade[_vexiShadeCount][2] = {
     {249, 230},  // grip, light
     {45, 26},    // grip, dark
     {19, 0},     // label on the knob
+    {184, 168},  // a light grey, the disabled slider's middle
 };
 #define VEXI_RAMP 17  // shade step from one bevel strip to the next
 #define VEXI_LIT 38   // added to a lit knob's face and dark strips
 
+/* Channel c (0 red, 1 green and blue) of a shade lifted by lift, as a
+   byte. dim: the slider is disabled, and every shade of it keeps half its
+   distance from _vexiDimTarget's (rounded toward that): the same pieces,
+   less contrast. */
+VEXI_PRIVATE int _vexiShadeByte(int shade, int c, int lift, int dim)
+{
+    int b = _vexiShade[shade][c] + lift;
+    if (!dim)
+        return b;
+    int middle = _vexiShade[_vexiDimTarget][c];
+    return middle + (b - middle) / 2;
+}
+
+VEXI_PRIVATE int _vexiDimmed = 0;  // the slider being drawn is disabled
+
 VEXI_PRIVATE void _vexiColour(int shade, int lift)
 {
-    glColor3ub(VEXI_CAST(GLubyte, _vexiShade[shade][0] + lift),
-               VEXI_CAST(GLubyte, _vexiShade[shade][1] + lift),
-               VEXI_CAST(GLubyte, _vexiShade[shade][1] + lift));
+    glColor3ub(VEXI_CAST(GLubyte, _vexiShadeByte(shade, 0, lift, _vexiDimmed)),
+               VEXI_CAST(GLubyte, _vexiShadeByte(shade, 1, lift, _vexiDimmed)),
+               VEXI_CAST(GLubyte, _vexiShadeByte(shade, 1, lift, _vexiDimmed)));
 }
 
 VEXI_PRIVATE void _vexiVertex(long long x, long long y)
@@ -1876,10 +2105,12 @@ VEXI_PRIVATE void _vexiDisplay(void)
        clear costs a software rasterizer far less than a filled rectangle.
        Smaller, the face turns inside out over the bevels: draw it. */
     int tiled = slider->length >= 2 * _vexiBevel && thickness >= 2 * _vexiBevel;
+    _vexiDimmed = !slider->enabled;
     if (tiled)
-        glClearColor(_vexiShade[_vexiSunkenFace][0] / 255.0f,
-                     _vexiShade[_vexiSunkenFace][1] / 255.0f,
-                     _vexiShade[_vexiSunkenFace][1] / 255.0f, 1.0f);
+        glClearColor(
+            _vexiShadeByte(_vexiSunkenFace, 0, 0, _vexiDimmed) / 255.0f,
+            _vexiShadeByte(_vexiSunkenFace, 1, 0, _vexiDimmed) / 255.0f,
+            _vexiShadeByte(_vexiSunkenFace, 1, 0, _vexiDimmed) / 255.0f, 1.0f);
     else
         glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -1939,6 +2170,7 @@ VEXI_PRIVATE void _vexiSubReshape(int width, int height)
         if (length != slider->length) {
             slider->length = length;
             _vexiPlaceKnob(slider);
+            _vexiCramped(slider);
         }
         _vexiRelight(slider);
         if (slider->children > 0) {
@@ -2036,7 +2268,7 @@ VEXI_PRIVATE int _vexiRelight(VEXIslider *slider)
 {
     int was = slider->lit;
     int x = slider->pointer_x, y = slider->pointer_y;
-    int over = slider->pointer_in && x >= 0 && y >= 0 &&
+    int over = slider->enabled && slider->pointer_in && x >= 0 && y >= 0 &&
                x < _vexiWindowSize(slider->w) && y < _vexiWindowSize(slider->h);
     if (over) {
         _vexiConvertY(slider, &y);
@@ -2046,12 +2278,46 @@ VEXI_PRIVATE int _vexiRelight(VEXIslider *slider)
     return slider->lit != was && slider->lit != slider->drawn_lit;
 }
 
+/* A drag of a stepped slider moves the loose knob, where the knob would be
+   without steps, and rests the knob on the stop nearest it. The loose knob
+   starts from the knob at each press, and again wherever something else
+   moved the knob or changed its length meanwhile (a set, a wheel notch, a
+   layout). */
+VEXI_PRIVATE int _vexiLoose = 0;        // the dragged knob, unstepped
+VEXI_PRIVATE int _vexiLooseStop = 0;    // the knob it was rested at, and
+VEXI_PRIVATE int _vexiLooseLength = 0;  // the length then
+VEXI_PRIVATE int _vexiLooseOf = 0;      // window of that slider; 0 none
+                                        // since the last press
+
+// The knob as the drag left it without steps, before a motion.
+VEXI_PRIVATE void _vexiUnstep(VEXIslider *slider)
+{
+    if (slider->steps <= 0)
+        return;
+    if (_vexiLooseOf == slider->window && _vexiLooseStop == slider->knob &&
+        _vexiLooseLength == slider->length)
+        slider->knob = _vexiLoose;
+}
+
+// After a motion: the loose knob kept, the knob at the stop nearest it.
+VEXI_PRIVATE void _vexiRestep(VEXIslider *slider)
+{
+    if (slider->steps <= 0)
+        return;
+    _vexiLoose = slider->knob;
+    _vexiStepPast(slider, slider->knob, 0);
+    _vexiLooseStop = slider->knob;
+    _vexiLooseLength = slider->length;
+    _vexiLooseOf = slider->window;
+}
+
 /* A drag motion to p: the stored position s is clamped into [4, length - 6]
    (the upper bound wins on short sliders); inside the drag window the knob
    moves by p - s and s follows p. */
 VEXI_PRIVATE void _vexiFollow(VEXIslider *slider, int *s, int p)
 {
     long long high = VEXI_CAST(long long, slider->length) - _vexiDragHigh;
+    _vexiUnstep(slider);
     if (*s <= _vexiDragLow)
         *s = _vexiDragLow + 1;
     if (*s > high)
@@ -2061,6 +2327,7 @@ VEXI_PRIVATE void _vexiFollow(VEXIslider *slider, int *s, int p)
         *s = p;
     }
     _vexiConstrainKnob(slider);
+    _vexiRestep(slider);
 }
 
 /* Tells the client the knob's fraction, with its window current so that
@@ -2083,6 +2350,62 @@ VEXI_PRIVATE int _vexiTell(VEXIslider *slider)
 
 VEXI_PRIVATE void _vexiTimer(int value);
 
+/* The hold (vexiHoldFuncs): the slider a button went down on, from its
+   pressed until that button goes up, another press takes over, or the
+   slider is disabled or goes. One at a time, for all sliders. */
+VEXI_PRIVATE VEXIslider *_vexiHeld = NULL;  // null: none
+VEXI_PRIVATE int _vexiHeldButton = 0;       // the button that took it
+
+/* Ends the hold, if any, telling its released with the slider's parent
+   current; the window the client's callback leaves is current after. */
+VEXI_PRIVATE void _vexiLetGo(void)
+{
+    VEXIslider *slider = _vexiHeld;
+    if (!slider)
+        return;
+    _vexiHeld = NULL;
+    if (!slider->released)
+        return;
+    glutSetWindow(slider->parent);
+    slider->released(slider->fraction);
+}
+
+/* After a call's released: the window current on entry again, unless
+   there was none or the client's callback destroyed it. */
+VEXI_PRIVATE void _vexiBack(int entry)
+{
+    if (entry && glutGetWindow() != entry && !_vexiGoingAbove(entry))
+        glutSetWindow(entry);
+}
+
+/* A button goes down on slider, which is enabled: the hold before ends,
+   this one begins and its pressed is told, with the parent current. 1,
+   with the slider's window current, if the press goes on; 0 if a
+   client's callback meanwhile made the slider go, disabled it or ended
+   its hold. */
+VEXI_PRIVATE int _vexiGrab(VEXIslider *slider, int button)
+{
+    int window = slider->window;
+    _vexiLooseOf = 0;
+    if (_vexiHeld) {
+        _vexiLetGo();
+        slider = _vexiIndexed(window);
+        if (!slider || !slider->enabled)
+            return 0;
+    }
+    _vexiHeld = slider;
+    _vexiHeldButton = button;
+    if (slider->pressed) {
+        glutSetWindow(slider->parent);
+        slider->pressed(slider->fraction);
+        if (_vexiIndexed(window) != slider || _vexiHeld != slider)
+            return 0;
+    }
+    if (glutGetWindow() != window)
+        glutSetWindow(window);
+    return 1;
+}
+
 VEXI_PRIVATE void _vexiMouse(int button, int state, int x, int y)
 {
     VEXIslider *slider = _vexiCurrentSlider();
@@ -2091,7 +2414,7 @@ VEXI_PRIVATE void _vexiMouse(int button, int state, int x, int y)
     _vexiPointAt(slider, x, y);
     if (button == _vexiWheelUp || button == _vexiWheelDown) {
         // A notch steps; it leaves a drag or a held paging running.
-        if (state == GLUT_DOWN) {
+        if (state == GLUT_DOWN && slider->enabled) {
             _vexiPage(slider, button == _vexiWheelUp ? 1 : -1);
             _vexiRelight(slider);
             glutPostRedisplay();
@@ -2111,6 +2434,13 @@ VEXI_PRIVATE void _vexiMouse(int button, int state, int x, int y)
     }
 
     _vexiConvertY(slider, &y);
+    if (state == GLUT_DOWN && !slider->enabled) {
+        // Disabled, it takes no press; a drag or paging of another goes on.
+        if (_vexiRelight(slider))
+            glutPostRedisplay();
+        glutSetWindow(slider->parent);
+        return;
+    }
     _vexiX = x;
     _vexiY = y;
     _vexiHit = NULL;
@@ -2119,8 +2449,12 @@ VEXI_PRIVATE void _vexiMouse(int button, int state, int x, int y)
         if (_vexiRelight(slider))
             glutPostRedisplay();
         glutSetWindow(slider->parent);
+        if (_vexiHeld && button == _vexiHeldButton)
+            _vexiLetGo();
         return;
     }
+    if (!_vexiGrab(slider, button))
+        return;
     int side = _vexiHitKnob(slider, x, y);
     if (side == 0)
         _vexiHit = slider;
@@ -2128,7 +2462,8 @@ VEXI_PRIVATE void _vexiMouse(int button, int state, int x, int y)
         _vexiPage(slider, side);
     _vexiRelight(slider);
     glutPostRedisplay();
-    if (!_vexiTell(slider))
+    // The update may have made the slider go, or disabled it.
+    if (!_vexiTell(slider) || _vexiHeld != slider)
         return;
     _vexiMouseDown = side;
     if (side != 0) {
@@ -2250,6 +2585,8 @@ VEXI_PRIVATE void _vexiForget(VEXIslider *slider)
     }
     if (_vexiTold == slider)
         _vexiTold = NULL;
+    if (_vexiHeld == slider)
+        _vexiHeld = NULL;
     free(slider->above);
     free(slider);
 }
@@ -2261,7 +2598,12 @@ VEXI_PRIVATE void _vexiForget(VEXIslider *slider)
    going. GLUT restores the current window. */
 VEXI_PRIVATE void _vexiClose(void)
 {
-    VEXIwindow *w = _vexiFind(glutGetWindow());
+    int window = glutGetWindow();
+    VEXIwindow *w = _vexiFind(window);
+    if (w && w->slider && _vexiHeld == w->slider) {
+        _vexiLetGo();
+        w = _vexiFind(window);
+    }
     if (w && w->slider)
         _vexiForget(w->slider);
     else if (w)
@@ -2333,6 +2675,7 @@ VEXI_PRIVATE void _vexiMoveKnob(VEXIslider *slider, int move)
 {
     if (slider->length <= _vexiTrackSpare)
         return;
+    int from = slider->knob;
     long long knob = slider->knob;
     switch (move) {
     case _vexiPageUp:
@@ -2356,6 +2699,10 @@ VEXI_PRIVATE void _vexiMoveKnob(VEXIslider *slider, int move)
     }
     slider->knob = _vexiInt(knob);
     _vexiConstrainKnob(slider);
+    _vexiStepPast(slider, from,
+                  move == _vexiPixelUp     ? 1
+                  : move == _vexiPixelDown ? -1
+                                           : 0);
 }
 
 /* A special key typed over the current window, x, y in GLUT's pixels of
@@ -2368,7 +2715,7 @@ VEXI_PRIVATE int _vexiSliderKey(int key, int down, int x, int y)
 {
     VEXIslider *slider = _vexiIndexed(glutGetWindow());
     int move = _vexiKeyMove(key);
-    if (!slider || !slider->keys || move == _vexiNoMove)
+    if (!slider || !slider->keys || !slider->enabled || move == _vexiNoMove)
         return 0;
     if (!down || _vexiHit || _vexiMouseDown) {
         glutSetWindow(slider->parent);
@@ -2437,6 +2784,47 @@ VEXI_PRIVATE void _vexiSpecialUp(int key, int x, int y)
     _vexiKey(_vexiSpecialRelease, key, x, y);
 }
 
+VEXI_API int vexiSetEnabled(int slider, int on)
+{
+    VEXIslider *s = _vexiIndexed(slider);
+    if (!s) {
+        fprintf(stderr, "vexi: vexiSetEnabled(%d): no such slider\n", slider);
+        return 0;
+    }
+    on = on != 0;
+    if (on == s->enabled)
+        return 1;
+    s->enabled = on;
+    // Disabled, its drag or paging ends at once, and its hold.
+    if (!on && _vexiHit == s)
+        _vexiHit = NULL;
+    if (!on && _vexiPaged == s) {
+        _vexiPaged = NULL;
+        _vexiMouseDown = 0;
+    }
+    _vexiRelight(s);
+    glutPostWindowRedisplay(s->window);
+    if (!on && _vexiHeld == s) {
+        int entry = glutGetWindow();
+        _vexiLetGo();
+        _vexiBack(entry);
+    }
+    return 1;
+}
+
+VEXI_API int vexiHoldFuncs(int slider, void (*pressed)(double),
+                           void (*released)(double))
+{
+    VEXIslider *s = _vexiIndexed(slider);
+    if (!s) {
+        fprintf(stderr, "vexi: vexiHoldFuncs(%d): no such slider\n", slider);
+        return 0;
+    }
+    s->pressed = pressed;
+    s->released = released;
+    return 1;
+}
+
 // ---- windows that go ----
 
 // The display callback of a 1 x 1 window that goes with its ancestor.
@@ -2496,6 +2884,12 @@ VEXI_PRIVATE int _vexiWalkGoing(int from)
 VEXI_BY_NAME void vexiDestroyWindow(int window)
 {
     int entry = glutGetWindow();
+    // A hold on a slider that goes ends first, while all is as it was.
+    if (_vexiHeld && (_vexiHeld->window == window ||
+                      _vexiAmong(_vexiHeld->above, _vexiHeld->depth, window))) {
+        _vexiLetGo();
+        _vexiBack(entry);
+    }
     /* A slider's window, or one with sliders below it, is live and not
        going (it would have no sliders otherwise): nothing to ask of GLUT,
        no window made current. Any other is tried: no window, one gone, or
@@ -2532,8 +2926,12 @@ VEXI_BY_NAME void vexiDestroyWindow(int window)
         }
     }
     _vexiAddGoing(window, slider != NULL);
+    /* With none current on entry, a released may have made one current:
+       GLUT leaves none current when it destroys the current window. */
     if (entry && glutGetWindow() != entry)
         glutSetWindow(entry);
+    else if (!entry && glutGetWindow())
+        glutSetWindow(window);
     (glutDestroyWindow)(window);
 }
 

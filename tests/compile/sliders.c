@@ -16,10 +16,25 @@ static void moved(double fraction)
     glutPostRedisplay();
 }
 
+// Told when the user takes hold of the horizontal slider and lets go.
+static void pressed(double fraction)
+{
+    printf("pressed %f\n", fraction);
+}
+
+static void released(double fraction)
+{
+    printf("released %f\n", fraction);
+}
+
 static void keyboard(unsigned char key, int x, int y)
 {
     (void)x;
     (void)y;
+    if (key == 's')
+        vexiSetSteps(horizontal, vexiGetFraction(horizontal) < 0.5 ? 4 : 0);
+    if (key == 'o')
+        vexiSetEnabled(horizontal, 0);
     if (key == '+')
         vexiSetFraction(horizontal, vexiGetFraction(horizontal) + 0.1);
     if (key == 'x')
@@ -41,5 +56,6 @@ int addSliders(int window)
     vexiKeyboardFuncs(window, keyboard, NULL, NULL, NULL);
     vexiSliderKeys(horizontal, 1);
     vexiSetLabel(horizontal, "0.25");
+    vexiHoldFuncs(horizontal, pressed, released);
     return horizontal;
 }

@@ -318,6 +318,56 @@ TEST_F(CExample, SliderKeysMoveTheKnobUnderThePointer)
     EXPECT_TRUE(run.quiet(0.3)) << "the releases print nothing";
 }
 
+// s gives the horizontal slider 10 steps: its knob goes to the tenth
+// nearest, read back, and its keys move a tenth; d disables the vertical
+// one, drawn faded with its label, taking no key or press, and enables it
+// again. While a slider is held the square is lighter.
+TEST_F(CExample, StepsADisabledSliderAndHolds)
+{
+    ASSERT_TRUE(e2e::typeKey(run.app.dpy, "s"));
+    ASSERT_TRUE(run.nextLineIs("horizontal steps 10"));
+    ASSERT_TRUE(run.nextLineIs("horizontal 0.300000"));  // 0.25: 2.5 tenths, up
+    EXPECT_TRUE(run.showsKnob(kHorizontal, e2e::knobAt(0.3, 360)));
+    ASSERT_TRUE(run.pointAt(kHorizontal, 300));
+    ASSERT_TRUE(e2e::typeKey(run.app.dpy, "Right"));
+    ASSERT_TRUE(run.nextLineIs("horizontal 0.400000"));
+    ASSERT_TRUE(run.pointWindow(kRestX, kRestY));
+    EXPECT_TRUE(run.showsKnob(kHorizontal, e2e::knobAt(0.4, 360)));
+
+    ASSERT_TRUE(e2e::typeKey(run.app.dpy, "d"));
+    ASSERT_TRUE(run.nextLineIs("vertical disabled"));
+    e2e::Ink ink;
+    EXPECT_TRUE(e2e::showsLabel(
+        run.app.dpy, run.app.window, kVertical.sub, true, 181, false, &ink,
+        [](const e2e::Ink &i) { return i.count() > 0; }, true))
+        << "the vertical slider faded, its label too";
+    ASSERT_TRUE(run.pointWindow(kOverVerticalX, kOverVerticalY));
+    ASSERT_TRUE(e2e::typeKey(run.app.dpy, "Up"));
+    e2e::clickButton(run.app.dpy, 1);
+    EXPECT_TRUE(run.quiet(0.3)) << "a disabled slider takes nothing";
+    ASSERT_TRUE(e2e::typeKey(run.app.dpy, "d"));
+    ASSERT_TRUE(run.nextLineIs("vertical enabled"));
+
+    // The square, centred at (0.4, 0.75) of the window: (160, 75).
+    auto square = [&](const e2e::Rgb &want) {
+        e2e::Image image;
+        e2e::waitImage(run.app.dpy, run.app.window, e2e::Rect{},
+                       [&](const e2e::Image &i) { return (bool)e2e::pixelIs(i, 160, 75, want); },
+                       &image, e2e::kTimeout);
+        return e2e::pixelIs(image, 160, 75, want);
+    };
+    const e2e::Rgb dark = e2e::rgb(0.2, 0.2, 0.4), light = e2e::rgb(0.45, 0.45, 0.75);
+    EXPECT_TRUE(square(dark));
+    ASSERT_TRUE(run.pointAt(kHorizontal, e2e::knobAt(0.4, 360)));
+    e2e::pressButton(run.app.dpy, 1);
+    ASSERT_TRUE(run.nextLineIs("horizontal 0.400000"));
+    EXPECT_TRUE(square(light)) << "held";
+    e2e::releaseButton(run.app.dpy, 1);
+    EXPECT_TRUE(square(dark)) << "let go";
+    ASSERT_TRUE(run.pointWindow(kRestX, kRestY));
+    EXPECT_TRUE(run.quiet(0.3));
+}
+
 // ---- the two-file C client ----
 
 class TwoFiles : public ::testing::Test {

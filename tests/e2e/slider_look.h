@@ -78,6 +78,30 @@ const e2e::Rgb kGripDark = {45, 26, 26};        // dark grip lines, lit or not
 const e2e::Rgb kLabelLight = kGripLight;        // a label on the trough
 const e2e::Rgb kLabelDark = {19, 0, 0};         // a label on the knob
 
+// What each shade is drawn as on a disabled slider: half its distance
+// from the light grey (184, 168, 168), rounded toward it. A disabled knob
+// is never lit: the lit shades have none.
+struct Dimmed {
+    e2e::Rgb enabled, disabled;
+};
+const Dimmed kDimmed[] = {
+    {kDark[0], {127, 110, 110}},  {kDark[1], {136, 118, 118}},
+    {kDark[2], {144, 127, 127}},  {kLight[0], {203, 186, 186}},
+    {kLight[1], {195, 177, 177}}, {kLight[2], {186, 169, 169}},
+    {kKnobFace, {166, 148, 148}}, {kTroughFace, {153, 122, 122}},
+    {kGripLight, {216, 199, 199}}, {kGripDark, {115, 97, 97}},
+    {kLabelDark, {102, 84, 84}},
+};
+
+// A shade as a disabled slider draws it; black for one it never draws.
+inline e2e::Rgb dimmed(const e2e::Rgb &c)
+{
+    for (const Dimmed &d : kDimmed)
+        if (d.enabled.r == c.r && d.enabled.g == c.g && d.enabled.b == c.b)
+            return d.disabled;
+    return e2e::Rgb{0, 0, 0};
+}
+
 // A horizontal or vertical line with integer ends lights its start pixel
 // and every pixel after it up to, not including, its end pixel.
 inline void segment(Look *look, int x0, int y0, int x1, int y1, const e2e::Rgb &c,
@@ -134,8 +158,12 @@ inline void grip(Look *look, bool vertical, int knob, int first, int thickness,
 }
 
 // The whole slider: trough, the knob as the model draws it, then the grip
-// batches (horizontal: light first; vertical: dark first).
-inline Look sliderLook(bool vertical, int length, int thickness, int knob, bool lit)
+// batches (horizontal: light first; vertical: dark first); disabled (dim),
+// every shade dimmed.
+inline Look sliderLook(bool vertical, int length, int thickness, int knob, bool lit,
+                       bool dim = false);
+
+inline Look litLook(bool vertical, int length, int thickness, int knob, bool lit)
 {
     if (vertical) {
         Look look(thickness, length);
@@ -152,6 +180,16 @@ inline Look sliderLook(bool vertical, int length, int thickness, int knob, bool 
            knob - e2e::kKnobBefore, 3, e2e::kKnobLength, thickness - 6, "knob");
     grip(&look, false, knob, -2, thickness, kGripLight, "light grip line");
     grip(&look, false, knob, -3, thickness, kGripDark, "dark grip line");
+    return look;
+}
+
+inline Look sliderLook(bool vertical, int length, int thickness, int knob, bool lit,
+                       bool dim)
+{
+    Look look = litLook(vertical, length, thickness, knob, lit && !dim);
+    if (dim)
+        for (e2e::Rgb &c : look.colour)
+            c = dimmed(c);
     return look;
 }
 
@@ -236,10 +274,10 @@ inline ::testing::AssertionResult neitherBlackNorWhite(const e2e::Image &image,
 // of it against the drawing rules and for neither black nor white.
 inline ::testing::AssertionResult showsKnob(Display *dpy, Window window,
                                             const e2e::Rect &sub, bool vertical,
-                                            int knob, bool lit)
+                                            int knob, bool lit, bool dim = false)
 {
     Look want = sliderLook(vertical, vertical ? sub.height : sub.width,
-                           vertical ? sub.width : sub.height, knob, lit);
+                           vertical ? sub.width : sub.height, knob, lit, dim);
     e2e::Image image;
     e2e::waitImage(dpy, window, sub,
                    [&](const e2e::Image &i) { return (bool)looksLike(i, sub, want); },
@@ -247,7 +285,8 @@ inline ::testing::AssertionResult showsKnob(Display *dpy, Window window,
     ::testing::AssertionResult result = looksLike(image, sub, want);
     if (result)
         result = neitherBlackNorWhite(image, sub);
-    return result << " (knob " << knob << (lit ? ", lit" : ", not lit") << ")";
+    return result << " (knob " << knob << (lit ? ", lit" : ", not lit")
+                  << (dim ? ", disabled" : "") << ")";
 }
 
 // ---- a label over a slider ----
@@ -300,11 +339,14 @@ inline std::string describeBox(const e2e::Rect &r)
    look's, so nothing of the label lies on a bevel. On success *ink holds
    the glyph pixels, none for a slider without a label. */
 inline ::testing::AssertionResult labelOver(const e2e::Image &image, const e2e::Rect &sub,
-                                            bool vertical, int knob, bool lit, Ink *ink)
+                                            bool vertical, int knob, bool lit, Ink *ink,
+                                            bool dim = false)
 {
     int length = vertical ? sub.height : sub.width;
     int thickness = vertical ? sub.width : sub.height;
-    Look want = sliderLook(vertical, length, thickness, knob, lit);
+    Look want = sliderLook(vertical, length, thickness, knob, lit, dim);
+    const e2e::Rgb light = dim ? dimmed(kLabelLight) : kLabelLight;
+    const e2e::Rgb dark = dim ? dimmed(kLabelDark) : kLabelDark;
     ink->width = want.width;
     ink->height = want.height;
     ink->on.assign((size_t)(want.width * want.height), 0);
@@ -325,12 +367,12 @@ inline ::testing::AssertionResult labelOver(const e2e::Image &image, const e2e::
             e2e::Rgb c;
             if (!seenAt(x, y, &c) || !inFace(along, across))
                 continue;
-            if (e2e::near(c, inKnob(along) ? kLabelDark : kLabelLight, 1))
+            if (e2e::near(c, inKnob(along) ? dark : light, 1))
                 ink->on[(size_t)(y * want.width + x)] = 1;
         }
     int wrong = 0;
     std::ostringstream first;
-    const e2e::Rgb rim = lit ? kKnobFaceLit : kKnobFace;
+    const e2e::Rgb rim = dim ? dimmed(kKnobFace) : lit ? kKnobFaceLit : kKnobFace;
     for (int y = 0; y < want.height; y++)
         for (int x = 0; x < want.width; x++) {
             int along = vertical ? y : x, across = vertical ? x : y;
@@ -367,16 +409,17 @@ inline ::testing::AssertionResult labelOver(const e2e::Image &image, const e2e::
    checks it as labelOver does; *ink the glyph pixels. */
 inline ::testing::AssertionResult showsLabel(
     Display *dpy, Window window, const e2e::Rect &sub, bool vertical, int knob, bool lit,
-    Ink *ink, const std::function<bool(const Ink &)> &ok = nullptr)
+    Ink *ink, const std::function<bool(const Ink &)> &ok = nullptr, bool dim = false)
 {
     e2e::Image image;
     e2e::waitImage(dpy, window, sub,
                    [&](const e2e::Image &i) {
-                       return labelOver(i, sub, vertical, knob, lit, ink) &&
+                       return labelOver(i, sub, vertical, knob, lit, ink, dim) &&
                               (!ok || ok(*ink));
                    },
                    &image, e2e::kTimeout);
-    ::testing::AssertionResult result = labelOver(image, sub, vertical, knob, lit, ink);
+    ::testing::AssertionResult result =
+        labelOver(image, sub, vertical, knob, lit, ink, dim);
     if (result && ok && !ok(*ink))
         result = ::testing::AssertionFailure()
                  << "the label's " << ink->count() << " glyph pixels, "

@@ -6,7 +6,8 @@ slider_fuzzer.cpp): the programs' own sliders, the test client's vertical
 one, the window sizes around the track's edges, odd fractions, the
 auto-repeat chains, several windows and sub-windows, windows destroyed and
 closed, sliders made at run time, keys, fractions set and read, client
-callbacks that act, layouts alone, sliders' own keys, labels. The
+callbacks that act, layouts alone, sliders' own keys, labels, steps,
+disabled sliders and holds. The
 fuzzer mutates from here; the seeds
 are replayed by CTest as they are. Run it again after changing the format:
 
@@ -45,6 +46,15 @@ STEPS = [1, 2, 5, 19, 20, 21, 40, 480, 499, 500, 501, 520, 1000, 3000, 60000]
 
 # The two ops of bytes 232 to 239: even and odd.
 SLIDER_KEYS, LABEL = 232, 233
+# The four of bytes 240 to 247.
+STEPS_OP, ENABLED, HOLD, ACT_MORE = 240, 241, 242, 243
+
+# The fuzzer's table of numbers of steps.
+STEP_COUNTS = [0, 1, 2, 3, 4, 7, 10, 20, 25, 100, 431, 1000, 65536,
+               2**31 - 1, -1, -2**31]
+
+# What a client callback may also do (act more), in the fuzzer's order.
+DISABLE_OWN, ENABLE_OWN, STEPS_OWN, HOLD_OFF_OWN, DISABLE_WINDOW = range(5)
 
 # The fuzzer's table of labels, and the slider's own label again.
 (NO_LABEL, EMPTY, NEAR, STACKED, LETTERS, FITS, OVER, LONG, HIGH, BLANKS,
@@ -220,6 +230,27 @@ def slider_keys(window, on=1, cur=1):
 def label(window, text, cur=1):
     """vexiSetLabel with a text of the fuzzer's table, or AGAIN."""
     return bytes([LABEL, window, current(cur), text])
+
+
+def set_steps(window, n, cur=1):
+    """vexiSetSteps with a number of steps of the fuzzer's table."""
+    return bytes([STEPS_OP, window, current(cur), STEP_COUNTS.index(n)])
+
+
+def enabled(window, on, cur=1):
+    """vexiSetEnabled; on as int8."""
+    return bytes([ENABLED, window, current(cur), on & 0xFF])
+
+
+def hold(window, pressed=True, released=True, cur=1):
+    """vexiHoldFuncs with the slider's own functions, or null."""
+    return bytes([HOLD, window, current(cur),
+                  (1 if pressed else 0) | (2 if released else 0)])
+
+
+def act_more(what, window=0, steps=4, every=False):
+    return bytes([ACT_MORE, what | (16 if every else 0), window,
+                  STEP_COUNTS.index(steps)])
 
 
 def slider_reshape(slider):
@@ -553,6 +584,69 @@ SEEDS = {
         label(NO_WINDOW[0], NEAR) + label(NO_WINDOW[1], NO_LABEL) +
         destroy(slider_window(2), now=False) + label(slider_window(2), NEAR) +
         loop_end() + label(slider_window(2), NEAR)),
+    # Steps: dragged, paged with repeats, the wheel, the keys, set; too
+    # short for them and grown back; taken away and given again. A
+    # slider disabled during its drag and its paging, pressed, keyed and
+    # enabled again. Holds: two buttons, another slider's press taking
+    # over, the slider disabled or destroyed while held, callbacks that
+    # disable, step or destroy their slider, the session's end.
+    "steps-disabled-holds": (
+        create(0, 10, 0, -10, 20, "0.5") + create(1, -1, 30, 20, -10, "0.25") +
+        reshape(500, 520) + keys(top(0), 1, 1, 1, 1) +
+        hold(slider_window(0)) + hold(slider_window(1)) +
+        slider_keys(slider_window(0)) + slider_keys(slider_window(1)) +
+        set_steps(slider_window(0), 10) +
+        drag(0, 0, [100, 230, 260, 400, 470, 30]) +
+        press(0, 0, "knob", 60) + advance(500) + advance(40) +
+        release(0, 0, "knob", 0) +
+        press(0, 0, "knob", -60) + release(0, 0, "knob", 0) +
+        press(0, 3, "knob", 0) + release(0, 3, "knob", 0) +
+        press(0, 4, "knob", 0) + release(0, 4, "knob", 0) +
+        key(0, SPECIAL, UP, 30, 10) + key(0, SPECIAL, LEFT, 30, 10) +
+        key(0, SPECIAL, PAGE_UP, 30, 10) + key(0, SPECIAL, PAGE_DOWN, 30, 10) +
+        key(0, SPECIAL, END, 30, 10) + key(0, SPECIAL, HOME, 30, 10) +
+        set_fraction(slider_window(0), "0.25") +
+        set_steps(slider_window(0), 100) + drag(0, 0, [100, 103, 108]) +
+        reshape(80, 520) + set_steps(slider_window(0), 20) + display(0) +
+        key(0, SPECIAL, UP, 30, 10) + reshape(70, 520) + reshape(40, 520) +
+        press(0, 0, "knob", 0) + release(0, 0, "knob", 0) +
+        reshape(500, 520) + set_steps(slider_window(0), 431) +
+        key(0, SPECIAL, UP, 30, 10) + set_steps(slider_window(0), 0) +
+        key(0, SPECIAL, UP, 30, 10) + set_steps(slider_window(0), 2**31 - 1) +
+        set_steps(slider_window(0), -1) + set_steps(top(0), 4) +
+        set_steps(NO_WINDOW[1], 4) +
+        press(1, 0, "knob", 0) + motion(1, "knob", 5) +
+        enabled(slider_window(1), 0) + motion(1, "knob", 10) +
+        release(1, 0, "knob", 10) + display(1) + passive(1, "knob", 0) +
+        press(1, 0, "knob", 0) + press(1, 3, "knob", 0) +
+        key(1, SPECIAL, HOME, 10, 10) + enabled(slider_window(1), 0) +
+        enabled(slider_window(1), 5) + display(1) +
+        press(1, 0, "knob", 60) + advance(500) + enabled(slider_window(1), 0) +
+        advance(1000) + release(1, 0, "knob", 0) + enabled(slider_window(1), 1) +
+        enabled(top(0), 0) + enabled(NO_WINDOW[0], 1) +
+        press(0, 0, "knob", 0) + press(0, 1, "knob", 0) +
+        release(0, 0, "knob", 0) + release(0, 1, "knob", 0) +
+        press(0, 0, "knob", 60) + press(1, 2, "knob", 0) +
+        release(1, 2, "knob", 0) +
+        hold(slider_window(0), True, False) + press(0, 0, "knob", 0) +
+        hold(slider_window(0)) + release(0, 0, "knob", 0) +
+        hold(slider_window(1), False, True) + press(1, 0, "knob", 0) +
+        release(1, 0, "knob", 0) + hold(top(0)) +
+        act_more(DISABLE_OWN) + press(0, 0, "knob", 0) +
+        enabled(slider_window(0), 1) + act_more(STEPS_OWN, steps=4) +
+        press(0, 0, "knob", 60) + release(0, 0, "knob", 0) +
+        act_more(DISABLE_WINDOW, slider_window(0)) + press(1, 0, "knob", 0) +
+        release(1, 0, "knob", 0) + enabled(slider_window(0), 1) +
+        act_more(HOLD_OFF_OWN) + press(1, 0, "knob", 0) +
+        release(1, 0, "knob", 0) + hold(slider_window(1)) +
+        press(1, 0, "knob", 0) + destroy(slider_window(1)) +
+        create(1, -1, 30, 20, -10, "0.25") + hold(slider_window(2)) +
+        act(DESTROY_OWN) + press(2, 0, "knob", 0) + loop_end() +
+        create(0, 10, 40, -10, 20, "0.5") + hold(slider_window(3)) +
+        press(3, 0, "knob", 0) + new_top(500, 520) + destroy(top(0)) +
+        create(0, 10, 0, -10, 20, "0.5", parent=top(1)) + hold(slider_window(4)) +
+        set_steps(slider_window(4), 7) + press(4, 0, "knob", 0) +
+        session_end()),
 }
 
 

@@ -205,6 +205,33 @@ MUTANTS = {
         "vexiMainLoop",
         "    (glutMainLoop)();\n    _vexiForgetAll();\n",
         "    (glutMainLoop)();\n"),
+    # A drag of a stepped slider that leaves the knob where it would be
+    # without steps, between its stops.
+    "stepped-drag-between-stops": (
+        "_vexiRestep",
+        "    _vexiStepPast(slider, slider->knob, 0);\n", ""),
+    # A page of a stepped slider that goes a page, to no stop.
+    "stepped-page-to-no-stop": (
+        "_vexiPage",
+        "    _vexiStepPast(slider, from, side);\n", ""),
+    # A disabled slider that still takes the wheel and tells update.
+    "disabled-takes-the-wheel": (
+        "_vexiMouse",
+        "if (state == GLUT_DOWN && slider->enabled) {",
+        "if (state == GLUT_DOWN) {"),
+    # Disabling that leaves the slider held: no released.
+    "disabled-stays-held": (
+        "vexiSetEnabled",
+        "    if (!on && _vexiHeld == s) {", "    if (0) {"),
+    # A destruction that lets the held slider go with no released.
+    "destroyed-without-release": (
+        "vexiDestroyWindow",
+        "        _vexiLetGo();\n        _vexiBack(entry);\n", ""),
+    # The release of any button, not only the one that took the hold,
+    # ends it.
+    "any-release-lets-go": (
+        "_vexiMouse",
+        "if (_vexiHeld && button == _vexiHeldButton)", "if (_vexiHeld)"),
     # A set that calls update, which loops through a client that sets
     # from its update.
     "set-updates": (

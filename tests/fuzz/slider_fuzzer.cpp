@@ -82,6 +82,21 @@
        and a slider without a label makes none of the label's calls;
        after every frame the slider's context has the scissor test off and
        an empty attribute stack;
+     - a stepped slider (vexiSetSteps) with travel rests on a stop: its
+       fraction is k / n exactly and its knob on the pixel that fraction
+       is placed on; a move tells the first stop of the knob's pixel; its
+       keys go one stop, a page or a notch to the stop nearest a page away
+       or the next one; a slider with less travel than steps says so
+       once, in its line's numbers, after it was given them;
+     - a disabled slider (vexiSetEnabled) never calls update, is never
+       lit, and its presses move nothing and end no drag or paging; its
+       keys go to the program; disabling ends its drag, paging and hold;
+     - every pressed (vexiHoldFuncs) comes during a press on that
+       enabled slider, before its update, with the fraction last told or
+       set and the parent current, and is followed by exactly one
+       released, with the same, when that button goes up, another press
+       takes over, or the slider is disabled or goes; the toolkit's hold
+       is the one these tell;
      - a call on an id that is no slider or no live window answers 0 (or
        -1.0), prints one line on standard error and changes nothing; every
        other call prints nothing.
@@ -93,7 +108,8 @@
    Input format, one event after another until the bytes run out (a byte
    read past the end is 0):
 
-     op = byte b: 232 <= b < 240: 20 + b % 2; otherwise b % 20
+     op = byte b: 232 <= b < 240: 20 + b % 2; 240 <= b < 248: 22 + b % 4;
+          otherwise b % 20
        0 create    flags (bit 0: vertical), window (parent), current (the
                    window current at the call), x, y, width, height,
                    fraction
@@ -140,6 +156,16 @@
                    vexiSliderKeys
       21 label     window, current, byte (b % 11: a text from a table;
                    10 the slider's own label again): vexiSetLabel
+      22 steps     window, current, byte (b % 16: a number of steps from a
+                   table): vexiSetSteps
+      23 enabled   window, current, byte (as int8: on if not 0):
+                   vexiSetEnabled
+      24 hold      window, current, byte (bit 0: pressed, bit 1:
+                   released, else null): vexiHoldFuncs
+      25 act more  byte ((b & 15) % 5: disable its slider, enable it,
+                   steps for it, take its hold functions away, disable the
+                   window; bit 4: every time), window, byte (steps, as in
+                   op 22): more that the next client callback may do
 
      slider   byte: one of the sliders made (b % count), skipped if gone
      window   byte b: < 64 top-level window b (modulo their number),
@@ -188,6 +214,10 @@ enum {
     FUZZ_OPS = 20,          // ops of byte % FUZZ_OPS
     FUZZ_OP_SLIDER_KEYS = 20,  // and two of bytes 232 to 239
     FUZZ_OP_LABEL = 21,
+    FUZZ_OP_STEPS = 22,        // and four of bytes 240 to 247
+    FUZZ_OP_ENABLED = 23,
+    FUZZ_OP_HOLD = 24,
+    FUZZ_OP_ACT_MORE = 25,
     FUZZ_LABEL_KEPT = 63,   // label bytes a slider keeps
 };
 
@@ -293,6 +323,12 @@ typedef struct {
                     // update of the event and what its client did left it
     int shownLit;   // lit as the last frame drew it
     int postedThen; // the window's redisplays asked up to that frame
+    int steps;      // as given, 0 none
+    int said;       // it said it is too short for its steps
+    int stepsGiven; // its steps changed during the event
+    int lengthSeen; // its length after the last event
+    int enabled;
+    int hasPressed, hasReleased;  // its hold functions are registered
 } FuzzSlider;
 
 // Which event is under way: says when update may be called.
@@ -314,7 +350,13 @@ typedef enum {
     ACT_RELAYOUT,        // vexiReshape at the current window's size
     ACT_CHOOSE,          // glutSetWindow of the chosen window, if live
     ACT_READ,            // vexiGetFraction of its own and the chosen
-    ACT_KINDS
+    ACT_KINDS,           // the kinds of op act; those of op act more:
+    ACT_DISABLE_OWN = ACT_KINDS,  // vexiSetEnabled(its slider, 0)
+    ACT_ENABLE_OWN,      // ... 1
+    ACT_STEPS_OWN,       // vexiSetSteps of its slider
+    ACT_HOLD_OFF_OWN,    // vexiHoldFuncs(its slider, NULL, NULL)
+    ACT_DISABLE_WINDOW,  // vexiSetEnabled(the chosen window, 0)
+    ACT_MORE_KINDS = ACT_DISABLE_WINDOW + 1 - ACT_KINDS
 } FuzzActKind;
 
 // Key callback kinds, in the order vexiKeyboardFuncs takes them.
@@ -352,6 +394,7 @@ static struct {
     int clientRan;        // a client callback ran during the event ...
     int clientCurrent;    // ... and left this window current
     int linesWanted;      // diagnostics due on standard error
+    int crampedLines;     // lines of sliders too short for their steps
     int warningsAllowed;  // glutSetWindow warnings the client's ids allow
 
     struct {
@@ -359,7 +402,24 @@ static struct {
         int every;        // every callback, not only the next
         int window;
         double fraction;
+        int steps;
     } act;
+
+    // The hold: the slider held, -1 none, as pressed and released and the
+    // events' rules have it; the button that took it.
+    int holder;
+    int holdButton;
+    int holdWant;         // who must hold after the event, unless a client
+                          // acted: -1 none
+    int pressDue;         // the event is a press that takes a hold
+    int pressStopped;     // ... and a client's callback made its slider
+                          // go, or disabled it, before its update
+    int actedFirst;       // ... or acted before it (it finds the knob
+                          // where that left it)
+    int eventButton;      // its button
+    int pressedCalls;     // pressed calls during the event
+    int mayLetGo;         // the event may end a hold
+    int releasedCalls;    // released calls during the event
 
     // Key callbacks registered per window through vexiKeyboardFuncs:
     // 0 none, 1 or 2 the client's function of that number.
@@ -392,11 +452,24 @@ static FILE *countErr;
 static FILE *countOut;
 static long errLines;
 static long outBytes;
+static char errLine[256];  // the line being written
+static size_t errLineSize;
+
+static void crampedLine(const char *line);
 
 static ssize_t countErrWrite(void *, const char *buffer, size_t size)
 {
-    for (size_t i = 0; i < size; i++)
-        errLines += buffer[i] == '\n';
+    for (size_t i = 0; i < size; i++) {
+        if (buffer[i] != '\n') {
+            if (errLineSize < sizeof errLine - 1)
+                errLine[errLineSize++] = buffer[i];
+            continue;
+        }
+        errLine[errLineSize] = '\0';
+        errLineSize = 0;
+        errLines++;
+        crampedLine(errLine);
+    }
     return (ssize_t)size;
 }
 
@@ -574,6 +647,95 @@ static void checkKnob(int index)
     }
 }
 
+// ---- the model of a stepped slider's stops ----
+
+/* Stop k of n lies on the pixel a fraction of k / n is placed on, as a
+   slider made at that fraction has its knob; of the stops on one pixel
+   the first is the one the knob rests on. The pixels grow with k. */
+static int stopPixel(const VEXIslider *s, int n, long long k)
+{
+    long long knob = _vexiKnobPosition(s, (double)k / (double)n);
+    long long end = (long long)s->length - TRACK_END;
+    return (int)(knob < TRACK_START ? (long long)TRACK_START : knob > end ? end : knob);
+}
+
+// The least k of n whose stop lies on pixel p or past it; n + 1 if none.
+static long long firstStopFrom(const VEXIslider *s, int n, long long p)
+{
+    long long low = 0, high = (long long)n + 1;
+    while (low < high) {
+        long long k = low + (high - low) / 2;
+        if (stopPixel(s, n, k) < p)
+            low = k + 1;
+        else
+            high = k;
+    }
+    return low;
+}
+
+// The stop the knob rests on at pixel p, -1 if no stop lies there.
+static long long stopOn(const VEXIslider *s, int n, int p)
+{
+    long long k = firstStopFrom(s, n, p);
+    return k <= n && stopPixel(s, n, k) == p ? k : -1;
+}
+
+/* The stop of n nearest fraction f in [0, 1]: k / n, k = f x n rounded,
+   halves up; f itself with no steps. */
+static double nearestStop(double f, int n)
+{
+    if (n <= 0)
+        return f;
+    double k = f * n + 0.5;
+    return (double)(long long)(k > n ? n : k) / n;
+}
+
+// The stop of fraction f: k if f is k / n exactly, else -1.
+static long long stopOfFraction(double f, int n)
+{
+    long long k = (long long)(f * n + 0.5);
+    return k >= 0 && k <= n && (double)k / (double)n == f ? k : -1;
+}
+
+/* Where a page takes a stepped knob on a slider with travel: the stop
+   nearest the knob a page (the model's page, truncated) toward side, of two
+   as near the higher; if that is not past the knob, the next stop past
+   it; at the end it moves toward, the knob stays. */
+static int steppedPage(const VEXIslider *s, int n, int knob, int side)
+{
+    long long to = model::pagedKnob(knob, side, s->length);
+    long long above = firstStopFrom(s, n, to);
+    long long k = above;
+    if (above > n ||
+        (above > 0 && to - stopPixel(s, n, above - 1) < stopPixel(s, n, above) - to))
+        k = above - 1;
+    int at = stopPixel(s, n, k);
+    if (side > 0 && at <= knob) {
+        long long next = firstStopFrom(s, n, (long long)knob + 1);
+        return next <= n ? stopPixel(s, n, next) : knob;
+    }
+    if (side < 0 && at >= knob) {
+        long long next = firstStopFrom(s, n, knob) - 1;
+        return next >= 0 ? stopPixel(s, n, next) : knob;
+    }
+    return at;
+}
+
+/* The fraction a stepped slider whose knob moved tells: that of the stop
+   it rests on, the first of its pixel; 0 with no travel. */
+static double movedStop(int index)
+{
+    const VEXIslider *s = recordOf(index);
+    int n = fuzz.sliders[index].steps;
+    if (s->length <= TRACK_SPARE)
+        return 0.0;
+    long long k = stopOn(s, n, s->knob);
+    if (k < 0)
+        fail("slider %d: knob %d moved to no stop of %d at length %d", index,
+             s->knob, n, s->length);
+    return (double)k / (double)n;
+}
+
 /* The place of slider index's window, taken before an event is delivered
    there: a client callback may lay the window out anew meanwhile. */
 typedef struct {
@@ -614,7 +776,7 @@ static int litWanted(int index)
 {
     const FuzzSlider *f = &fuzz.sliders[index];
     const FakeWindow *w = fakeWindow(f->window);
-    if (!w || !f->pointerIn)
+    if (!w || !f->pointerIn || !f->enabled)
         return 0;
     long long x = f->pointerX - w->x, y = f->pointerY - w->y;
     if (x < 0 || y < 0 || x >= w->w || y >= w->h)
@@ -640,6 +802,9 @@ static void refreshChain(void)
 static void callReshape(int width, int height);
 static void callSet(int window, double fraction);
 static void callGet(int window);
+static void callSteps(int window, int steps);
+static void callEnabled(int window, int on);
+static void callHold(int window, unsigned which);
 
 /* What the client's callback does besides noting the call: own is the
    slider whose update runs, -1 for a key callback. */
@@ -687,6 +852,22 @@ static void act(int own)
             callGet(ownWindow);
         callGet(window);
         break;
+    case ACT_DISABLE_OWN:
+    case ACT_ENABLE_OWN:
+        if (own >= 0)
+            callEnabled(ownWindow, kind == ACT_ENABLE_OWN);
+        break;
+    case ACT_STEPS_OWN:
+        if (own >= 0)
+            callSteps(ownWindow, fuzz.act.steps);
+        break;
+    case ACT_HOLD_OFF_OWN:
+        if (own >= 0)
+            callHold(ownWindow, 0);
+        break;
+    case ACT_DISABLE_WINDOW:
+        callEnabled(window, 0);
+        break;
     default:
         break;
     }
@@ -710,6 +891,8 @@ static void noteUpdate(int index, double fraction)
     if (goneWindow(fuzz.sliders[index].window))
         fail("update of slider %d, whose window %d was destroyed", index,
              fuzz.sliders[index].window);
+    if (!fuzz.sliders[index].enabled)
+        fail("update of slider %d, which is disabled (%.17g)", index, fraction);
     if (isnan(fraction) || fraction < 0.0 || fraction > 1.0)
         fail("update of slider %d got %.17g, outside [0, 1]", index, fraction);
     if (fraction == 0.0 && signbit(fraction))
@@ -721,18 +904,23 @@ static void noteUpdate(int index, double fraction)
     const VEXIslider *r = recordOf(index);
     int moved = r->knob != fuzz.sliders[index].knobBefore;
     double knob = r->length > TRACK_SPARE && !moved ? fuzz.sliders[index].told
+                  : fuzz.sliders[index].steps > 0   ? movedStop(index)
                                                     : knobFraction(r);
     if (!(fraction == knob))
         fail("update of slider %d got %.17g; its knob %s, so %.17g is due",
              index, fraction, moved ? "moved" : "rests", knob);
-    // A page moves the knob by the model's page step, whatever makes it.
+    /* A page moves the knob by the model's page step, whatever makes it;
+       a stepped knob with travel to the stop a page away or the next. */
     int pageSide = fuzz.phase == PHASE_TIMER ? fuzz.chainSide
                    : fuzz.phase == PHASE_PRESS && index == fuzz.expected
                        ? fuzz.pageSide
                        : 0;
     if (pageSide && r->length >= TRACK_SPARE) {
         int before = fuzz.sliders[index].knobBefore;
-        int want = model::pagedKnob(before, pageSide, r->length);
+        int steps = fuzz.sliders[index].steps;
+        int want = steps > 0 && r->length > TRACK_SPARE
+                       ? steppedPage(r, steps, before, pageSide)
+                       : model::pagedKnob(before, pageSide, r->length);
         if (r->knob != want)
             fail("%s %s moved the knob of slider %d from %d to %d; a page "
                  "at length %d takes it to %d",
@@ -810,6 +998,131 @@ static void (*const fuzzUpdates[FUZZ_MAX_SLIDERS])(double) = {
     update0, update1, update2,  update3,  update4,  update5,  update6,  update7,
     update8, update9, update10, update11, update12, update13, update14, update15,
 };
+
+/* During a press that takes hold, before its update: a client's callback
+   that made the pressed slider go, or disabled it, stops the press. */
+static void noteStopped(void)
+{
+    if (!fuzz.pressDue || fuzz.updates > 0)
+        return;
+    fuzz.actedFirst |= fuzz.acted;
+    const FuzzSlider *f = &fuzz.sliders[fuzz.expected];
+    if (liveSlider(f->window) < 0 || !f->enabled)
+        fuzz.pressStopped = 1;
+}
+
+// A hold function of slider index: its fraction and window as update's.
+static void checkHoldCall(int index, double fraction, const char *which)
+{
+    if (!(fraction == fuzz.sliders[index].told))
+        fail("%s of slider %d got %.17g, last told or set %.17g", which, index,
+             fraction, fuzz.sliders[index].told);
+    if (fakeCurrentWindow() != fuzz.sliders[index].parent)
+        fail("%s of slider %d ran with window %d current, not its parent %d",
+             which, index, fakeCurrentWindow(), fuzz.sliders[index].parent);
+}
+
+static void notePressed(int index, double fraction)
+{
+    fuzz.pressedCalls++;
+    if (fuzz.phase != PHASE_PRESS || !fuzz.pressDue || index != fuzz.expected)
+        fail("pressed of slider %d where no press takes hold of it", index);
+    if (fuzz.pressedCalls > 1)
+        fail("pressed called %d times for one press", fuzz.pressedCalls);
+    if (fuzz.updates > 0)
+        fail("pressed of slider %d after the press's update", index);
+    if (!fuzz.sliders[index].enabled)
+        fail("pressed of slider %d, which is disabled", index);
+    checkHoldCall(index, fraction, "pressed");
+    // The hold before has ended; told, if it has a released.
+    if (fuzz.holder >= 0 && fuzz.sliders[fuzz.holder].hasReleased)
+        fail("pressed of slider %d, the hold of slider %d not released",
+             index, fuzz.holder);
+    fuzz.holder = index;
+    fuzz.holdButton = fuzz.eventButton;
+    act(index);
+    noteStopped();
+    noteKnobs();
+    clientReturns();
+}
+
+static void noteReleased(int index, double fraction)
+{
+    fuzz.releasedCalls++;
+    // A press takes its hold before its pressed, and with none told.
+    int pressing = fuzz.pressDue && fuzz.expected == index && !fuzz.pressedCalls;
+    if (fuzz.holder != index && !pressing)
+        fail("released of slider %d, which is not held (slider %d is)", index,
+             fuzz.holder);
+    if (!fuzz.mayLetGo && !fuzz.acted)
+        fail("released of slider %d where its hold goes on", index);
+    checkHoldCall(index, fraction, "released");
+    fuzz.holder = -1;
+    act(index);
+    noteStopped();
+    noteKnobs();
+    clientReturns();
+}
+
+#define FUZZ_HOLD(n)                                                   \
+    static void pressed##n(double fraction) { notePressed(n, fraction); } \
+    static void released##n(double fraction) { noteReleased(n, fraction); }
+FUZZ_HOLD(0)
+FUZZ_HOLD(1)
+FUZZ_HOLD(2)
+FUZZ_HOLD(3)
+FUZZ_HOLD(4)
+FUZZ_HOLD(5)
+FUZZ_HOLD(6)
+FUZZ_HOLD(7)
+FUZZ_HOLD(8)
+FUZZ_HOLD(9)
+FUZZ_HOLD(10)
+FUZZ_HOLD(11)
+FUZZ_HOLD(12)
+FUZZ_HOLD(13)
+FUZZ_HOLD(14)
+FUZZ_HOLD(15)
+#undef FUZZ_HOLD
+
+static void (*const fuzzPressed[FUZZ_MAX_SLIDERS])(double) = {
+    pressed0,  pressed1,  pressed2,  pressed3, pressed4,  pressed5,
+    pressed6,  pressed7,  pressed8,  pressed9, pressed10, pressed11,
+    pressed12, pressed13, pressed14, pressed15,
+};
+static void (*const fuzzReleased[FUZZ_MAX_SLIDERS])(double) = {
+    released0,  released1,  released2,  released3, released4,  released5,
+    released6,  released7,  released8,  released9, released10, released11,
+    released12, released13, released14, released15,
+};
+
+/* A line on standard error from a slider too short for its steps: it
+   names a live slider given steps that has not said so since, and says
+   what that slider is; counted apart from the lines a call owes. */
+static void crampedLine(const char *line)
+{
+    int window, travel, steps, kept;
+    unsigned all;
+    if (sscanf(line, "vexi: slider %d has %d px of travel for %d steps: its "
+                     "knob rests on %d of the %u stops",
+               &window, &travel, &steps, &kept, &all) != 5)
+        return;
+    fuzz.crampedLines++;
+    int index = liveSlider(window);
+    if (index < 0)
+        fail("\"%s\": no such slider", line);
+    FuzzSlider *f = &fuzz.sliders[index];
+    if (f->said)
+        fail("\"%s\": slider %d said so before", line, index);
+    if (f->steps <= 0 || steps != f->steps)
+        fail("\"%s\": slider %d has %d steps", line, index, f->steps);
+    long long has = (long long)recordOf(index)->length - TRACK_SPARE;
+    if (travel != (has < 0 ? 0 : has) || travel >= steps || kept != travel + 1 ||
+        all != (unsigned)steps + 1u)
+        fail("\"%s\": numbers that do not agree (length %d)", line,
+             recordOf(index)->length);
+    f->said = 1;
+}
 
 static void noteKey(int kind, int variant, int key, int x, int y)
 {
@@ -1007,6 +1320,29 @@ static void checkSlider(int i)
         fail("slider %d: takes its keys %d, set %d", i, s->keys, f->keys);
     if (strcmp(s->label, f->label) != 0)
         fail("slider %d: label \"%s\", set \"%s\"", i, s->label, f->label);
+    if (s->steps != f->steps || s->enabled != f->enabled)
+        fail("slider %d: steps %d, enabled %d; set %d and %d", i, s->steps,
+             s->enabled, f->steps, f->enabled);
+    if (s->pressed != (f->hasPressed ? fuzzPressed[i] : NULL) ||
+        s->released != (f->hasReleased ? fuzzReleased[i] : NULL))
+        fail("slider %d: hold functions other than those given", i);
+    // Stepped, it rests on a stop; too short for its stops, it said so.
+    if (f->steps > 0) {
+        long long k = stopOfFraction(f->told, f->steps);
+        if (k < 0)
+            fail("slider %d: fraction %.17g is no stop of %d", i, f->told,
+                 f->steps);
+        if (s->length > TRACK_SPARE && s->knob != stopPixel(s, f->steps, k))
+            fail("slider %d: knob %d at length %d, off its stop %lld of %d at "
+                 "%d", i, s->knob, s->length, k, f->steps,
+                 stopPixel(s, f->steps, k));
+        if (!f->said && (long long)s->length - TRACK_SPARE < f->steps &&
+            (f->stepsGiven || s->length != f->lengthSeen))
+            fail("slider %d: %d long for %d steps, and it said nothing", i,
+                 s->length, f->steps);
+    }
+    f->stepsGiven = 0;
+    f->lengthSeen = s->length;
 
     // The fraction read, and the knob within the pixel where it falls.
     double read = vexiGetFraction(f->window);
@@ -1044,9 +1380,9 @@ static void checkAfterEvent(void)
     if (warnings > fuzz.warningsAllowed)
         fail("%d glutSetWindow warnings, %d from ids the client passed",
              warnings, fuzz.warningsAllowed);
-    if (errLines != fuzz.linesWanted)
-        fail("%ld lines on standard error, want %d", errLines,
-             fuzz.linesWanted);
+    if (errLines != fuzz.linesWanted + fuzz.crampedLines)
+        fail("%ld lines on standard error, want %d and %d of sliders too "
+             "short", errLines, fuzz.linesWanted, fuzz.crampedLines);
     if (outBytes != 0)
         fail("%ld bytes on standard output", outBytes);
     if (!registryConsistent())
@@ -1066,6 +1402,8 @@ static void checkAfterEvent(void)
                 fuzz.dragged = -1;
             if (fuzz.chainLive && fuzz.chainSlider == i)
                 fuzz.chainLive = 0;
+            if (fuzz.holdWant == i)
+                fuzz.holdWant = -1;
             continue;
         }
         checkSlider(i);
@@ -1100,6 +1438,36 @@ static int anyTimerArmed(void)
     return 0;
 }
 
+/* The hold after the event: the one pressed and released told, the
+   toolkit's own, and the one the event's rules leave. */
+static void checkHold(void)
+{
+    int toolkit = -1;
+    if (_vexiHeld) {
+        toolkit = liveSlider(_vexiHeld->window);
+        if (toolkit < 0 || recordOf(toolkit) != _vexiHeld)
+            fail("the toolkit holds window %d, no live slider",
+                 _vexiHeld->window);
+    }
+    if (fuzz.holder >= 0 && toolkit != fuzz.holder) {
+        if (fuzz.sliders[fuzz.holder].hasReleased)
+            fail("the hold of slider %d ended, its released not told",
+                 fuzz.holder);
+        fuzz.holder = -1;
+    }
+    if (toolkit >= 0 && toolkit != fuzz.holder) {
+        if (fuzz.sliders[toolkit].hasPressed)
+            fail("slider %d is held, its pressed not told", toolkit);
+        fuzz.holder = toolkit;
+        fuzz.holdButton = fuzz.eventButton;
+    }
+    if (!fuzz.acted && toolkit != fuzz.holdWant)
+        fail("slider %d held after the event, want %d", toolkit, fuzz.holdWant);
+    // The press that took the hold, again on the same slider maybe.
+    if (fuzz.pressDue && toolkit >= 0 && toolkit == fuzz.expected)
+        fuzz.holdButton = fuzz.eventButton;
+}
+
 static void begin(FuzzPhase phase, int expected, const char *format, ...)
 {
     noteKnobs();
@@ -1107,6 +1475,15 @@ static void begin(FuzzPhase phase, int expected, const char *format, ...)
     fuzz.expected = expected;
     fuzz.updates = 0;
     fuzz.pageSide = 0;
+    fuzz.crampedLines = 0;
+    fuzz.holdWant = fuzz.holder;
+    fuzz.pressDue = 0;
+    fuzz.pressStopped = 0;
+    fuzz.actedFirst = 0;
+    fuzz.eventButton = -1;
+    fuzz.pressedCalls = 0;
+    fuzz.mayLetGo = 0;
+    fuzz.releasedCalls = 0;
     fuzz.acted = 0;
     fuzz.clientRan = 0;
     fuzz.clientCurrent = 0;
@@ -1134,6 +1511,7 @@ static void end(void)
     noteTries();  // windows the toolkit made for itself meanwhile
     fuzz.phase = PHASE_QUIET;
     checkAfterEvent();
+    checkHold();
     stderr = realErr;
     stdout = realOut;
     refreshChain();
@@ -1259,8 +1637,10 @@ static void callCreate(int type, int parent, int x, int y, int w, int h,
     f->window = window;
     f->parent = parent;
     f->type = type;
+    f->enabled = 1;
     fuzz.sliderCount++;
     const VEXIslider *s = recordOf(index);
+    f->lengthSeen = s->length;
     int pw, ph;
     parentSize(parent, &pw, &ph);
     if (s->parent_w != pw || s->parent_h != ph)
@@ -1329,7 +1709,7 @@ static void callSet(int window, double fraction)
     if (result != 1)
         fail("vexiSetFraction(%d) of slider %d returned %d", window, index,
              result);
-    newEpoch(index, clampFraction(fraction));
+    newEpoch(index, nearestStop(clampFraction(fraction), fuzz.sliders[index].steps));
     if (recordOf(index)->knob != knob && live(window)->posted == posted)
         fail("vexiSetFraction moved slider %d's knob from %d to %d and "
              "posted no redisplay", index, knob, recordOf(index)->knob);
@@ -1350,6 +1730,121 @@ static void callGet(int window)
         fail("vexiGetFraction of slider %d gave %.17g, last told or set "
              "%.17g", index, read, fuzz.sliders[index].told);
     }
+}
+
+// The numbers of steps an input may give: none, few, the edges of a
+// slider's travel, more than any slider has pixels, and below 0.
+static const int fuzzSteps[16] = {
+    0, 1, 2, 3, 4, 7, 10, 20, 25, 100, 431, 1000, 65536, INT_MAX, -1, INT_MIN,
+};
+
+static void callSteps(int window, int steps)
+{
+    int before = fakeCurrentWindow();
+    int index = liveSlider(window);
+    int knob = 0, posted = 0;
+    if (index >= 0) {
+        knob = recordOf(index)->knob;
+        posted = live(window)->posted;
+    }
+    // New steps: its line, if it is too short for them, comes again.
+    int n = steps < 0 ? 0 : steps;
+    int changed = index >= 0 && n != fuzz.sliders[index].steps;
+    if (changed) {
+        fuzz.sliders[index].steps = n;
+        fuzz.sliders[index].said = 0;
+        fuzz.sliders[index].stepsGiven = 1;
+    }
+    int calls = fakeCallCount();
+    fuzz.inSet++;
+    int result = vexiSetSteps(window, steps);
+    fuzz.inSet--;
+    wantCurrent(before, "vexiSetSteps");
+    for (int i = calls; i < fakeCallCount(); i++)
+        if (strcmp(fakeCall(i)->name, "glutPostWindowRedisplay") != 0 ||
+            fakeCall(i)->args[0] != window)
+            fail("vexiSetSteps(%d) called %s", window, fakeCall(i)->name);
+    if (index < 0) {
+        fuzz.linesWanted++;
+        if (result != 0)
+            fail("vexiSetSteps(%d) of no slider returned %d", window, result);
+        return;
+    }
+    if (result != 1)
+        fail("vexiSetSteps(%d) of slider %d returned %d", window, index, result);
+    FuzzSlider *f = &fuzz.sliders[index];
+    if (changed && n > 0)
+        newEpoch(index, nearestStop(f->told, n));
+    if (recordOf(index)->knob != knob && live(window)->posted == posted)
+        fail("vexiSetSteps moved slider %d's knob from %d to %d and posted no "
+             "redisplay", index, knob, recordOf(index)->knob);
+}
+
+static void callEnabled(int window, int on)
+{
+    int before = fakeCurrentWindow();
+    int index = liveSlider(window);
+    int released = fuzz.releasedCalls;
+    // The slider as the toolkit has it once the call has changed it, and
+    // before the released it may tell runs.
+    int disables = 0;
+    if (index >= 0 && (on != 0) != fuzz.sliders[index].enabled) {
+        fuzz.sliders[index].enabled = on != 0;
+        disables = !on;
+    }
+    if (disables) {
+        // Its drag, its paging and its hold end at once.
+        if (fuzz.dragged == index)
+            fuzz.dragged = -1;
+        if (fuzz.chainLive && fuzz.chainSlider == index)
+            fuzz.chainLive = 0;
+        if (fuzz.holdWant == index)
+            fuzz.holdWant = -1;
+    }
+    int mayLetGo = fuzz.mayLetGo;
+    fuzz.mayLetGo = 1;
+    int result = vexiSetEnabled(window, on);
+    fuzz.mayLetGo = mayLetGo;
+    // After a released, the window current before, unless it went.
+    if (fuzz.releasedCalls == released || (before && !goneWindow(before)))
+        wantCurrent(before, "vexiSetEnabled");
+    if (index < 0) {
+        fuzz.linesWanted++;
+        if (result != 0)
+            fail("vexiSetEnabled(%d) of no slider returned %d", window, result);
+        return;
+    }
+    if (result != 1)
+        fail("vexiSetEnabled(%d) of slider %d returned %d", window, index,
+             result);
+    // (Its released may have made it go, or enabled it again.)
+    if (disables && liveSlider(window) >= 0 &&
+        (_vexiHit == recordOf(index) || _vexiPaged == recordOf(index) ||
+         _vexiHeld == recordOf(index)))
+        fail("disabled, slider %d is still dragged, paged or held", index);
+}
+
+// which: bit 0 the slider's pressed, bit 1 its released, else null.
+static void callHold(int window, unsigned which)
+{
+    int index = liveSlider(window);
+    int calls = fakeCallCount();
+    int pick = index >= 0 ? index : 0;
+    int result = vexiHoldFuncs(window, which & 1 ? fuzzPressed[pick] : NULL,
+                               which & 2 ? fuzzReleased[pick] : NULL);
+    if (fakeCallCount() != calls)
+        fail("vexiHoldFuncs(%d) called %s", window, fakeCall(calls)->name);
+    if (index < 0) {
+        fuzz.linesWanted++;
+        if (result != 0)
+            fail("vexiHoldFuncs(%d) of no slider returned %d", window, result);
+        return;
+    }
+    if (result != 1)
+        fail("vexiHoldFuncs(%d) of slider %d returned %d", window, index,
+             result);
+    fuzz.sliders[index].hasPressed = which & 1;
+    fuzz.sliders[index].hasReleased = (which >> 1) & 1;
 }
 
 static void callKeyboardFuncs(int window, unsigned pattern)
@@ -1431,6 +1926,29 @@ static int isSliderKey(int key)
         return 1;
     default:
         return 0;
+    }
+}
+
+/* Where a slider key puts a stepped knob on a slider with travel: the
+   arrows one stop, the pages to the stop a page away or the next, Home
+   and End the ends. */
+static int steppedKeyKnob(const VEXIslider *s, int n, int knob, int key)
+{
+    switch (key) {
+    case GLUT_KEY_RIGHT:
+    case GLUT_KEY_UP: {
+        long long next = firstStopFrom(s, n, (long long)knob + 1);
+        return next <= n ? stopPixel(s, n, next) : knob;
+    }
+    case GLUT_KEY_LEFT:
+    case GLUT_KEY_DOWN: {
+        long long next = firstStopFrom(s, n, knob) - 1;
+        return next >= 0 ? stopPixel(s, n, next) : knob;
+    }
+    case GLUT_KEY_PAGE_UP: return steppedPage(s, n, knob, 1);
+    case GLUT_KEY_PAGE_DOWN: return steppedPage(s, n, knob, -1);
+    case GLUT_KEY_HOME: return TRACK_START;
+    default: return s->length - TRACK_END;
     }
 }
 
@@ -1566,19 +2084,35 @@ static void doButton(FuzzInput *in, int state)
     int wheel = button == _vexiWheelUp || button == _vexiWheelDown;
     int sideways = button == _vexiWheelLeft || button == _vexiWheelRight;
     int press = state == GLUT_DOWN;
+    int enabled = fuzz.sliders[index].enabled;
+    int steps = fuzz.sliders[index].steps;
     int side = sideOf(s, x, y);
     int knobBefore = s->knob;
-    FuzzPhase phase = press && !sideways ? PHASE_PRESS : PHASE_QUIET;
+    int lengthBefore = s->length;
+    FuzzPhase phase = press && !sideways && enabled ? PHASE_PRESS : PHASE_QUIET;
     begin(phase, index, "button %d %s on slider %d at (%d, %d), knob %d, "
-          "length %d", button, press ? "down" : "up", index, x, y, s->knob,
-          s->length);
-    if (press && wheel) {
+          "length %d%s", button, press ? "down" : "up", index, x, y, s->knob,
+          s->length, enabled ? "" : ", disabled");
+    if (press && enabled && wheel) {
         fuzz.pageSide = button == _vexiWheelUp ? 1 : -1;
         fuzz.pageBy = "a wheel notch";
-    } else if (press && !sideways && (side == -1 || side == 1)) {
+    } else if (press && enabled && !sideways && (side == -1 || side == 1)) {
         fuzz.pageSide = side;
         fuzz.pageBy = "a trough press";
     }
+    // A press of a button takes hold of an enabled slider, ending the hold
+    // before; the release of the button that took a hold ends it.
+    fuzz.eventButton = button;
+    if (press && !wheel && !sideways && enabled) {
+        fuzz.pressDue = 1;
+        fuzz.mayLetGo = 1;
+        fuzz.holdWant = index;
+    } else if (!press && !wheel && !sideways && fuzz.holder >= 0 &&
+               button == fuzz.holdButton) {
+        fuzz.mayLetGo = 1;
+        fuzz.holdWant = -1;
+    }
+    int hadPressed = fuzz.sliders[index].hasPressed;
     FuzzPlace place = placeOf(index);
     int delivered = fakeDeliverMouse(fuzz.sliders[index].window, button,
                                      state, x, y);
@@ -1589,17 +2123,44 @@ static void doButton(FuzzInput *in, int state)
     notePointer(place, x, y);
     wantParentOrClient(index, "a button event");
     int alive = liveSlider(fuzz.sliders[index].window) >= 0;
-    if (phase == PHASE_PRESS && fuzz.updates != 1)
-        fail("a press called update %d times", fuzz.updates);
-    if (wheel || sideways) {
-        // The wheel leaves dragging and paging alone and arms nothing.
+    if (phase == PHASE_PRESS && fuzz.updates != !fuzz.pressStopped)
+        fail("a press called update %d times%s", fuzz.updates,
+             fuzz.pressStopped ? ", though its slider went or was disabled "
+                                 "before it" : "");
+    if (fuzz.pressDue && !fuzz.pressStopped && !fuzz.acted &&
+        fuzz.pressedCalls != hadPressed)
+        fail("a press that takes hold told pressed %d times",
+             fuzz.pressedCalls);
+    if (wheel || sideways || !enabled) {
+        // The wheel leaves dragging and paging alone and arms nothing; a
+        // disabled slider takes no press of any kind.
         if (anyTimerArmed())
-            fail("a wheel event armed a timer");
-        if (alive && (sideways || !press) && s->knob != knobBefore)
+            fail("a wheel event or a disabled slider's armed a timer");
+        if (alive && !fuzz.acted && (sideways || !press || !enabled) &&
+            s->knob != knobBefore)
             fail("button %d %s moved the knob from %d to %d", button,
                  press ? "down" : "up", knobBefore, s->knob);
-        end();
-        return;
+        if (alive && !fuzz.acted && wheel && press && enabled &&
+            lengthBefore >= TRACK_SPARE &&
+            (button == _vexiWheelUp ? s->knob < knobBefore
+                                    : s->knob > knobBefore))
+            fail("a wheel notch %s moved the knob from %d to %d",
+                 button == _vexiWheelUp ? "up" : "down", knobBefore, s->knob);
+        if (alive && !fuzz.acted && wheel && press && enabled && steps > 0 &&
+            lengthBefore > TRACK_SPARE && s->length == lengthBefore &&
+            s->knob != steppedPage(s, steps, knobBefore,
+                                   button == _vexiWheelUp ? 1 : -1))
+            fail("a wheel notch took the knob from %d to %d, not to the "
+                 "stop of %d steps a page away or the next", knobBefore,
+                 s->knob, steps);
+        if (press && !enabled) {
+            end();
+            return;  // no drag or paging ends
+        }
+        if (wheel || sideways) {
+            end();
+            return;
+        }
     }
 
     // Buttons 0 to 2: every event ends the drag and the paging first.
@@ -1615,14 +2176,16 @@ static void doButton(FuzzInput *in, int state)
     if (trough > 1 || (trough == 0 && anyTimerArmed()))
         fail("a press armed %d timers of %u ms and others", trough,
              model::kRepeatDelay);
-    // A slider its update destroyed pages no more.
-    if (!alive && trough)
-        fail("a press armed auto-repeat for a slider its update destroyed");
-    if (alive && side != 2 && trough != (side != 0))
+    // A slider its update destroyed or disabled pages no more.
+    int goesOn = alive && fuzz.sliders[index].enabled && !fuzz.pressStopped;
+    if (!goesOn && trough)
+        fail("a press armed auto-repeat for a slider a client's callback "
+             "destroyed or disabled");
+    if (goesOn && side != 2 && !fuzz.actedFirst && trough != (side != 0))
         fail("a press %s the knob %s auto-repeat",
              side == 0 ? "on" : side < 0 ? "before" : "after",
              trough ? "armed" : "did not arm");
-    if (!alive) {
+    if (!goesOn) {
         end();
         return;
     }
@@ -1632,9 +2195,19 @@ static void doButton(FuzzInput *in, int state)
         fuzz.chainStart = fakeNow();
         fuzz.chainSteps = 0;
         fuzz.chainSide = side < 0 ? -1 : 1;
+        if (!fuzz.acted && lengthBefore >= TRACK_SPARE &&
+            (side == -1 || side == 1) &&
+            (side < 0 ? s->knob > knobBefore : s->knob < knobBefore))
+            fail("a page %s the knob moved it from %d to %d",
+                 side < 0 ? "back" : "forward", knobBefore, s->knob);
+        if (!fuzz.acted && steps > 0 && lengthBefore > TRACK_SPARE &&
+            s->length == lengthBefore && (side == -1 || side == 1) &&
+            s->knob != steppedPage(s, steps, knobBefore, side))
+            fail("a page took the knob from %d to %d, not to the stop of %d "
+                 "steps a page away or the next", knobBefore, s->knob, steps);
     } else {
         fuzz.dragged = index;
-        if (alive && !fuzz.acted && s->knob != knobBefore)
+        if (!fuzz.acted && s->knob != knobBefore)
             fail("a press on the knob moved it from %d to %d", knobBefore,
                  s->knob);
     }
@@ -1722,6 +2295,20 @@ static int isShade(const double *rgb, int shade, int lifted)
            rgb[1] == _vexiShade[shade][1] + lift && rgb[2] == rgb[1];
 }
 
+/* Is rgb that shade as a disabled slider draws it: each channel half as
+   far from the dim target's, the odd half pixel toward it (never lit)? */
+static int isDimShade(const double *rgb, int shade)
+{
+    for (int k = 0; k < 3; k++) {
+        int c = k == 0 ? 0 : 1;
+        int target = _vexiShade[_vexiDimTarget][c];
+        int distance = _vexiShade[shade][c] - target;
+        if (rgb[k] != target + distance / 2)
+            return 0;
+    }
+    return 1;
+}
+
 /* The frame just drawn for slider index: the slider's own rectangles in
    one primitive of quads, then, for a labelled slider only, the label's
    in primitives that take turns, triangles (two a rectangle, at most 21
@@ -1788,9 +2375,13 @@ static void checkFrame(int index)
                      "outside the face of a %lld x %lld slider",
                      index, x0, y0, x1, y1, s->type ? thickness : length,
                      s->type ? length : thickness);
-            if (!isShade(colour, _vexiGripLight, 0) &&
-                !isShade(colour, _vexiRaisedFace, 1) &&
-                !isShade(colour, _vexiLabelDark, 0))
+            int dim = !f->enabled;
+            if (dim ? !isDimShade(colour, _vexiGripLight) &&
+                          !isDimShade(colour, _vexiRaisedFace) &&
+                          !isDimShade(colour, _vexiLabelDark)
+                    : !isShade(colour, _vexiGripLight, 0) &&
+                          !isShade(colour, _vexiRaisedFace, 1) &&
+                          !isShade(colour, _vexiLabelDark, 0))
                 fail("slider %d: a label rectangle in %g, %g, %g", index,
                      colour[0], colour[1], colour[2]);
         } else if (strcmp(name, "glEnd") != 0 && strcmp(name, "glClear") != 0 &&
@@ -1860,13 +2451,20 @@ static void doDestroy(FuzzInput *in)
           window, current, now ? ", then the loop's end" : "");
     fakeSetCurrentWindow(current);
     // A window going already is left to GLUT, which destroys it with the
-    // one it goes with: the current window stays.
+    // one it goes with: the current window stays. A hold of a slider that
+    // goes ends first.
     int going = live(window) && goneWindow(window);
+    fuzz.mayLetGo = 1;
     glutDestroyWindow(window);
     if (now)
         fakeEndLoopIteration();
-    wantCurrentOrTry(live(current) && (current != window || going) ? current : 0,
-                     "a destruction");
+    int want = live(current) && (current != window || going) ? current : 0;
+    // A released that destroyed windows itself may leave its window, or
+    // none where it destroyed the one current before.
+    if (fuzz.acted && (fakeCurrentWindow() == fuzz.clientCurrent ||
+                       (!fakeCurrentWindow() && goneWindow(current))))
+        want = fakeCurrentWindow();
+    wantCurrentOrTry(want, "a destruction");
     end();
 }
 
@@ -1883,6 +2481,7 @@ static void doClose(FuzzInput *in)
     if (!live(top))
         return;
     begin(PHASE_QUIET, -1, "the window manager closes window %d", top);
+    fuzz.mayLetGo = 1;
     fakeCloseWindow(top);
     end();
 }
@@ -1950,7 +2549,8 @@ static void doKey(FuzzInput *in)
     int own = clientKeyOf(w, kind);
     // Its own keys, if the slider takes them; pressed, they move it unless
     // a drag or a held paging runs.
-    int takes = own < 0 && fuzz.sliders[index].keys && isSliderKey(key) &&
+    int takes = own < 0 && fuzz.sliders[index].keys &&
+                fuzz.sliders[index].enabled && isSliderKey(key) &&
                 (kind == KEY_SPECIAL || kind == KEY_SPECIAL_UP);
     int moves = takes && kind == KEY_SPECIAL && fuzz.dragged < 0 &&
                 !fuzz.chainLive;
@@ -2008,7 +2608,12 @@ static void doKey(FuzzInput *in)
         if (moves && fuzz.updates != 1)
             fail("a slider key called update %d times", fuzz.updates);
         if (takes && !fuzz.acted && liveSlider(window) >= 0) {
-            int want = moves ? model::keyKnob(knobBefore, lengthBefore, key) : knobBefore;
+            int steps = fuzz.sliders[index].steps;
+            int want = !moves ? knobBefore
+                       : steps > 0 && lengthBefore > TRACK_SPARE &&
+                               s->length == lengthBefore
+                           ? steppedKeyKnob(s, steps, knobBefore, key)
+                           : model::keyKnob(knobBefore, lengthBefore, key);
             if (s->knob != want)
                 fail("slider key %d moved the knob from %d to %d, want %d at "
                      "length %d", key, knobBefore, s->knob, want, lengthBefore);
@@ -2121,6 +2726,58 @@ static void doLabel(FuzzInput *in)
     end();
 }
 
+static void doSteps(FuzzInput *in)
+{
+    int window = pickWindow(takeByte(in));
+    int current = pickCurrent(takeByte(in));
+    int steps = fuzzSteps[takeByte(in) % 16];
+    begin(PHASE_QUIET, -1, "vexiSetSteps(%d, %d) with window %d current, "
+          "dragging %d", window, steps, current, fuzz.dragged);
+    fakeSetCurrentWindow(current);
+    callSteps(window, steps);
+    end();
+}
+
+static void doEnabled(FuzzInput *in)
+{
+    int window = pickWindow(takeByte(in));
+    int current = pickCurrent(takeByte(in));
+    int on = (int8_t)takeByte(in);
+    begin(PHASE_QUIET, -1, "vexiSetEnabled(%d, %d) with window %d current, "
+          "dragging %d, paging %d, held %d", window, on, current, fuzz.dragged,
+          fuzz.chainLive ? fuzz.chainSlider : -1, fuzz.holder);
+    fakeSetCurrentWindow(current);
+    callEnabled(window, on);
+    end();
+}
+
+static void doHold(FuzzInput *in)
+{
+    int window = pickWindow(takeByte(in));
+    int current = pickCurrent(takeByte(in));
+    unsigned which = takeByte(in) & 3;
+    begin(PHASE_QUIET, -1, "vexiHoldFuncs(%d, %s, %s) with window %d current",
+          window, which & 1 ? "pressed" : "NULL",
+          which & 2 ? "released" : "NULL", current);
+    fakeSetCurrentWindow(current);
+    callHold(window, which);
+    wantCurrent(current, "vexiHoldFuncs");
+    end();
+}
+
+static void doActMore(FuzzInput *in)
+{
+    unsigned what = takeByte(in);
+    fuzz.act.kind = (FuzzActKind)(ACT_KINDS + (int)((what & 15) % ACT_MORE_KINDS));
+    fuzz.act.every = (what >> 4) & 1;
+    fuzz.act.window = pickWindow(takeByte(in));
+    fuzz.act.steps = fuzzSteps[takeByte(in) % 16];
+    if (fuzz.trace)
+        fprintf(realErr, "[%d] the next client callback%s: act %d on window "
+                "%d, steps %d\n", fuzz.event, fuzz.act.every ? "s" : "",
+                fuzz.act.kind, fuzz.act.window, fuzz.act.steps);
+}
+
 static void doAct(FuzzInput *in)
 {
     unsigned what = takeByte(in);
@@ -2159,14 +2816,18 @@ static void doSessionEnd(int exitCall)
 {
     begin(PHASE_QUIET, -1, "the session ends (%s), then glutInit again",
           exitCall ? "glutExit" : "glutMainLoop returns");
+    fuzz.mayLetGo = 1;
     if (exitCall)
         glutExit();
     else
         glutMainLoop();
     if (_vexiSliders || _vexiKeys || _vexiTable || _vexiGoingCount ||
-        _vexiHit || _vexiPaged || _vexiMouseDown || _vexiTold)
+        _vexiHit || _vexiPaged || _vexiMouseDown || _vexiTold || _vexiHeld)
         fail("the toolkit keeps something after the session's end");
+    // What the released told as the sliders went owe stays owed.
     int event = fuzz.event, trace = fuzz.trace, labelAll = fuzz.labelAll;
+    int lines = fuzz.linesWanted, cramped = fuzz.crampedLines;
+    int warnings = fuzz.warningsAllowed;
     FakeSettings program = fuzz.program;
     char what[sizeof fuzz.what];
     memcpy(what, fuzz.what, sizeof what);
@@ -2174,10 +2835,15 @@ static void doSessionEnd(int exitCall)
     fuzz.event = event;
     fuzz.trace = trace;
     fuzz.labelAll = labelAll;
+    fuzz.linesWanted = lines;
+    fuzz.crampedLines = cramped;
+    fuzz.warningsAllowed = warnings;
     fuzz.program = program;
     memcpy(fuzz.what, what, sizeof what);
     fuzz.dragged = -1;
     fuzz.expected = -1;
+    fuzz.holder = -1;
+    fuzz.holdWant = -1;
     startProgram();
     end();
 }
@@ -2193,6 +2859,8 @@ static void resetAll(void)
     fuzz.labelAll = labelAll;
     fuzz.dragged = -1;
     fuzz.expected = -1;
+    fuzz.holder = -1;
+    fuzz.holdWant = -1;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -2217,7 +2885,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzInput in = {data, size, 0};
     while (in.at < in.size && fuzz.event < FUZZ_MAX_EVENTS) {
         unsigned b = takeByte(&in);
-        unsigned op = b >= 232 && b < 240 ? FUZZ_OP_SLIDER_KEYS + b % 2 : b % FUZZ_OPS;
+        unsigned op = b >= 232 && b < 240   ? FUZZ_OP_SLIDER_KEYS + b % 2
+                      : b >= 240 && b < 248 ? FUZZ_OP_STEPS + b % 4
+                                            : b % FUZZ_OPS;
         int needsSlider = op == 2 || op == 3 || op == 4 || op == 5 ||
                           op == 6 || op == 8 || op == 17 || op == 18;
         if (needsSlider && fuzz.sliderCount == 0)
@@ -2248,6 +2918,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         case 18: doSliderReshape(&in); break;
         case FUZZ_OP_SLIDER_KEYS: doSliderKeys(&in); break;
         case FUZZ_OP_LABEL: doLabel(&in); break;
+        case FUZZ_OP_STEPS: doSteps(&in); break;
+        case FUZZ_OP_ENABLED: doEnabled(&in); break;
+        case FUZZ_OP_HOLD: doHold(&in); break;
+        case FUZZ_OP_ACT_MORE: doActMore(&in); break;
         default: doAct(&in); break;
         }
         fuzz.event++;

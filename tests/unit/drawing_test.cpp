@@ -855,4 +855,127 @@ TEST_F(Thickness, LabelCostsNoOtherCall)
     }
 }
 
+// ---- a disabled slider ----
+
+// What each shade is drawn as while the slider is disabled: half its
+// distance from the light grey (184, 168, 168), rounded toward it. The lit
+// shades have none: a disabled knob is never lit.
+struct Dimmed {
+    Shade enabled, disabled;
+};
+
+const Dimmed kDimmed[] = {
+    {kDark[0], {127, 110}},  {kDark[1], {136, 118}},    {kDark[2], {144, 127}},
+    {kLight[0], {203, 186}}, {kLight[1], {195, 177}},   {kLight[2], {186, 169}},
+    {kKnobFace, {166, 148}}, {kTroughFace, {153, 122}}, {kGripLight, {216, 199}},
+    {kGripDark, {115, 97}},  {kLabelDark, {102, 84}},
+};
+
+struct DimCase {
+    const char *name;
+    int vertical;
+    int x, y, width, height;  // request, parent 500 x 520
+    int knob;
+    const char *label;        // or null
+};
+
+void PrintTo(const DimCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DisabledDraw : public Rig, public ::testing::WithParamInterface<DimCase> {};
+
+// Disabled, the slider is the same picture in lower contrast: every
+// pixel the shade it has enabled, dimmed; enabled again, the same picture
+// as before. The pointer is off the knob.
+TEST_P(DisabledDraw, EveryPixelItsShadeDimmed)
+{
+    const DimCase &c = GetParam();
+    int parent = fakeCreateWindow(500, 520);
+    int window = c.vertical
+        ? vexiVerticalSlider(parent, c.x, c.y, c.width, c.height, 0.0, recordUpdate)
+        : vexiHorizontalSlider(parent, c.x, c.y, c.width, c.height, 0.0,
+                               recordUpdate);
+    VEXIslider *s = sliderOf(window);
+    s->knob = c.knob;
+    vexiSetLabel(window, c.label);
+    auto frame = [&] {
+        fakeClearCalls();
+        fakeDeliverDisplay(window);
+        return pictureOf(window);
+    };
+    Picture enabled = frame();
+    ASSERT_TRUE(enabled.problem.empty()) << enabled.problem;
+    ASSERT_EQ(vexiSetEnabled(window, 0), 1);
+    Picture disabled = frame();
+    ASSERT_TRUE(disabled.problem.empty()) << disabled.problem;
+    ASSERT_TRUE(disabled.shown);
+    int wrong = 0;
+    std::ostringstream first;
+    for (int y = 0; y < enabled.height; y++)
+        for (int x = 0; x < enabled.width; x++) {
+            const Dimmed *d = nullptr;
+            for (const Dimmed &row : kDimmed)
+                if (isShade(enabled.at(x, y), row.enabled))
+                    d = &row;
+            if (d && isShade(disabled.at(x, y), d->disabled))
+                continue;
+            if (wrong++ < 5)
+                first << "\n  (" << x << ", " << y << "): "
+                      << describe(enabled.at(x, y)) << " enabled, "
+                      << describe(disabled.at(x, y)) << " disabled";
+        }
+    EXPECT_EQ(wrong, 0) << "pixels not their shade dimmed:" << first.str();
+    ASSERT_EQ(vexiSetEnabled(window, 1), 1);
+    Picture again = frame();
+    bool same = again.width == enabled.width && again.height == enabled.height;
+    for (size_t i = 0; same && i < again.pixels.size(); i++)
+        same = sameColour(again.pixels[i], enabled.pixels[i]);
+    EXPECT_TRUE(same) << "enabled again, the picture differs";
+    EXPECT_EQ(fakeCurrentWindow(), parent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sliders, DisabledDraw, ::testing::Values(
+    DimCase{"Horizontal", 0, 10, 0, -10, 20, 238, nullptr},
+    DimCase{"HorizontalLabelAcrossTheKnob", 0, 10, 0, -10, 20, 238, kNear},
+    DimCase{"VerticalLabelAcrossTheKnob", 1, -1, 30, 20, -10, 240, "0.5"},
+    DimCase{"HorizontalThin", 0, 10, 0, 96, 8, 23, nullptr},
+    DimCase{"Short", 0, 10, 0, 5, 20, 0, nullptr}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Under the pointer a disabled knob stays unlit; enabled again it is lit
+// at once. Each change asks for a frame.
+TEST_F(Thickness, ADisabledKnobIsNeverLit)
+{
+    int parent = fakeCreateWindow(500, 520);
+    int window = vexiHorizontalSlider(parent, 10, 0, -10, 20, 0.5, recordUpdate);
+    VEXIslider *s = sliderOf(window);
+    ASSERT_EQ(s->knob, 238);
+    ASSERT_TRUE(fakeDeliverPassive(window, 240, 10));
+    ASSERT_EQ(s->lit, 1) << "the pointer must be on the knob";
+    fakeDeliverDisplay(window);
+    fakeClearCalls();
+    ASSERT_EQ(vexiSetEnabled(window, 0), 1);
+    EXPECT_EQ(s->lit, 0);
+    EXPECT_EQ(redisplaysOf(window), 1);
+    const std::vector<Spot> face = {
+        {230, 10, {166, 148}, {185, 166}, "the knob's face"},
+        {219, 3, {127, 110}, {108, 89}, "the knob's bottom strip, outermost"},
+    };
+    EXPECT_TRUE(framePaints(window, face, false));
+    fakeClearCalls();
+    ASSERT_TRUE(fakeDeliverPassive(window, 230, 10));
+    EXPECT_EQ(s->lit, 0);
+    EXPECT_EQ(redisplaysOf(window), 0);
+    fakeClearCalls();
+    ASSERT_EQ(vexiSetEnabled(window, 0), 1);
+    EXPECT_TRUE(logged().empty()) << "the same setting again";
+    ASSERT_EQ(vexiSetEnabled(window, 7), 1);
+    EXPECT_EQ(s->lit, 1);
+    EXPECT_EQ(redisplaysOf(window), 1);
+    EXPECT_TRUE(framePaints(window, {{230, 10, kKnobFaceLit, kKnobFaceLit, "the knob's face, lit"}},
+                            false));
+}
+
 }  // namespace

@@ -12,8 +12,8 @@
 
 #include <stdlib.h>
 
-// Empty registry, no drag, no paging. Pair it with fakeReset(): a timer
-// still queued would reach a freed record.
+// Empty registry, no drag, no paging, no hold. Pair it with fakeReset():
+// a timer still queued would reach a freed record.
 inline void toolkitReset(void)
 {
     _vexiForgetAll();
@@ -24,6 +24,10 @@ inline void toolkitReset(void)
     _vexiY = 0;
     _vexiPaged = NULL;
     _vexiChain = 0;
+    _vexiHeld = NULL;
+    _vexiHeldButton = 0;
+    _vexiLooseOf = 0;
+    _vexiDimmed = 0;
 }
 
 // The record of a slider's window, or null.
