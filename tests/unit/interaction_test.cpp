@@ -288,9 +288,13 @@ const SequenceCase kSequences[] = {
     {"Enter", 200, {passive(200), enter()}, {}, 200, 1, 1, 0},
     // ... reported twice
     {"EnterTwice", 200, {passive(200), enter(), enter()}, {}, 200, 1, 1, 0},
-    // ... and does not light a knob the leaving unlit
+    // ... and entering lights it again where the pointer rests, with no
+    // frame more: the last one drew it lit
     {"LeaveThenEnter", 200, {passive(200), frame(), leave(), enter()}, {}, 200,
-     0, 2, 0},
+     1, 2, 0},
+    // entering off the knob: dark
+    {"LeaveThenEnterOffTheKnob", 200, {passive(300), leave(), enter()}, {}, 200,
+     0, 0, 0},
     // leaving does not end a drag; the motion tells the pointer on the knob
     {"DragOutside", 200, {press(200), leave(), motion(220)}, {200, 220}, 220,
      1, 2, 0},

@@ -185,8 +185,9 @@ TEST_F(SliderKeys, OffTheyAllGoToTheProgram)
     }
 }
 
-// On: the slider takes its keys' releases too; plain keys, the other
-// special keys and their releases go to the program.
+// On: plain keys, the other special keys and their releases go to the
+// program, and so do the releases of the slider's keys it did not take
+// the presses of (pressed over the scene).
 TEST_F(SliderKeys, OnOtherKeysGoToTheProgram)
 {
     make(true);
@@ -194,9 +195,13 @@ TEST_F(SliderKeys, OnOtherKeysGoToTheProgram)
     putKnob(200);
     specialUp(GLUT_KEY_RIGHT, 470);
     specialUp(GLUT_KEY_END, 470);
-    EXPECT_TRUE(typed.empty());
+    ASSERT_EQ(typed.size(), 2u);
+    EXPECT_EQ(typed[0].kind, "specialUp");
+    EXPECT_EQ(typed[0].key, GLUT_KEY_RIGHT);
+    EXPECT_EQ(typed[1].key, GLUT_KEY_END);
     EXPECT_EQ(s->knob, 200);
     EXPECT_TRUE(updates.empty());
+    typed.clear();
 
     ASSERT_TRUE(fakeDeliverKeyboard(window, 'k', 10, 10));
     ASSERT_TRUE(fakeDeliverKeyboardUp(window, 'k', 10, 10));
