@@ -87,7 +87,8 @@ set(VEXI_MAN1
 set(VEXI_MAN3
   vexi.3 vexiHorizontalSlider.3 vexiVerticalSlider.3 vexiReshape.3
   vexiSetFraction.3 vexiGetFraction.3 vexiKeyboardFuncs.3 vexiSliderKeys.3
-  vexiSetLabel.3 vexiDestroyWindow.3 vexiMainLoop.3 vexiExit.3)
+  vexiSetLabel.3 vexiDestroyWindow.3 vexiMainLoop.3 vexiExit.3
+  vexiIgnoreKeyRepeat.3)
 # The pages with text of their own, as man<section>/<page>: the manuals
 # the Windows package holds as text (VexiWindowsPackage.cmake).
 set(VEXI_MAN_TEXT "")
