@@ -1710,9 +1710,9 @@ VEXI_PRIVATE void _vexiMotion(int x, int y)
 {
     VEXIslider *slider = _vexiHit;
     VEXIslider *here = _vexiIndexed(glutGetWindow());
-    /* Windows sends mouse-move messages that move nothing (after a press,
-       a capture, a repaint): a drag motion at the place the dragged slider
-       last saw the pointer is no motion. */
+    /* Windows sends mouse-move messages that move nothing (Wine's after a
+       press, at once or later): a drag motion at the place the dragged
+       slider last saw the pointer is no motion. */
     if (slider && here == slider && x == slider->pointer_x &&
         y == slider->pointer_y) {
         _vexiPointAt(slider, x, y);
@@ -2036,8 +2036,8 @@ VEXI_PRIVATE void _vexiKey(int kind, int key, int x, int y)
 {
     unsigned char *owner = _vexiKeyOwner(kind, key);
     int down = kind == _vexiKeyPress || kind == _vexiSpecialPress;
-    if (down && kind == _vexiSpecialPress &&
-        !(owner && *owner == _vexiKeyProgram) && _vexiSliderKey(key, x, y)) {
+    if (kind == _vexiSpecialPress && !(owner && *owner == _vexiKeyProgram) &&
+        _vexiSliderKey(key, x, y)) {
         if (owner)
             *owner = _vexiKeyKept;
         return;

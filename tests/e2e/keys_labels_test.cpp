@@ -368,8 +368,8 @@ protected:
         return e2e::nextLineIs(app.program, "We got a \"" + event + "\" event");
     }
     // Holds keysym for seconds, then lets go; the lines it printed, read
-    // until the program has been quiet for 0.3 s (the lines before it are
-    // skipped).
+    // until the program has been quiet for 0.6 s, a while under load (the
+    // lines before it are skipped).
     std::vector<std::string> hold(const std::string &keysym, double seconds)
     {
         e2e::Line line;
@@ -379,7 +379,7 @@ protected:
         usleep((useconds_t)(seconds * 1e6));
         EXPECT_TRUE(e2e::releaseKey(app.dpy, keysym));
         std::vector<std::string> lines;
-        while (app.program.nextLine(&line, 0.3))
+        while (app.program.nextLine(&line, 0.6))
             lines.push_back(line.text);
         return lines;
     }
