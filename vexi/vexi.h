@@ -530,9 +530,12 @@ VEXI_PRIVATE int _vexiPixelOf(const VEXIslider *slider, double f)
     for (long long knob = truncated; knob <= truncated + 1LL; knob++) {
         if (knob < _vexiTrackStart || knob > travel + _vexiTrackStart)
             continue;
-        double told = VEXI_CAST(double, knob - _vexiTrackStart) /
-                      VEXI_CAST(double, travel);
-        float rounded = VEXI_CAST(float, told);
+        /* Stored, so that an FPU with wider registers (x87) rounds them
+           to a double and a float, as a told fraction and a program's
+           float are. */
+        volatile double told = VEXI_CAST(double, knob - _vexiTrackStart) /
+                               VEXI_CAST(double, travel);
+        volatile float rounded = VEXI_CAST(float, told);
         if (f == told || f == VEXI_CAST(double, rounded))
             return VEXI_CAST(int, knob);
     }
