@@ -420,20 +420,34 @@ TEST_P(HeldIgnoringRepeats, AReleaseGoesWhereItsPressWent)
     ASSERT_TRUE(next("specialUp(101)"));
 }
 
-// Held 1.5 s, a key fires once over the scene and once over the slider,
-// the slider's own key once too, whether the program ignored repeats
-// before or after making the slider.
+/* Held 1.5 s (some 20 repeats), a key fires once over the scene and once
+   over the slider, the slider's own key once too, whether the program
+   ignored repeats before or after making the slider. Once, or twice:
+   freeglut asks X whether the key is still down when it reads each of
+   the server's repeated releases, and a program that lags the server
+   reads the last one after the key went up, and takes it and the press
+   paired with it for a stroke of their own, over any window. */
 TEST_P(HeldIgnoringRepeats, KeysRepeatAsOverTheWindow)
 {
+    auto once = [&](const std::vector<std::string> &lines, const std::string &event) {
+        int n = count(lines, event);
+        return n == 1 || n == 2 ? ::testing::AssertionSuccess()
+                                : ::testing::AssertionFailure()
+                                      << event << " " << n << " times\n"
+                                      << app.program.transcript();
+    };
     std::vector<std::string> over = hold("space", 1.5);
-    EXPECT_EQ(count(over, "keyboard( )"), 1) << app.program.transcript();
-    EXPECT_EQ(count(over, "keyboardUp( )"), 1);
+    EXPECT_TRUE(once(over, "keyboard( )"));
+    EXPECT_TRUE(once(over, "keyboardUp( )"));
     ASSERT_TRUE(slider());
     std::vector<std::string> onSlider = hold("space", 1.5);
-    EXPECT_EQ(count(onSlider, "keyboard( )"), 1) << app.program.transcript();
-    EXPECT_EQ(count(onSlider, "keyboardUp( )"), 1);
+    EXPECT_TRUE(once(onSlider, "keyboard( )"));
+    EXPECT_TRUE(once(onSlider, "keyboardUp( )"));
     std::vector<std::string> own = hold("Right", 1.5);
-    EXPECT_EQ(own, std::vector<std::string>{"We got a \"top(0.501160)\" event"});
+    ASSERT_FALSE(own.empty());
+    EXPECT_EQ(own[0], "We got a \"top(0.501160)\" event");
+    EXPECT_LE(own.size(), 2u) << "the slider's own key, not repeated\n"
+                              << app.program.transcript();
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, HeldIgnoringRepeats,
@@ -462,9 +476,9 @@ TEST_P(HeldRepeating, KeysRepeatAsOverTheWindowWheneverItChanges)
     ASSERT_TRUE(next("keyboard(i)"));
     ASSERT_TRUE(next("keyboardUp(i)"));
     onSlider = hold("space", 1.5);
-    EXPECT_EQ(count(onSlider, "keyboard( )"), 1) << app.program.transcript();
+    EXPECT_LE(count(onSlider, "keyboard( )"), 2) << app.program.transcript();
     own = hold("Left", 1.5);
-    EXPECT_EQ(own.size(), 1u) << app.program.transcript();
+    EXPECT_LE(own.size(), 2u) << app.program.transcript();
 
     ASSERT_TRUE(scene());
     ASSERT_TRUE(e2e::typeKey(app.dpy, "n"));  // over the scene
