@@ -98,7 +98,7 @@ set(VEXI_MAN3
   vexi.3 vexiHorizontalSlider.3 vexiVerticalSlider.3 vexiReshape.3
   vexiSetFraction.3 vexiGetFraction.3 vexiKeyboardFuncs.3 vexiSliderKeys.3
   vexiSetLabel.3 vexiSetSteps.3 vexiSetEnabled.3 vexiHoldFuncs.3
-  vexiDestroyWindow.3 vexiMainLoop.3 vexiExit.3)
+  vexiDestroyWindow.3 vexiMainLoop.3 vexiExit.3 vexiIgnoreKeyRepeat.3)
 # Every page as man<section>/<page>|<the page whose text it shows>: its
 # own, or the one its `.so` sources. The Windows package holds each as a
 # text file of its own name (VexiWindowsPackage.cmake).

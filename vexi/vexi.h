@@ -34,10 +34,10 @@
      vexiSetEnabled      a disabled slider: dimmed, takes no input
      vexiHoldFuncs       callbacks told when a slider is pressed and let
                          go
-     vexiDestroyWindow, vexiMainLoop, vexiExit
-                         glutDestroyWindow, glutMainLoop and glutExit,
-                         which the header makes of those three in every
-                         file that includes it
+     vexiDestroyWindow, vexiMainLoop, vexiExit, vexiIgnoreKeyRepeat
+                         glutDestroyWindow, glutMainLoop, glutExit and
+                         glutIgnoreKeyRepeat, which the header makes of
+                         those four in every file that includes it
    To remove a slider, destroy its sub-window with glutDestroyWindow; a
    slider whose parent (or any ancestor) is destroyed goes with it, at
    once.
@@ -166,8 +166,10 @@ void vexiReshape(int width, int height);
 
 /* Moves the knob of the slider whose sub-window id is slider to
    fraction: clamped to [0, 1], not-a-number gives 0 (on a stepped slider,
-   the nearest stop: vexiSetSteps), placed as creation places it, the
-   slider redrawn. update is not called: the program knows
+   the nearest stop: vexiSetSteps), placed as creation places it, except
+   that the fraction update was told for a knob at a pixel, or that number
+   rounded to a float, puts the knob on that pixel; the slider redrawn.
+   update is not called: the program knows
    the value it set, and is told it again by an event that leaves the knob
    there (a press on the knob). A drag under way goes on from the new
    place (the knob follows the pointer's further travel); a held paging
@@ -183,13 +185,18 @@ double vexiGetFraction(int slider);
 
 /* Registers the keyboard callbacks on window, as glutKeyboardFunc,
    glutSpecialFunc, glutKeyboardUpFunc and glutSpecialUpFunc would (any
-   may be null), and has the toolkit hand them the keys typed over every
-   slider that window holds, now or later, and over the sliders on those
-   sliders: with window current and x, y in window's pixels, as if typed
-   over window itself; but not the keys a slider takes (vexiSliderKeys).
-   Without this call keys typed over a slider are ignored. Leaves the
-   current window as it was. Returns 1, or 0 with a line on standard
-   error if window is no live window. */
+   may be null; the toolkit registers its own, which call them), and has
+   the toolkit hand them the keys typed over every slider that window
+   holds, now or later, and over the sliders on those sliders: with
+   window current and x, y in window's pixels, as if typed over window
+   itself; but not the keys a slider takes (vexiSliderKeys). Every
+   release of a press the program was given reaches the program whatever
+   the pointer crossed meanwhile; as far as GLUT lets the toolkit see it
+   (keys over sliders and over windows given this call), the program is
+   never given a release of a press it was not given. Without this call
+   keys typed over a slider are ignored. Leaves the current window as it
+   was. Returns 1, or 0 with a line on standard error if window is no
+   live window. */
 int vexiKeyboardFuncs(int window, void (*keyboard)(unsigned char, int, int),
                       void (*special)(int, int, int),
                       void (*keyboardUp)(unsigned char, int, int),
@@ -202,9 +209,12 @@ int vexiKeyboardFuncs(int window, void (*keyboard)(unsigned char, int, int),
    such press calls update, with the parent current, also when the knob
    is at the end it moves toward; GLUT's key repeat repeats it. The knob
    is lit afterwards exactly when the pointer, where the key found it, is
-   on it. The slider takes those keys' releases too, and ignores both
-   during a drag or a held paging. Every other key, and every key while
-   on is zero (the start), goes to the callbacks of vexiKeyboardFuncs.
+   on it. A slider takes the release of a key only when it took that
+   key's press, and ignores both during a drag or a held paging; a key
+   the program holds, pressed where it went to the program, goes on
+   reaching the program, its repeats and its release, over a slider that
+   takes it too. Every other key, and every key while on is zero (the
+   start), goes to the callbacks of vexiKeyboardFuncs.
    Calls no GLUT function. Returns 1, or 0 with a line on standard error
    if slider is no slider. */
 int vexiSliderKeys(int slider, int on);
@@ -257,8 +267,10 @@ int vexiSetEnabled(int slider, int on);
    trough, before that press's update, with the fraction last told or set
    (before the press moves the knob). released: that button goes up, with
    the fraction last told or set; or the hold ends otherwise, at once: the
-   slider is disabled or destroyed, or a press of another button, on it or
-   on another slider, takes over. So every pressed is followed by exactly
+   slider is disabled or destroyed, its held paging ends as a release
+   would (the pointer leaves it, its window is hidden), or a press of
+   another button, on it or on another slider, takes over. So every
+   pressed is followed by exactly
    one released. Wheel notches and keys tell neither; a disabled slider
    takes no hold. The functions registered when it happens are told.
    Calls no GLUT function. Returns 1, or 0 with a line on standard error
@@ -290,12 +302,24 @@ void vexiDestroyWindow(int window);
 void vexiMainLoop(void);
 void vexiExit(void);
 
-/* In every file that includes the header, GLUT's destruction and the end
-   of its session go through the toolkit, which learns of them at once.
-   The toolkit calls GLUT's own as (glutDestroyWindow)(id). */
+/* glutIgnoreKeyRepeat for the current window, and for every slider it
+   holds, now or later, and the sliders on those: keys typed over a slider
+   repeat, or not, as over the window that holds it (freeglut keeps the
+   setting per window and decides a repeat by the window under the
+   pointer), the slider's own keys (vexiSliderKeys) too. glutSetKeyRepeat
+   is GLUT's for every window and needs nothing of the toolkit. Leaves the
+   current window as it was. Every file that includes this header calls it
+   for glutIgnoreKeyRepeat (the macro below). */
+void vexiIgnoreKeyRepeat(int ignore);
+
+/* In every file that includes the header, GLUT's destruction, the end
+   of its session and the key repeat of a window go through the toolkit,
+   which learns of them at once. The toolkit calls GLUT's own as
+   (glutDestroyWindow)(id). */
 #define glutDestroyWindow(window) vexiDestroyWindow(window)
 #define glutMainLoop() vexiMainLoop()
 #define glutExit() vexiExit()
+#define glutIgnoreKeyRepeat(ignore) vexiIgnoreKeyRepeat(ignore)
 
 /* The slider record. The toolkit owns every record; a program needs none
    of its fields. Distances in px; along the axis they count in the
@@ -324,8 +348,8 @@ struct VEXIslider {
     int parent_h;
     int children;     // live sliders whose parent is this one
     double fraction;  // what the client was last told, or set
-    int told_knob;    // knob and length that fraction was read from;
-    int told_length;  // told_length -1: fraction was set, not read
+    int told_knob;    // knob and length that fraction was read from,
+    int told_length;  // or set as a pixel's; told_length -1: neither
     int relaid;       // 1 after a resize until the first frame, which
                       // asks for one more (_vexiDisplay)
     int misplaced;    // 1 when GLUT told a place other than the layout's
@@ -686,6 +710,32 @@ VEXI_PRIVATE int _vexiKnobPosition(const VEXIslider *slider, double percent)
     double travel = VEXI_CAST(double, VEXI_CAST(long long, slider->length) -
                                           _vexiTrackSpare);
     return _vexiTruncate(travel * percent + VEXI_CAST(int, _vexiTrackStart));
+}
+
+/* The knob position whose fraction is f, as the toolkit tells it or
+   rounded to a float, or -1 if f is no pixel's fraction. A program that
+   keeps its value in a float and sets it back holds a number a hair below
+   or above the fraction told, and travel * f may then truncate to the
+   pixel before. Any other fraction lies between two pixels' fractions. */
+VEXI_PRIVATE int _vexiPixelOf(const VEXIslider *slider, double f)
+{
+    long long travel = VEXI_CAST(long long, slider->length) - _vexiTrackSpare;
+    if (travel <= 0)
+        return -1;
+    int truncated = _vexiKnobPosition(slider, f);
+    for (long long knob = truncated; knob <= truncated + 1LL; knob++) {
+        if (knob < _vexiTrackStart || knob > travel + _vexiTrackStart)
+            continue;
+        /* Stored, so that an FPU with wider registers (x87) rounds them
+           to a double and a float, as a told fraction and a program's
+           float are. */
+        volatile double told = VEXI_CAST(double, knob - _vexiTrackStart) /
+                               VEXI_CAST(double, travel);
+        volatile float rounded = VEXI_CAST(float, told);
+        if (f == told || f == VEXI_CAST(double, rounded))
+            return VEXI_CAST(int, knob);
+    }
+    return -1;
 }
 
 /* Places the knob from the fraction the client last had: exactly where
@@ -1159,6 +1209,7 @@ VEXI_PRIVATE void _vexiMouse(int button, int state, int x, int y);
 VEXI_PRIVATE void _vexiMotion(int x, int y);
 VEXI_PRIVATE void _vexiPassive(int x, int y);
 VEXI_PRIVATE void _vexiEntry(int state);
+VEXI_PRIVATE void _vexiStatus(int state);
 VEXI_PRIVATE void _vexiClose(void);
 VEXI_PRIVATE void _vexiKeyboard(unsigned char key, int x, int y);
 VEXI_PRIVATE void _vexiSpecial(int key, int x, int y);
@@ -1183,8 +1234,8 @@ VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
     slider->update = update;
     slider->lit = 0;
     slider->drawn_lit = 0;
-    slider->pointer_x = 0;
-    slider->pointer_y = 0;
+    slider->pointer_x = -2147483647 - 1;  // not seen yet: off every pixel
+    slider->pointer_y = -2147483647 - 1;
     slider->pointer_in = 0;
     slider->relaid = 0;
     slider->misplaced = 0;
@@ -1217,6 +1268,8 @@ VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
     slider->told_length = -1;
     _vexiPlaceKnob(slider);
 
+    // Keys over the slider repeat as over its parent, which holds it.
+    int ignoreRepeat = glutDeviceGet(GLUT_DEVICE_IGNORE_KEY_REPEAT);
     // GLUT makes the new sub-window current.
     slider->window = _vexiOwnSubWindow(
         parent, _vexiWindowPosition(slider->x), _vexiWindowPosition(slider->y),
@@ -1229,11 +1282,14 @@ VEXI_PRIVATE int _vexiCreate(const char *caller, int type, int parent, int x,
     glutMotionFunc(_vexiMotion);
     glutPassiveMotionFunc(_vexiPassive);
     glutEntryFunc(_vexiEntry);
+    glutWindowStatusFunc(_vexiStatus);
     glutCloseFunc(_vexiClose);
     glutKeyboardFunc(_vexiKeyboard);
     glutSpecialFunc(_vexiSpecial);
     glutKeyboardUpFunc(_vexiKeyboardUp);
     glutSpecialUpFunc(_vexiSpecialUp);
+    if (ignoreRepeat)
+        (glutIgnoreKeyRepeat)(ignoreRepeat);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     _vexiPixelSystem(slider->w, slider->h);
@@ -1300,6 +1356,12 @@ VEXI_API int vexiSetFraction(int slider, double fraction)
     }
     s->fraction = _vexiStepFraction(s, _vexiClampFraction(fraction));
     s->told_length = -1;
+    // A pixel's fraction, told or rounded to a float, keeps that pixel.
+    int pixel = _vexiPixelOf(s, s->fraction);
+    if (pixel >= 0) {
+        s->told_knob = pixel;
+        s->told_length = s->length;
+    }
     int knob = s->knob;
     _vexiPlaceKnob(s);
     if (_vexiRelight(s) || s->knob != knob)
@@ -1333,6 +1395,13 @@ struct VEXIkeys {
 };
 
 VEXI_PRIVATE VEXIkeys *_vexiKeys = NULL;
+
+// The keyboard callbacks registered on a window given vexiKeyboardFuncs,
+// with the keys below.
+VEXI_PRIVATE void _vexiHolderKeyboard(unsigned char key, int x, int y);
+VEXI_PRIVATE void _vexiHolderSpecial(int key, int x, int y);
+VEXI_PRIVATE void _vexiHolderKeyboardUp(unsigned char key, int x, int y);
+VEXI_PRIVATE void _vexiHolderSpecialUp(int key, int x, int y);
 
 VEXI_PRIVATE VEXIkeys *_vexiKeysOf(int window)
 {
@@ -1369,13 +1438,34 @@ VEXI_API int vexiKeyboardFuncs(int window,
     k->special = special;
     k->keyboardUp = keyboardUp;
     k->specialUp = specialUp;
-    glutKeyboardFunc(keyboard);
-    glutSpecialFunc(special);
-    glutKeyboardUpFunc(keyboardUp);
-    glutSpecialUpFunc(specialUp);
+    // Presses and releases alike, so that each release follows its press.
+    int plain = keyboard || keyboardUp, specials = special || specialUp;
+    glutKeyboardFunc(plain ? _vexiHolderKeyboard : NULL);
+    glutSpecialFunc(specials ? _vexiHolderSpecial : NULL);
+    glutKeyboardUpFunc(plain ? _vexiHolderKeyboardUp : NULL);
+    glutSpecialUpFunc(specials ? _vexiHolderSpecialUp : NULL);
     if (entry && entry != window)
         glutSetWindow(entry);
     return 1;
+}
+
+VEXI_API void vexiIgnoreKeyRepeat(int ignore)
+{
+    int window = glutGetWindow();
+    (glutIgnoreKeyRepeat)(ignore);
+    /* freeglut decides a repeat by the setting of the window a key is
+       typed over: each slider takes that of the window holding it. */
+    for (VEXIslider *s = _vexiSliders; s; s = s->next) {
+        for (VEXIslider *in = s; in; in = _vexiIndexed(in->parent)) {
+            if (in->parent != window)
+                continue;
+            glutSetWindow(s->window);
+            (glutIgnoreKeyRepeat)(ignore);
+            break;
+        }
+    }
+    if (window && glutGetWindow() != window)
+        glutSetWindow(window);
 }
 
 VEXI_API int vexiSliderKeys(int slider, int on)
@@ -2477,6 +2567,17 @@ VEXI_PRIVATE void _vexiMotion(int x, int y)
 {
     VEXIslider *slider = _vexiHit;
     VEXIslider *here = _vexiIndexed(glutGetWindow());
+    /* Windows sends mouse-move messages that move nothing (Wine's after a
+       press, at once or later): a drag motion at the place the dragged
+       slider last saw the pointer is no motion. */
+    if (slider && here == slider && x == slider->pointer_x &&
+        y == slider->pointer_y) {
+        _vexiPointAt(slider, x, y);
+        if (_vexiRelight(slider))
+            glutPostRedisplay();
+        glutSetWindow(slider->parent);
+        return;
+    }
     if (here)
         _vexiPointAt(here, x, y);
     if (!slider) {
@@ -2540,19 +2641,48 @@ VEXI_PRIVATE void _vexiPassive(int x, int y)
     glutSetWindow(slider->parent);
 }
 
-// freeglut reports each crossing twice, so set, never toggle.
+/* freeglut reports each crossing twice, so set, never toggle. Entering
+   tells no place: the pointer is where the slider last saw it, as when a
+   window that opened under a still pointer closes, or the window comes
+   back from another workspace; a motion that follows tells the place.
+   Leaving ends a held paging of the slider as a release would, its hold
+   too: GLUT tells no more when the window is unmapped (X ends the
+   button's grab there, and the release goes elsewhere). */
 VEXI_PRIVATE void _vexiEntry(int state)
 {
     VEXIslider *slider = _vexiCurrentSlider();
     if (!slider)
         return;
-    // Entering tells no place: the next motion does.
-    if (state == GLUT_LEFT) {
-        slider->pointer_in = 0;
-        if (_vexiRelight(slider))
-            glutPostRedisplay();
+    slider->pointer_in = state != GLUT_LEFT;
+    int ends = state == GLUT_LEFT && _vexiPaged == slider && _vexiMouseDown;
+    if (ends)
+        _vexiMouseDown = 0;
+    if (_vexiRelight(slider))
+        glutPostRedisplay();
+    glutSetWindow(slider->parent);
+    if (ends && _vexiHeld == slider)
+        _vexiLetGo();
+}
+
+/* A slider whose window GLUT hides (itself, or with its top-level window
+   on Windows) ends its drag or held paging as a release would, its hold
+   too. */
+VEXI_PRIVATE void _vexiStatus(int state)
+{
+    VEXIslider *slider = _vexiCurrentSlider();
+    if (!slider)
+        return;
+    int ends = 0;
+    if (state == GLUT_HIDDEN) {
+        ends = _vexiHit == slider || (_vexiPaged == slider && _vexiMouseDown);
+        if (_vexiHit == slider)
+            _vexiHit = NULL;
+        if (_vexiPaged == slider)
+            _vexiMouseDown = 0;
     }
     glutSetWindow(slider->parent);
+    if (ends && _vexiHeld == slider)
+        _vexiLetGo();
 }
 
 /* Forgets a slider: out of the registry and the table of windows (its
@@ -2705,19 +2835,19 @@ VEXI_PRIVATE void _vexiMoveKnob(VEXIslider *slider, int move)
                                            : 0);
 }
 
-/* A special key typed over the current window, x, y in GLUT's pixels of
-   it (y down). 1 if its slider takes the key: one of its own, pressed or
-   released, while it takes its keys. A press moves the knob, unless a
-   drag or a held paging runs, lights it exactly when the pointer is on
-   it, and tells the program, as a wheel notch does; a release does
-   nothing. 0, and nothing done, for every other key. */
-VEXI_PRIVATE int _vexiSliderKey(int key, int down, int x, int y)
+/* A special key pressed over the current window, x, y in GLUT's pixels
+   of it (y down). 1 if its slider takes the key: one of its own while it
+   takes its keys. The press moves the knob, unless a drag or a held
+   paging runs, lights it exactly when the pointer is on it, and tells the
+   program, as a wheel notch does. 0, and nothing done, for every other
+   key. */
+VEXI_PRIVATE int _vexiSliderKey(int key, int x, int y)
 {
     VEXIslider *slider = _vexiIndexed(glutGetWindow());
     int move = _vexiKeyMove(key);
     if (!slider || !slider->keys || !slider->enabled || move == _vexiNoMove)
         return 0;
-    if (!down || _vexiHit || _vexiMouseDown) {
+    if (_vexiHit || _vexiMouseDown) {
         glutSetWindow(slider->parent);
         return 1;
     }
@@ -2733,16 +2863,33 @@ VEXI_PRIVATE int _vexiSliderKey(int key, int down, int x, int y)
 // The four keyboard callbacks of a slider, in vexiKeyboardFuncs' order.
 enum { _vexiKeyPress, _vexiSpecialPress, _vexiKeyRelease, _vexiSpecialRelease };
 
-/* Every key typed over a slider: the slider's own keys to it, all others
-   to the callback of that kind its parent was given. */
-VEXI_PRIVATE void _vexiKey(int kind, int key, int x, int y)
+/* Who took each key pressed and not yet released, as far as GLUT shows
+   the toolkit keys: those typed over sliders and over windows given
+   vexiKeyboardFuncs. Plain keys by their byte, special keys by GLUT's
+   number; a release goes where its press went, wherever the pointer is by
+   then. GLUT may report a release without its press (a press typed over a
+   window the toolkit does not see) and a press twice (key repeat). */
+enum {
+    _vexiKeyFree,     // no press seen, or released
+    _vexiKeyProgram,  // its press went the program's way
+    _vexiKeyKept      // a slider took its press, or no program could have it
+};
+VEXI_PRIVATE unsigned char _vexiKeyOwners[2][256];
+
+// The owner of a key of kind (_vexiKeyPress ...), null for a number GLUT
+// does not give.
+VEXI_PRIVATE unsigned char *_vexiKeyOwner(int kind, int key)
 {
-    if ((kind == _vexiSpecialPress || kind == _vexiSpecialRelease) &&
-        _vexiSliderKey(key, kind == _vexiSpecialPress, x, y))
-        return;
-    VEXIkeys *k = _vexiKeysHere(&x, &y);
-    if (!k)
-        return;
+    if (key < 0 || key > 255)
+        return NULL;
+    int special = kind == _vexiSpecialPress || kind == _vexiSpecialRelease;
+    return &_vexiKeyOwners[special][key];
+}
+
+// Hands a key to the program's callback of its kind, if it has one.
+VEXI_PRIVATE void _vexiGiveKey(const VEXIkeys *k, int kind, int key, int x,
+                               int y)
+{
     unsigned char c = VEXI_CAST(unsigned char, key);
     switch (kind) {
     case _vexiKeyPress:
@@ -2762,6 +2909,63 @@ VEXI_PRIVATE void _vexiKey(int kind, int key, int x, int y)
             k->specialUp(key, x, y);
         break;
     }
+}
+
+/* Every key typed over a slider: a press of the slider's own keys to it,
+   unless the program holds that key (its repeats go on reaching the
+   program); a release to no one when the toolkit kept its press; all
+   others to the callback of that kind its parent was given. */
+VEXI_PRIVATE void _vexiKey(int kind, int key, int x, int y)
+{
+    unsigned char *owner = _vexiKeyOwner(kind, key);
+    int down = kind == _vexiKeyPress || kind == _vexiSpecialPress;
+    if (kind == _vexiSpecialPress && !(owner && *owner == _vexiKeyProgram) &&
+        _vexiSliderKey(key, x, y)) {
+        if (owner)
+            *owner = _vexiKeyKept;
+        return;
+    }
+    int kept = owner && *owner == _vexiKeyKept;
+    VEXIkeys *k = _vexiKeysHere(&x, &y);
+    if (owner)
+        *owner = !down ? _vexiKeyFree : k ? _vexiKeyProgram : _vexiKeyKept;
+    if (k && (down || !kept))
+        _vexiGiveKey(k, kind, key, x, y);
+}
+
+/* The keyboard callbacks vexiKeyboardFuncs registers on a window: the
+   program's, with each press noted and the release of a press a slider
+   took kept from the program. */
+VEXI_PRIVATE void _vexiHolderKey(int kind, int key, int x, int y)
+{
+    unsigned char *owner = _vexiKeyOwner(kind, key);
+    int down = kind == _vexiKeyPress || kind == _vexiSpecialPress;
+    int kept = owner && *owner == _vexiKeyKept;
+    if (owner)
+        *owner = down ? _vexiKeyProgram : _vexiKeyFree;
+    VEXIkeys *k = _vexiKeysOf(glutGetWindow());
+    if (k && (down || !kept))
+        _vexiGiveKey(k, kind, key, x, y);
+}
+
+VEXI_PRIVATE void _vexiHolderKeyboard(unsigned char key, int x, int y)
+{
+    _vexiHolderKey(_vexiKeyPress, key, x, y);
+}
+
+VEXI_PRIVATE void _vexiHolderSpecial(int key, int x, int y)
+{
+    _vexiHolderKey(_vexiSpecialPress, key, x, y);
+}
+
+VEXI_PRIVATE void _vexiHolderKeyboardUp(unsigned char key, int x, int y)
+{
+    _vexiHolderKey(_vexiKeyRelease, key, x, y);
+}
+
+VEXI_PRIVATE void _vexiHolderSpecialUp(int key, int x, int y)
+{
+    _vexiHolderKey(_vexiSpecialRelease, key, x, y);
 }
 
 VEXI_PRIVATE void _vexiKeyboard(unsigned char key, int x, int y)
@@ -2956,6 +3160,8 @@ VEXI_PRIVATE void _vexiForgetAll(void)
     _vexiSweeps = 0;
     _vexiSweeping = 0;
     _vexiMouseDown = 0;
+    for (int i = 0; i < 256; i++)
+        _vexiKeyOwners[0][i] = _vexiKeyOwners[1][i] = _vexiKeyFree;
 }
 
 VEXI_BY_NAME void vexiMainLoop(void)

@@ -55,6 +55,8 @@ int addSliders(int window)
     vexiVerticalSlider(window, -1, 10, 20, -30, 0.75, moved);
     vexiKeyboardFuncs(window, keyboard, NULL, NULL, NULL);
     vexiSliderKeys(horizontal, 1);
+    vexiIgnoreKeyRepeat(1);
+    glutIgnoreKeyRepeat(0);  // vexiIgnoreKeyRepeat, by the header
     vexiSetLabel(horizontal, "0.25");
     vexiHoldFuncs(horizontal, pressed, released);
     return horizontal;

@@ -546,6 +546,9 @@ TEST_F(Runtime, DestroyedWhileItsPressIsHeld)
             }, e2e::kTimeout));
             target = child(app.dpy, app.window, 2);
             ASSERT_TRUE(isAt(app.dpy, target, {20, 40, 560, 24}));
+            // Shown, so that the press finds it (under load the window
+            // may be made and not yet mapped).
+            ASSERT_TRUE(showsKnob(app.dpy, target, false, 23));
         }
         // Everything but the target's window and what it holds.
         std::vector<Window> others = {keep};

@@ -17,6 +17,8 @@
 
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 struct Slider {
@@ -366,5 +368,167 @@ TEST_F(KeysLabels, TakenAwayAndBack)
             << labelled[i]->name;
     }
 }
+
+// ---- keys held as a game holds them ----
+
+/* tests/clients/held.cpp: a 500 x 400 window, its slider along the top
+   (10, 0, 480 x 20, knob at 0.5: 238, covering window columns 228 to 270)
+   taking its own keys. Its argument sets glutIgnoreKeyRepeat before or
+   after the slider is made, or not at all. The server repeats a held key
+   after 660 ms, 25 times a second. */
+const e2e::Rect kHeldSlider = {10, 0, 480, 20};
+const int kSceneX = 250, kSceneY = 200;  // off the slider
+const int kOnSliderX = 470, kOnSliderY = 10;  // its trough, off the knob
+
+class Held : public ::testing::TestWithParam<const char *> {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        std::vector<std::string> args;
+        if (*GetParam())
+            args.push_back(GetParam());
+        ASSERT_TRUE(e2e::launch(&app, VEXI_TEST_HELD, args, &error)) << error;
+        std::vector<Window> subs = e2e::subWindows(app.dpy, app.window);
+        ASSERT_EQ(subs.size(), 1u);
+        ASSERT_TRUE(e2e::waitRect(app.dpy, subs[0], kHeldSlider, e2e::kTimeout));
+        ASSERT_TRUE(scene());
+    }
+    void TearDown() override
+    {
+        e2e::releaseAll(app.dpy);
+        EXPECT_TRUE(app.program.running()) << app.program.describeExit();
+        EXPECT_TRUE(app.program.errorLines().empty()) << app.program.transcript();
+    }
+    bool scene() { return e2e::movePointer(app.dpy, app.window, kSceneX, kSceneY); }
+    bool slider() { return e2e::movePointer(app.dpy, app.window, kOnSliderX, kOnSliderY); }
+    ::testing::AssertionResult next(const std::string &event)
+    {
+        return e2e::nextLineIs(app.program, "We got a \"" + event + "\" event");
+    }
+    // Holds keysym for seconds, then lets go; the lines it printed, read
+    // until the program has been quiet for 0.6 s, a while under load (the
+    // lines before it are skipped).
+    std::vector<std::string> hold(const std::string &keysym, double seconds)
+    {
+        e2e::Line line;
+        while (app.program.nextLine(&line, 0)) {
+        }
+        EXPECT_TRUE(e2e::pressKey(app.dpy, keysym));
+        usleep((useconds_t)(seconds * 1e6));
+        EXPECT_TRUE(e2e::releaseKey(app.dpy, keysym));
+        std::vector<std::string> lines;
+        while (app.program.nextLine(&line, 0.6))
+            lines.push_back(line.text);
+        return lines;
+    }
+    static int count(const std::vector<std::string> &lines, const std::string &event)
+    {
+        int n = 0;
+        for (const std::string &l : lines)
+            n += l == "We got a \"" + event + "\" event";
+        return n;
+    }
+
+    e2e::App app;
+};
+
+using HeldIgnoringRepeats = Held;
+
+// The game's thrust: Up pressed over the scene and released over the
+// slider that takes Up reaches the program both ways and moves no knob;
+// pressed over the slider (which takes it) and released over the scene,
+// neither reaches the program.
+TEST_P(HeldIgnoringRepeats, AReleaseGoesWhereItsPressWent)
+{
+    ASSERT_TRUE(e2e::pressKey(app.dpy, "Up"));
+    ASSERT_TRUE(next("special(101)"));
+    ASSERT_TRUE(slider());
+    ASSERT_TRUE(e2e::releaseKey(app.dpy, "Up"));
+    ASSERT_TRUE(next("specialUp(101)"));
+    ASSERT_TRUE(e2e::staysQuiet(app.program, 0.3));
+
+    ASSERT_TRUE(e2e::pressKey(app.dpy, "Up"));
+    ASSERT_TRUE(next("top(0.501160)")) << "the slider takes the press: 239";
+    ASSERT_TRUE(scene());
+    ASSERT_TRUE(e2e::releaseKey(app.dpy, "Up"));
+    ASSERT_TRUE(e2e::staysQuiet(app.program, 0.5));
+    // Pressed again over the scene, the key is the program's once more.
+    ASSERT_TRUE(e2e::typeKey(app.dpy, "Up"));
+    ASSERT_TRUE(next("special(101)"));
+    ASSERT_TRUE(next("specialUp(101)"));
+}
+
+/* Held 1.5 s (some 20 repeats), a key fires once over the scene and once
+   over the slider, the slider's own key once too, whether the program
+   ignored repeats before or after making the slider. Once, or twice:
+   freeglut asks X whether the key is still down when it reads each of
+   the server's repeated releases, and a program that lags the server
+   reads the last one after the key went up, and takes it and the press
+   paired with it for a stroke of their own, over any window. */
+TEST_P(HeldIgnoringRepeats, KeysRepeatAsOverTheWindow)
+{
+    auto once = [&](const std::vector<std::string> &lines, const std::string &event) {
+        int n = count(lines, event);
+        return n == 1 || n == 2 ? ::testing::AssertionSuccess()
+                                : ::testing::AssertionFailure()
+                                      << event << " " << n << " times\n"
+                                      << app.program.transcript();
+    };
+    std::vector<std::string> over = hold("space", 1.5);
+    EXPECT_TRUE(once(over, "keyboard( )"));
+    EXPECT_TRUE(once(over, "keyboardUp( )"));
+    ASSERT_TRUE(slider());
+    std::vector<std::string> onSlider = hold("space", 1.5);
+    EXPECT_TRUE(once(onSlider, "keyboard( )"));
+    EXPECT_TRUE(once(onSlider, "keyboardUp( )"));
+    std::vector<std::string> own = hold("Right", 1.5);
+    ASSERT_FALSE(own.empty());
+    EXPECT_EQ(own[0], "We got a \"top(0.501160)\" event");
+    EXPECT_LE(own.size(), 2u) << "the slider's own key, not repeated\n"
+                              << app.program.transcript();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HeldIgnoringRepeats,
+                         ::testing::Values("-ignore-before", "-ignore-after"),
+                         [](const auto &info) {
+                             return std::string(info.param[8] == 'b' ? "Before" : "After");
+                         });
+
+using HeldRepeating = Held;
+
+// Without glutIgnoreKeyRepeat the server's repeats reach the program over
+// the scene and over the slider alike, and the slider's own key repeats.
+// The key "i" has the program ignore repeats from then on, "n" not: the
+// slider follows each at once.
+TEST_P(HeldRepeating, KeysRepeatAsOverTheWindowWheneverItChanges)
+{
+    std::vector<std::string> over = hold("space", 1.5);
+    EXPECT_GT(count(over, "keyboard( )"), 5) << "the server repeats";
+    ASSERT_TRUE(slider());
+    std::vector<std::string> onSlider = hold("space", 1.5);
+    EXPECT_GT(count(onSlider, "keyboard( )"), 5) << app.program.transcript();
+    std::vector<std::string> own = hold("Right", 1.5);
+    EXPECT_GT(own.size(), 5u) << "the slider's own key repeats";
+
+    ASSERT_TRUE(e2e::typeKey(app.dpy, "i"));  // over the slider
+    ASSERT_TRUE(next("keyboard(i)"));
+    ASSERT_TRUE(next("keyboardUp(i)"));
+    onSlider = hold("space", 1.5);
+    EXPECT_LE(count(onSlider, "keyboard( )"), 2) << app.program.transcript();
+    own = hold("Left", 1.5);
+    EXPECT_LE(own.size(), 2u) << app.program.transcript();
+
+    ASSERT_TRUE(scene());
+    ASSERT_TRUE(e2e::typeKey(app.dpy, "n"));  // over the scene
+    ASSERT_TRUE(next("keyboard(n)"));
+    ASSERT_TRUE(next("keyboardUp(n)"));
+    ASSERT_TRUE(slider());
+    onSlider = hold("space", 1.5);
+    EXPECT_GT(count(onSlider, "keyboard( )"), 5) << app.program.transcript();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HeldRepeating, ::testing::Values(""),
+                         [](const auto &) { return std::string("Default"); });
 
 }  // namespace

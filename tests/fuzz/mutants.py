@@ -81,8 +81,8 @@ MUTANTS = {
     # clearing that: a second leave lights the knob again.
     "leave-toggles-lit": (
         "_vexiEntry",
-        "        slider->pointer_in = 0;\n",
-        "        slider->pointer_in = !slider->pointer_in;\n"),
+        "    slider->pointer_in = state != GLUT_LEFT;\n",
+        "    slider->pointer_in = state != GLUT_LEFT || !slider->pointer_in;\n"),
     # A release that calls update.
     "release-updates": (
         "_vexiMouse",

@@ -36,15 +36,18 @@
        the knob's after a move and to the fraction last told or set where
        the event left the knob where it was (on a slider with travel),
        with the slider's parent window current; it is called
-       once per press (wheel notches included), once per motion of a drag,
+       once per press (wheel notches included), once per motion of a drag
+       (none for a motion at the place the dragged slider last saw the
+       pointer: no motion),
        once per auto-repeat step, once per press of a slider key over a
        slider that takes its keys while no drag or held paging runs, never
        on a release, a hover, an entry, a reshape, a redisplay, any other
        key, a creation, a layout, a set or a label, and never once its
        slider is destroyed;
-     - only the chain of the latest trough press, while it is held, steps
-       a knob: after the repeat's delay, then at each interval, one step a
-       tick, and none once the knob has reached an end of its travel;
+     - only the chain of the latest trough press, while it is held and the
+       pointer has not left its slider, steps a knob: after the repeat's
+       delay, then at each interval, one step a tick, and none once the
+       knob has reached an end of its travel;
      - every page (a trough press, an auto-repeat step, a wheel notch)
        moves the knob by the model's page toward its side, as Page Up and
        Down do (below);
@@ -70,11 +73,13 @@
        the window that holds it (for a slider on a slider, the one that
        holds the outer slider), once, with that window current and x, y in
        its pixels, and nothing else; but a slider that takes its keys keeps
-       its own (arrows, Page Up and Down, Home, End), pressed and
-       released: a press moves the knob by the rule of the key (a pixel, a
-       page, an end; none on a slider with no travel), lights it exactly
-       when the key's x, y are on it, and asks for a frame if the knob
-       moved;
+       the presses of its own (arrows, Page Up and Down, Home, End) but
+       those of a key the program holds: a press moves the knob by the rule
+       of the key (a pixel, a page, an end; none on a slider with no
+       travel), lights it exactly when the key's x, y are on it, and asks
+       for a frame if the knob moved; a release goes where its press went:
+       to no callback when the toolkit kept the press (a slider took it, or
+       no program's callbacks could), to the program's otherwise;
      - a slider keeps the first 63 bytes of the label it was given (none
        for NULL), and a new label asks for one frame, the same for none;
        its frame draws a label's characters, in order, only with the
@@ -317,6 +322,7 @@ typedef struct {
     // pixels (the window's place then plus GLUT's x, y); in: not left since.
     long long pointerX, pointerY;
     int pointerIn;
+    int pointerSeen;  // an event has told the pointer's place
     int sizePending;  // the program resized its window, the reshape
                       // callback has not come yet
     int knobBefore; // the knob as the event found it, or as the last
@@ -361,6 +367,10 @@ typedef enum {
 
 // Key callback kinds, in the order vexiKeyboardFuncs takes them.
 enum { KEY_PLAIN, KEY_SPECIAL, KEY_PLAIN_UP, KEY_SPECIAL_UP, KEY_KINDS };
+
+// Where a key's press went: none seen (or released), the program, kept
+// from it.
+enum { KEY_FREE, KEY_PROGRAM, KEY_KEPT };
 
 static const char *const keyNames[KEY_KINDS] = {
     "keyboard", "special", "keyboard up", "special up",
@@ -416,6 +426,8 @@ static struct {
                           // go, or disabled it, before its update
     int actedFirst;       // ... or acted before it (it finds the knob
                           // where that left it)
+    int pressX, pressY;   // where the press is, in its window
+    int pressSide;        // the knob's side of it, after such an act
     int eventButton;      // its button
     int pressedCalls;     // pressed calls during the event
     int mayLetGo;         // the event may end a hold
@@ -424,6 +436,9 @@ static struct {
     // Key callbacks registered per window through vexiKeyboardFuncs:
     // 0 none, 1 or 2 the client's function of that number.
     unsigned char keys[FAKE_MAX_WINDOWS + 1][KEY_KINDS];
+    unsigned char keyed[FAKE_MAX_WINDOWS + 1];  // given vexiKeyboardFuncs
+    // Where each key's press went, plain and special (KEY_FREE ...).
+    unsigned char keyOwner[2][256];
     struct {
         int kind;         // KEY_*
         int variant;      // 0: no call due
@@ -757,6 +772,7 @@ static void notePointer(FuzzPlace place, int x, int y)
     f->pointerX = place.x + x;
     f->pointerY = place.y + y;
     f->pointerIn = 1;
+    f->pointerSeen = 1;
 }
 
 static int sideOf(const VEXIslider *s, int x, int y);
@@ -1007,8 +1023,15 @@ static void noteStopped(void)
         return;
     fuzz.actedFirst |= fuzz.acted;
     const FuzzSlider *f = &fuzz.sliders[fuzz.expected];
-    if (liveSlider(f->window) < 0 || !f->enabled)
+    if (liveSlider(f->window) < 0 || !f->enabled) {
         fuzz.pressStopped = 1;
+    } else if (fuzz.acted) {
+        // The press pages from, or drags, the knob where the act left it.
+        int side = sideOf(recordOf(fuzz.expected), fuzz.pressX, fuzz.pressY);
+        fuzz.pressSide = side;
+        fuzz.pageSide = side == -1 || side == 1 ? side : 0;
+        fuzz.pageBy = "a trough press";
+    }
 }
 
 // A hold function of slider index: its fraction and window as update's.
@@ -1168,9 +1191,12 @@ static const IntKey specialKeys[2][3] = {
     {NULL, special1, special2}, {NULL, specialUp1, specialUp2}};
 
 // The client's function of a window's key callback: 1, 2, 0 none, -1 not
-// the client's.
+// the client's. The toolkit's callbacks of vexiKeyboardFuncs stand for the
+// client's it was given.
 static int clientKeyOf(const FakeWindow *w, int kind)
 {
+    if (w->keyboard == _vexiHolderKeyboard || w->special == _vexiHolderSpecial)
+        return fuzz.keys[w->id][kind];
     switch (kind) {
     case KEY_PLAIN:
     case KEY_PLAIN_UP: {
@@ -1878,12 +1904,19 @@ static void callKeyboardFuncs(int window, unsigned pattern)
         fail("vexiKeyboardFuncs(%d) returned %d", window, result);
     noteTries();
     const FakeWindow *w = live(window);
-    for (int k = 0; k < KEY_KINDS; k++) {
+    fuzz.keyed[window] = 1;
+    for (int k = 0; k < KEY_KINDS; k++)
         fuzz.keys[window][k] = (unsigned char)variant[k];
-        if (clientKeyOf(w, k) != variant[k])
-            fail("vexiKeyboardFuncs(%d) left its %s callback %d, want %d",
-                 window, keyNames[k], clientKeyOf(w, k), variant[k]);
-    }
+    // The toolkit's own, for a press and its release alike, where the
+    // client gave either.
+    int plain = variant[KEY_PLAIN] || variant[KEY_PLAIN_UP];
+    int specials = variant[KEY_SPECIAL] || variant[KEY_SPECIAL_UP];
+    if (w->keyboard != (plain ? _vexiHolderKeyboard : NULL) ||
+        w->keyboardUp != (plain ? _vexiHolderKeyboardUp : NULL) ||
+        w->special != (specials ? _vexiHolderSpecial : NULL) ||
+        w->specialUp != (specials ? _vexiHolderSpecialUp : NULL))
+        fail("vexiKeyboardFuncs(%d) registered other keyboard callbacks "
+             "than the toolkit's for pattern %u", window, pattern);
     // With none current there is no way back to none.
     if (before)
         wantCurrent(before, "vexiKeyboardFuncs");
@@ -2103,6 +2136,9 @@ static void doButton(FuzzInput *in, int state)
     // A press of a button takes hold of an enabled slider, ending the hold
     // before; the release of the button that took a hold ends it.
     fuzz.eventButton = button;
+    fuzz.pressX = x;
+    fuzz.pressY = y;
+    fuzz.pressSide = side;
     if (press && !wheel && !sideways && enabled) {
         fuzz.pressDue = 1;
         fuzz.mayLetGo = 1;
@@ -2194,7 +2230,7 @@ static void doButton(FuzzInput *in, int state)
         fuzz.chainSlider = index;
         fuzz.chainStart = fakeNow();
         fuzz.chainSteps = 0;
-        fuzz.chainSide = side < 0 ? -1 : 1;
+        fuzz.chainSide = (fuzz.actedFirst ? fuzz.pressSide : side) < 0 ? -1 : 1;
         if (!fuzz.acted && lengthBefore >= TRACK_SPARE &&
             (side == -1 || side == 1) &&
             (side < 0 ? s->knob > knobBefore : s->knob < knobBefore))
@@ -2236,11 +2272,16 @@ static void doMotion(FuzzInput *in, int passive)
               "motion over slider %d at (%d, %d), dragging %d", index, x, y,
               fuzz.dragged);
         FuzzPlace place = placeOf(index);
+        // At the place the dragged slider's window last saw the pointer:
+        // no motion.
+        int still = fuzz.dragged == index && fuzz.sliders[index].pointerSeen &&
+                    s->pointer_x == x && s->pointer_y == y;
         if (fakeDeliverMotion(window, x, y)) {
             notePointer(place, x, y);
             wantParentOrClient(index, "a motion");
-            if (fuzz.dragged >= 0 && fuzz.updates != 1)
-                fail("a drag motion called update %d times", fuzz.updates);
+            if (fuzz.dragged >= 0 && fuzz.updates != !still)
+                fail("a drag motion%s called update %d times",
+                     still ? " that does not move" : "", fuzz.updates);
         }
     }
     end();
@@ -2254,12 +2295,25 @@ static void doEntry(FuzzInput *in)
         return;
     begin(PHASE_QUIET, -1, "pointer %s slider %d",
           state == GLUT_LEFT ? "leaves" : "enters", index);
+    // Leaving a held paging lets its hold go too.
+    if (state == GLUT_LEFT && fuzz.chainLive && fuzz.chainSlider == index &&
+        fuzz.holder == index) {
+        fuzz.mayLetGo = 1;
+        fuzz.holdWant = -1;
+    }
     if (fakeDeliverEntry(fuzz.sliders[index].window, state)) {
-        if (state == GLUT_LEFT)
-            fuzz.sliders[index].pointerIn = 0;
+        FuzzSlider *f = &fuzz.sliders[index];
+        // Entering: the pointer where the window last saw it. Leaving
+        // ends a held paging of the slider, as a release would.
+        f->pointerIn = state == GLUT_ENTERED && f->pointerSeen;
+        if (state == GLUT_LEFT && fuzz.chainLive && fuzz.chainSlider == index)
+            fuzz.chainLive = 0;
         wantParentOrClient(index, "an entry");
         if (state == GLUT_LEFT && recordOf(index)->lit != 0)
             fail("lit still set after the pointer left");
+    } else {
+        fuzz.mayLetGo = 0;
+        fuzz.holdWant = fuzz.holder;
     }
     end();
 }
@@ -2547,13 +2601,18 @@ static void doKey(FuzzInput *in)
     begin(PHASE_QUIET, -1, "%s %d over slider %d at (%d, %d)%s", keyNames[kind],
           key, index, x, y, fuzz.sliders[index].keys ? ", which takes its keys" : "");
     int own = clientKeyOf(w, kind);
-    // Its own keys, if the slider takes them; pressed, they move it unless
-    // a drag or a held paging runs.
+    int down = kind == KEY_PLAIN || kind == KEY_SPECIAL;
+    unsigned char *owner =
+        &fuzz.keyOwner[kind == KEY_SPECIAL || kind == KEY_SPECIAL_UP][key & 255];
+    int kept = *owner == KEY_KEPT;
+    int nextOwner;  // once GLUT delivers the key
+    // The presses of its own keys, if the slider takes them, is enabled
+    // and the program holds no such key; they move it unless a drag or a
+    // held paging runs.
     int takes = own < 0 && fuzz.sliders[index].keys &&
                 fuzz.sliders[index].enabled && isSliderKey(key) &&
-                (kind == KEY_SPECIAL || kind == KEY_SPECIAL_UP);
-    int moves = takes && kind == KEY_SPECIAL && fuzz.dragged < 0 &&
-                !fuzz.chainLive;
+                kind == KEY_SPECIAL && *owner != KEY_PROGRAM;
+    int moves = takes && fuzz.dragged < 0 && !fuzz.chainLive;
     if (moves) {
         fuzz.phase = PHASE_PRESS;
         fuzz.expected = index;
@@ -2566,12 +2625,14 @@ static void doKey(FuzzInput *in)
     if (takes) {
         fuzz.keyWant.variant = 0;
         fuzz.keyWant.window = parent;  // as after a wheel notch
+        nextOwner = KEY_KEPT;
     } else if (own >= 0) {
         // The client registered keys on the slider's window itself.
-        fuzz.keyWant.variant = own;
+        fuzz.keyWant.variant = down || !kept ? own : 0;
         fuzz.keyWant.x = x;
         fuzz.keyWant.y = y;
         fuzz.keyWant.window = window;
+        nextOwner = down ? KEY_PROGRAM : KEY_FREE;
     } else {
         // The window that holds the slider, or the outer slider it sits on.
         long long kx = (long long)x + w->x, ky = (long long)y + w->y;
@@ -2581,10 +2642,11 @@ static void doKey(FuzzInput *in)
             ky += live(holder)->y;
             holder = fuzz.sliders[sliderIndexOf(holder)].parent;
         }
-        fuzz.keyWant.variant = fuzz.keys[holder][kind];
+        fuzz.keyWant.variant = down || !kept ? fuzz.keys[holder][kind] : 0;
         fuzz.keyWant.x = saturate(kx);
         fuzz.keyWant.y = saturate(ky);
         fuzz.keyWant.window = holder;
+        nextOwner = !down ? KEY_FREE : fuzz.keyed[holder] ? KEY_PROGRAM : KEY_KEPT;
     }
     int delivered = 0;
     switch (kind) {
@@ -2602,6 +2664,7 @@ static void doKey(FuzzInput *in)
         break;
     }
     if (delivered) {
+        *owner = (unsigned char)nextOwner;
         if (fuzz.keyWant.calls != (fuzz.keyWant.variant != 0))
             fail("the key reached %d client callbacks, want %d",
                  fuzz.keyWant.calls, fuzz.keyWant.variant != 0);

@@ -526,7 +526,13 @@ TEST_F(Knob, HoverAsksAFrameOnlyOnAChangeOfTheHighlight)
     fakeDeliverDisplay(window);
     fakeClearCalls();
     fakeDeliverEntry(window, GLUT_LEFT);
+    EXPECT_EQ(redisplaysOf(window), 0);
+    // entering lights it again where the pointer rests: one frame; again:
+    // none
     fakeDeliverEntry(window, GLUT_ENTERED);
+    EXPECT_EQ(redisplaysOf(window), 1);
+    fakeDeliverDisplay(window);
+    fakeClearCalls();
     fakeDeliverEntry(window, GLUT_ENTERED);
     EXPECT_EQ(redisplaysOf(window), 0);
 }

@@ -491,6 +491,15 @@ int fakeDeliverEntry(int window, int state)
     return 1;
 }
 
+int fakeDeliverWindowStatus(int window, int state)
+{
+    FakeWindow *w = fakeTarget(window);
+    if (!w || !w->status)
+        return 0;
+    w->status(state);
+    return 1;
+}
+
 int fakeDeliverReshape(int window, int width, int height)
 {
     FakeWindow *w = fakeTarget(window);
@@ -726,6 +735,36 @@ void glutEntryFunc(void (*callback)(int))
     FakeWindow *w = fakeNeedCurrent("glutEntryFunc without a window");
     if (w)
         w->entry = callback;
+}
+
+void glutWindowStatusFunc(void (*callback)(int))
+{
+    fakeLog0("glutWindowStatusFunc");
+    FakeWindow *w = fakeNeedCurrent("glutWindowStatusFunc without a window");
+    if (w)
+        w->status = callback;
+}
+
+// freeglut keeps the setting per window; with none current it ends the
+// program.
+void glutIgnoreKeyRepeat(int ignore)
+{
+    fakeLog1("glutIgnoreKeyRepeat", ignore);
+    FakeWindow *w = fakeNeedCurrent("glutIgnoreKeyRepeat without a window");
+    if (w)
+        w->ignoreRepeat = ignore != 0;
+}
+
+int glutDeviceGet(GLenum query)
+{
+    fakeLog1("glutDeviceGet", query);
+    if (query != GLUT_DEVICE_IGNORE_KEY_REPEAT) {
+        fakeFault("glutDeviceGet of a query the double does not know", (int)query);
+        return 0;
+    }
+    // freeglut answers 0 with no window current.
+    FakeWindow *w = fakeFind(fakeCurrent);
+    return w ? w->ignoreRepeat : 0;
 }
 
 void glutReshapeFunc(void (*callback)(int, int))

@@ -91,6 +91,8 @@ typedef struct {
     void (*special)(int key, int x, int y);
     void (*keyboardUp)(unsigned char key, int x, int y);
     void (*specialUp)(int key, int x, int y);
+    void (*status)(int state);  // glutWindowStatusFunc
+    int ignoreRepeat;  // glutIgnoreKeyRepeat's setting, freeglut's per window
     int dying;   // glutDestroyWindow was called; gone at the loop's end
     FakeSettings made;  // the settings it was made with
 } FakeWindow;
@@ -187,6 +189,7 @@ int fakeDeliverMouse(int window, int button, int state, int x, int y);
 int fakeDeliverMotion(int window, int x, int y);
 int fakeDeliverPassive(int window, int x, int y);
 int fakeDeliverEntry(int window, int state);
+int fakeDeliverWindowStatus(int window, int state);
 int fakeDeliverReshape(int window, int width, int height);
 int fakeDeliverPosition(int window, int x, int y);
 int fakeDeliverKeyboard(int window, unsigned char key, int x, int y);

@@ -103,6 +103,36 @@ TEST_F(Hold, OnlyTheButtonThatTookIt)
     EXPECT_EQ(heard(), (std::vector<Call>{call("released", {at(200)}, parent)}));
 }
 
+// A held paging that the pointer leaves, or a drag whose window is
+// hidden, ends as a release would end it: released at once, and nothing
+// more, the button's release included.
+TEST_F(Hold, EndsWhenLeftOrHidden)
+{
+    press(400);
+    int paged = pagedKnob(200, +1, kLength);
+    ASSERT_LT(paged, model::trackEnd(kLength));  // the chain could go on
+    fakeDeliverEntry(window, GLUT_LEFT);
+    EXPECT_EQ(fakeCurrentWindow(), parent);
+    fakeAdvance(model::kRepeatDelay);
+    release(400);
+    EXPECT_EQ(heard(), (std::vector<Call>{
+                           call("pressed", {at(200)}, parent),
+                           call("update", {at(paged)}, parent),
+                           call("released", {at(paged)}, parent),
+                       }));
+
+    fakeClearCalls();
+    press(paged);
+    fakeDeliverWindowStatus(window, GLUT_HIDDEN);
+    motion(paged + 30);
+    release(paged + 30);
+    EXPECT_EQ(heard(), (std::vector<Call>{
+                           call("pressed", {at(paged)}, parent),
+                           call("update", {at(paged)}, parent),
+                           call("released", {at(paged)}, parent),
+                       }));
+}
+
 // Wheel notches and keys take no hold and end none; nor does a press on
 // a disabled slider.
 TEST_F(Hold, NotTheWheelKeysOrADisabledSlider)

@@ -307,12 +307,39 @@ const SequenceCase kSequences[] = {
     {"Enter", 200, {passive(200), enter()}, {}, 200, 1, 1, 0},
     // ... reported twice
     {"EnterTwice", 200, {passive(200), enter(), enter()}, {}, 200, 1, 1, 0},
-    // ... and does not light a knob the leaving unlit
+    // ... and entering lights it again where the pointer rests, with no
+    // frame more: the last one drew it lit
     {"LeaveThenEnter", 200, {passive(200), frame(), leave(), enter()}, {}, 200,
-     0, 2, 0},
+     1, 2, 0},
+    // entering off the knob: dark
+    {"LeaveThenEnterOffTheKnob", 200, {passive(300), leave(), enter()}, {}, 200,
+     0, 0, 0},
     // leaving does not end a drag; the motion tells the pointer on the knob
     {"DragOutside", 200, {press(200), leave(), motion(220)}, {200, 220}, 220,
      1, 2, 0},
+    // a drag motion at the press's place is no motion: nothing told, nothing
+    // drawn (Windows sends such after a press)
+    {"MotionAtThePress", 200, {press(200), motion(200)}, {200}, 200, 1, 1, 0},
+    // ... nor at the last motion's place; back at the press's place it is
+    // one
+    {"MotionAtTheLastMotion", 200,
+     {press(200), motion(230), motion(230), motion(230), motion(200)},
+     {200, 230, 200}, 200, 1, 3, 0},
+    // ... after a leave too, where the pointer comes back unmoved: the
+    // knob under it lights again
+    {"MotionAtTheLastPlaceAfterALeave", 200,
+     {press(200), frame(), leave(), frame(), motion(200)}, {200}, 200, 1, 3, 0},
+    // the pointer leaving a held trough ends the paging as a release would
+    // (GLUT tells no more when the window is unmapped): no more steps
+    {"LeaveEndsAHeldPaging", 200, {press(300), leave(), wait(1000)}, {219},
+     219, 0, 1, 0},
+    // ... also once the chain has stepped
+    {"LeaveEndsARepeatingPaging", 200,
+     {press(300), wait(520), leave(), wait(1000)}, {219, 238, 257}, 257, 0, 3,
+     0},
+    // ... and coming back does not start it again
+    {"EnterAfterALeaveOfAHeldPaging", 200,
+     {press(300), leave(), enter(), wait(1000)}, {219}, 219, 0, 1, 0},
     // paging back at the start: no move, still told, timer armed
     {"PressBeforeAtStart", kStart, {press(1)}, {kStart}, kStart, 0, 1, 1},
     // paging forward at the end
@@ -1075,6 +1102,59 @@ TEST_F(TwoSliders, APressOnAnotherSliderEndsThePaging)
     EXPECT_EQ(sa->knob, paged);
     EXPECT_EQ(sb->knob, 200);
     EXPECT_EQ(fakePendingTimers(), 0);
+}
+
+// The pointer leaving another slider leaves a held paging running.
+TEST_F(TwoSliders, LeavingAnotherSliderLeavesThePagingRunning)
+{
+    at(a);
+    press(300);
+    ASSERT_TRUE(fakeDeliverEntry(b, GLUT_LEFT));
+    fakeAdvance(520);
+    EXPECT_EQ(updates.size(), 3u) << "steps at 0, 500 and 520 ms";
+    EXPECT_EQ(fakePendingTimers(), 1);
+}
+
+// GLUT hides a slider's window (itself, or with its top-level window on
+// Windows): its drag or held paging ends as a release would; another
+// slider's goes on, and so does the slider after showing.
+TEST_F(TwoSliders, HidingEndsTheSlidersDragOrPaging)
+{
+    at(a);
+    press(300);
+    ASSERT_EQ(fakePendingTimers(), 1) << "the chain is armed";
+    ASSERT_TRUE(fakeDeliverWindowStatus(b, GLUT_HIDDEN));
+    ASSERT_TRUE(fakeDeliverWindowStatus(a, GLUT_FULLY_COVERED));
+    EXPECT_EQ(_vexiMouseDown, 1) << "only its own hiding ends it";
+    ASSERT_TRUE(fakeDeliverWindowStatus(a, GLUT_HIDDEN));
+    EXPECT_EQ(fakeCurrentWindow(), parent);
+    fakeAdvance(1000);
+    expectUpdates({219}, 480, parent);
+    EXPECT_EQ(fakePendingTimers(), 0);
+    EXPECT_EQ(_vexiMouseDown, 0);
+
+    at(b);
+    press(200);
+    ASSERT_EQ(_vexiHit, sb) << "a drag of B";
+    ASSERT_TRUE(fakeDeliverWindowStatus(a, GLUT_HIDDEN));
+    EXPECT_EQ(_vexiHit, sb);
+    ASSERT_TRUE(fakeDeliverWindowStatus(b, GLUT_HIDDEN));
+    EXPECT_EQ(_vexiHit, nullptr);
+    motion(250);
+    EXPECT_EQ(sb->knob, 200);
+    ASSERT_TRUE(fakeDeliverWindowStatus(b, GLUT_FULLY_RETAINED));
+    press(200);
+    motion(250);
+    EXPECT_EQ(sb->knob, 250) << "shown again, it drags";
+}
+
+// A pointer the slider has not seen yet lights nothing when it enters,
+// wherever layouts moved the window.
+TEST_F(TwoSliders, AnEntryBeforeAnyPlaceLightsNothing)
+{
+    ASSERT_TRUE(fakeDeliverEntry(a, GLUT_ENTERED));
+    EXPECT_EQ(sa->lit, 0);
+    EXPECT_EQ(redisplaysOf(a), 0);
 }
 
 }  // namespace

@@ -189,8 +189,9 @@ TEST_F(SliderKeys, OffTheyAllGoToTheProgram)
     }
 }
 
-// On: the slider takes its keys' releases too; plain keys, the other
-// special keys and their releases go to the program.
+// On: plain keys, the other special keys and their releases go to the
+// program, and so do the releases of the slider's keys it did not take
+// the presses of (pressed over the scene).
 TEST_F(SliderKeys, OnOtherKeysGoToTheProgram)
 {
     make(true);
@@ -198,9 +199,13 @@ TEST_F(SliderKeys, OnOtherKeysGoToTheProgram)
     putKnob(200);
     specialUp(GLUT_KEY_RIGHT, 470);
     specialUp(GLUT_KEY_END, 470);
-    EXPECT_TRUE(typed.empty());
+    ASSERT_EQ(typed.size(), 2u);
+    EXPECT_EQ(typed[0].kind, "specialUp");
+    EXPECT_EQ(typed[0].key, GLUT_KEY_RIGHT);
+    EXPECT_EQ(typed[1].key, GLUT_KEY_END);
     EXPECT_EQ(s->knob, 200);
     EXPECT_TRUE(updates.empty());
+    typed.clear();
 
     ASSERT_TRUE(fakeDeliverKeyboard(window, 'k', 10, 10));
     ASSERT_TRUE(fakeDeliverKeyboardUp(window, 'k', 10, 10));
@@ -392,6 +397,215 @@ TEST_F(SliderKeys, TheHighlightFollowsTheKnob)
         toolkitReset();
         updates.clear();
     }
+}
+
+// ---- a key's press and its release ----
+
+// Where a key is typed: over the scene (the parent itself), over the
+// slider that takes its keys, over a second one that takes them too.
+enum Place { kScene, kSlider, kOther };
+
+struct Stroke {
+    Place place;
+    bool down;
+    int key;  // special
+};
+
+struct HoldCase {
+    const char *name;
+    std::vector<Stroke> strokes;
+    std::vector<std::string> program;  // what the program's callbacks got,
+                                       // "special" or "specialUp" of key
+    int knob;                          // the slider's knob afterwards
+};
+
+void PrintTo(const HoldCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Hold : public SliderKeys, public ::testing::WithParamInterface<HoldCase> {};
+
+// A slider takes the release of a key only when it took that key's press;
+// every release of a press the program was given reaches it, wherever the
+// pointer went meanwhile; the program is given no release of a press it
+// was not given.
+TEST_P(Hold, AReleaseGoesWhereItsPressWent)
+{
+    const HoldCase &c = GetParam();
+    make(false);
+    int other = vexiHorizontalSlider(parent, 0, 30, kLength, 20, 0.5, recordUpdate);
+    ASSERT_EQ(vexiSliderKeys(window, 1), 1);
+    ASSERT_EQ(vexiSliderKeys(other, 1), 1);
+    putKnob(200);
+    int otherKnob = sliderOf(other)->knob;
+    for (const Stroke &k : c.strokes) {
+        int w = k.place == kScene ? parent : k.place == kSlider ? window : other;
+        int x = k.place == kScene ? 250 : 470, y = k.place == kScene ? 300 : 10;
+        ASSERT_TRUE(k.down ? fakeDeliverSpecial(w, k.key, x, y)
+                           : fakeDeliverSpecialUp(w, k.key, x, y));
+        EXPECT_EQ(fakeCurrentWindow(), parent);
+    }
+    std::vector<std::string> got;
+    for (const Typed &t : typed)
+        got.push_back(t.kind + " " + std::to_string(t.key));
+    EXPECT_EQ(got, c.program);
+    EXPECT_EQ(s->knob, c.knob);
+    EXPECT_EQ(sliderOf(other)->knob, otherKnob) << "the other slider took nothing";
+}
+
+const int kUp = GLUT_KEY_UP, kF1 = GLUT_KEY_F1;
+const std::string kUpDown = "special " + std::to_string(GLUT_KEY_UP);
+const std::string kUpUp = "specialUp " + std::to_string(GLUT_KEY_UP);
+
+const HoldCase kHolds[] = {
+    // the game's thrust: pressed over the scene, released over the slider
+    {"PressedOverTheSceneReleasedOverTheSlider",
+     {{kScene, true, kUp}, {kSlider, false, kUp}}, {kUpDown, kUpUp}, 200},
+    // ... with the key's repeats over the slider (Windows repeats a press):
+    // the program holds the key, they reach it
+    {"RepeatsOverTheSliderOfAKeyTheProgramHolds",
+     {{kScene, true, kUp}, {kSlider, true, kUp}, {kSlider, true, kUp},
+      {kSlider, false, kUp}},
+     {kUpDown, kUpDown, kUpDown, kUpUp}, 200},
+    // ... and X's repeats, a release and a press each: the release reaches
+    // the program, the press is the slider's, and so is its release
+    {"XRepeatsOverTheSlider",
+     {{kScene, true, kUp}, {kSlider, false, kUp}, {kSlider, true, kUp},
+      {kSlider, false, kUp}},
+     {kUpDown, kUpUp}, 201},
+    // the reverse: pressed over the slider, released over the scene
+    {"PressedOverTheSliderReleasedOverTheScene",
+     {{kSlider, true, kUp}, {kScene, false, kUp}}, {}, 201},
+    // ... or over another slider that takes its keys
+    {"PressedOverTheSliderReleasedOverAnother",
+     {{kSlider, true, kUp}, {kOther, false, kUp}}, {}, 201},
+    // ... pressed again over the scene: the program's from then on
+    {"TakenThenPressedOverTheScene",
+     {{kSlider, true, kUp}, {kSlider, false, kUp}, {kScene, true, kUp},
+      {kSlider, false, kUp}},
+     {kUpDown, kUpUp}, 201},
+    // a release alone, its press typed where the toolkit does not see it
+    {"AReleaseAlone", {{kSlider, false, kUp}}, {kUpUp}, 200},
+    // the slider's repeats over the scene: presses the program is given,
+    // and then their release
+    {"TheSlidersRepeatsOverTheScene",
+     {{kSlider, true, kUp}, {kScene, true, kUp}, {kScene, false, kUp}},
+     {kUpDown, kUpUp}, 201},
+    // a key the slider does not take goes to the program both ways
+    {"AnotherKey", {{kSlider, true, kF1}, {kScene, false, kF1}},
+     {"special " + std::to_string(kF1), "specialUp " + std::to_string(kF1)}, 200},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, Hold, ::testing::ValuesIn(kHolds),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Taken during a drag, the press and its release reach nobody, also when
+// the release comes after the drag; turning the slider's keys off between
+// a press and its release keeps the release too.
+TEST_F(SliderKeys, AReleaseOfAPressTheSliderKeptAfterAllElse)
+{
+    make(false);
+    vexiSliderKeys(window, 1);
+    putKnob(200);
+    ASSERT_TRUE(fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_DOWN, 200, 10));
+    ASSERT_EQ(_vexiHit, s) << "the drag is under way";
+    special(GLUT_KEY_UP, 200);
+    ASSERT_TRUE(fakeDeliverMouse(window, GLUT_LEFT_BUTTON, GLUT_UP, 200, 10));
+    specialUp(GLUT_KEY_UP, 200);
+    EXPECT_TRUE(typed.empty());
+    EXPECT_EQ(s->knob, 200);
+
+    special(GLUT_KEY_DOWN, 470);
+    ASSERT_EQ(s->knob, 199) << "the slider took the press";
+    ASSERT_EQ(vexiSliderKeys(window, 0), 1);
+    specialUp(GLUT_KEY_DOWN, 470);
+    EXPECT_TRUE(typed.empty());
+    special(GLUT_KEY_DOWN, 470);
+    specialUp(GLUT_KEY_DOWN, 470);
+    EXPECT_EQ(typed.size(), 2u) << "off, both reach the program";
+}
+
+// Over a slider of a window without the program's callbacks a key reaches
+// nobody; callbacks registered before its release give no release of it.
+TEST_F(SliderKeys, NoReleaseOfAPressNobodyWasGiven)
+{
+    typed.clear();
+    parent = fakeCreateWindow(500, 520);
+    window = vexiHorizontalSlider(parent, 0, 0, kLength, 20, 0.0, recordUpdate);
+    ASSERT_TRUE(fakeDeliverKeyboard(window, 'x', 5, 10));
+    ASSERT_TRUE(fakeDeliverSpecial(window, GLUT_KEY_F2, 5, 10));
+    ASSERT_EQ(vexiKeyboardFuncs(parent, onKey, onSpecial, onKeyUp, onSpecialUp), 1);
+    ASSERT_TRUE(fakeDeliverKeyboardUp(window, 'x', 5, 10));
+    ASSERT_TRUE(fakeDeliverSpecialUp(parent, GLUT_KEY_F2, 5, 10));
+    EXPECT_TRUE(typed.empty());
+    ASSERT_TRUE(fakeDeliverKeyboard(parent, 'x', 5, 10));
+    ASSERT_TRUE(fakeDeliverKeyboardUp(window, 'x', 5, 10));
+    EXPECT_EQ(typed.size(), 2u);
+}
+
+// vexiKeyboardFuncs registers the toolkit's callbacks for a press and its
+// release alike where the program gave either, none where it gave neither.
+TEST_F(SliderKeys, TheHoldersCallbacksComeInPairs)
+{
+    make(false);
+    ASSERT_EQ(vexiKeyboardFuncs(parent, NULL, NULL, onKeyUp, NULL), 1);
+    const FakeWindow *p = fakeWindow(parent);
+    EXPECT_EQ(p->keyboard, _vexiHolderKeyboard);
+    EXPECT_EQ(p->keyboardUp, _vexiHolderKeyboardUp);
+    EXPECT_EQ(p->special, nullptr);
+    EXPECT_EQ(p->specialUp, nullptr);
+    ASSERT_TRUE(fakeDeliverKeyboard(parent, 'a', 1, 2));
+    ASSERT_TRUE(fakeDeliverKeyboardUp(parent, 'a', 1, 2));
+    ASSERT_EQ(typed.size(), 1u);
+    EXPECT_EQ(typed[0].kind, "keyUp");
+}
+
+// ---- key repeat as over the window that holds the slider ----
+
+// glutIgnoreKeyRepeat, the header's vexiIgnoreKeyRepeat: the window's
+// setting, and every slider it holds and every slider on those takes it,
+// before and after their making, whenever it changes; another window's
+// sliders and the current window are left alone.
+TEST_F(SliderKeys, IgnoreKeyRepeatReachesTheHoldersSliders)
+{
+    parent = fakeCreateWindow(500, 520);
+    int elsewhere = fakeCreateWindow(300, 200);
+    int stranger = vexiHorizontalSlider(elsewhere, 0, 0, 200, 20, 0.0, recordUpdate);
+    fakeSetCurrentWindow(parent);
+    glutIgnoreKeyRepeat(1);
+    EXPECT_EQ(fakeWindow(parent)->ignoreRepeat, 1);
+    int before = vexiHorizontalSlider(parent, 0, 0, kLength, 20, 0.0, recordUpdate);
+    int inner = vexiHorizontalSlider(before, 100, 2, 100, 16, 0.0, recordUpdate);
+    EXPECT_EQ(fakeWindow(before)->ignoreRepeat, 1) << "made after the setting";
+    EXPECT_EQ(fakeWindow(inner)->ignoreRepeat, 1) << "on a slider";
+    fakeSetCurrentWindow(parent);
+    glutIgnoreKeyRepeat(0);
+    int after = vexiVerticalSlider(parent, -1, 30, 20, -10, 0.0, recordUpdate);
+    for (int w : {parent, before, inner, after})
+        EXPECT_EQ(fakeWindow(w)->ignoreRepeat, 0) << "window " << w;
+    fakeSetCurrentWindow(parent);
+    glutIgnoreKeyRepeat(1);
+    for (int w : {parent, before, inner, after})
+        EXPECT_EQ(fakeWindow(w)->ignoreRepeat, 1) << "window " << w;
+    EXPECT_EQ(fakeWindow(stranger)->ignoreRepeat, 0);
+    EXPECT_EQ(fakeWindow(elsewhere)->ignoreRepeat, 0);
+    EXPECT_EQ(fakeCurrentWindow(), parent);
+    // Chosen on a slider, its sliders follow it, its holder does not.
+    fakeSetCurrentWindow(before);
+    vexiIgnoreKeyRepeat(0);
+    EXPECT_EQ(fakeWindow(before)->ignoreRepeat, 0);
+    EXPECT_EQ(fakeWindow(inner)->ignoreRepeat, 0);
+    EXPECT_EQ(fakeWindow(parent)->ignoreRepeat, 1);
+    EXPECT_EQ(fakeWindow(after)->ignoreRepeat, 1);
+    EXPECT_EQ(fakeCurrentWindow(), before);
+    // A slider destroyed is left alone.
+    fakeSetCurrentWindow(parent);
+    glutDestroyWindow(after);
+    fakeClearCalls();
+    glutIgnoreKeyRepeat(0);
+    for (const Call &c : loggedNamed({"glutSetWindow"}))
+        EXPECT_NE(c.args[0], after);
 }
 
 // ---- edges ----

@@ -180,6 +180,126 @@ TEST(RoundTrip, GivesTheSameKnobOrOneBelow)
         sweep(length, length / 997 + 1);
 }
 
+// ---- a pixel's fraction set back ----
+
+/* The fraction the toolkit tells for every knob of every length up to X's
+   limit, 32767 (the 535 million of them, in shards that run side by side),
+   and that fraction rounded to a float, as a program that keeps its value
+   in a GLfloat sets it back: each names the pixel it was told from, though
+   truncation alone puts many on the pixel before. */
+const int kPixelShards = 4;
+
+class PixelOf : public ::testing::TestWithParam<int> {};
+
+TEST_P(PixelOf, EveryToldFractionAndItsFloatNameTheirPixel)
+{
+    long long wrong = 0, truncatedBelow = 0;
+    for (int length = 50 + GetParam(); length <= 32767; length += kPixelShards) {
+        VEXIslider s = record(length, 0);
+        for (int knob = 23; knob <= length - 26; knob++) {
+            s.knob = knob;
+            double told = _vexiKnobPercent(&s);
+            float kept = (float)told;
+            int fromTold = _vexiPixelOf(&s, told);
+            int fromFloat = _vexiPixelOf(&s, (double)kept);
+            truncatedBelow += _vexiKnobPosition(&s, (double)kept) < knob;
+            if ((fromTold != knob || fromFloat != knob) && wrong++ < 5)
+                ADD_FAILURE() << "length " << length << " knob " << knob
+                              << ": the fraction told names " << fromTold
+                              << ", its float " << fromFloat;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    // The premise: a float loses its pixel to truncation somewhere in
+    // every shard.
+    EXPECT_GT(truncatedBelow, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLengths, PixelOf, ::testing::Range(0, kPixelShards));
+
+struct BetweenCase {
+    const char *name;
+    int length;
+    double fraction;
+    int pixel;  // _vexiPixelOf
+};
+
+void PrintTo(const BetweenCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Between : public ::testing::TestWithParam<BetweenCase> {};
+
+// A fraction between two pixels' fractions is no pixel's: it goes where
+// creation puts it. With no travel no fraction is a pixel's.
+TEST_P(Between, IsNoPixelsFraction)
+{
+    VEXIslider s = record(GetParam().length, 0);
+    EXPECT_EQ(_vexiPixelOf(&s, GetParam().fraction), GetParam().pixel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fractions, Between, ::testing::Values(
+    BetweenCase{"HalfOf480", 480, 0.5, -1},  // 215.5 of 431: creation's 238
+    BetweenCase{"Pixel216Of431", 480, 216.0 / 431.0, 239},
+    BetweenCase{"JustAbovePixel216", 480, std::nextafter(216.0 / 431.0, 1.0), -1},
+    BetweenCase{"JustBelowPixel216", 480, std::nextafter(216.0 / 431.0, 0.0), -1},
+    BetweenCase{"Start", 480, 0.0, 23},
+    BetweenCase{"End", 480, 1.0, 454},
+    BetweenCase{"NoTravel49", 49, 0.0, -1},
+    BetweenCase{"NoTravel20", 20, 1.0, -1},
+    // a tenth of 0.5 as a float from a longer slider: 1/3 on 349 px
+    // (travel 300) is pixel 123
+    BetweenCase{"AThirdOf300", 349, 1.0 / 3.0, 123},
+    BetweenCase{"AThirdOf300AsAFloat", 349, (double)(float)(1.0 / 3.0), 123}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The program of the issue: it keeps its value in a GLfloat and sets the
+// knob from it after every update. A 40 px drag moves the knob 40 px, and
+// every update on the way tells the knob's own fraction.
+GLfloat keptValue = 0.0f;
+int keptSlider = 0;
+
+void keepAsFloat(double fraction)
+{
+    recordUpdate(fraction);
+    keptValue = (GLfloat)fraction;
+    vexiSetFraction(keptSlider, keptValue);
+}
+
+class FloatKept : public Rig {};
+
+TEST_F(FloatKept, ADragKeepsEveryPixel)
+{
+    int parent = fakeCreateWindow(700, 100);
+    for (int length : {480, 640, 611}) {
+        keptSlider = vexiHorizontalSlider(parent, 0, 0, length, 20, 0.25, keepAsFloat);
+        VEXIslider *s = sliderOf(keptSlider);
+        int start = s->knob;
+        ASSERT_TRUE(fakeDeliverMouse(keptSlider, GLUT_LEFT_BUTTON, GLUT_DOWN, start, 10));
+        int lost = 0;
+        for (int i = 1; i <= 40; i++) {
+            ASSERT_TRUE(fakeDeliverMotion(keptSlider, start + i, 10));
+            EXPECT_EQ(s->knob, start + i) << "length " << length;
+            EXPECT_EQ(updates.back().fraction, fractionOf(start + i, length));
+            // The premise: the float would lose a pixel to truncation.
+            lost += _vexiKnobPosition(s, keptValue) < s->knob;
+        }
+        ASSERT_TRUE(fakeDeliverMouse(keptSlider, GLUT_LEFT_BUTTON, GLUT_UP, start + 40, 10));
+        EXPECT_EQ(s->knob, start + 40);
+        EXPECT_GT(lost, 0) << "length " << length;
+        // A press on the knob tells the value set, and moves nothing.
+        updates.clear();
+        ASSERT_TRUE(fakeDeliverMouse(keptSlider, GLUT_LEFT_BUTTON, GLUT_DOWN, start + 40, 10));
+        ASSERT_EQ(updates.size(), 1u);
+        EXPECT_EQ(updates[0].fraction, (double)keptValue);
+        EXPECT_EQ(s->knob, start + 40);
+        ASSERT_TRUE(fakeDeliverMouse(keptSlider, GLUT_LEFT_BUTTON, GLUT_UP, start + 40, 10));
+        EXPECT_EQ(vexiGetFraction(keptSlider), (double)keptValue);
+        updates.clear();
+    }
+}
+
 // ---- lookup ----
 
 class Lookup : public Rig {};

@@ -200,6 +200,8 @@ TEST_P(CreateCalls, AreMadeInOrderInTheNewSubWindow)
         call("glutGet", {GLUT_WINDOW_HEIGHT}, parent),
         // the windows above the slider's: a top-level parent
         call("glutGet", {GLUT_WINDOW_PARENT}, parent),
+        // the parent's key repeat, for keys over the slider
+        call("glutDeviceGet", {GLUT_DEVICE_IGNORE_KEY_REPEAT}, parent),
     };
     want.insert(want.end(), sized.begin(), sized.end());
     std::vector<Call> asked = settingsAsked(parent);
@@ -214,6 +216,7 @@ TEST_P(CreateCalls, AreMadeInOrderInTheNewSubWindow)
         call("glutMotionFunc", {}, window),
         call("glutPassiveMotionFunc", {}, window),
         call("glutEntryFunc", {}, window),
+        call("glutWindowStatusFunc", {}, window),
         call("glutCloseFunc", {}, window),
         call("glutKeyboardFunc", {}, window),
         call("glutSpecialFunc", {}, window),
@@ -239,6 +242,7 @@ TEST_P(CreateCalls, AreMadeInOrderInTheNewSubWindow)
     EXPECT_EQ(sw->motion, _vexiMotion);
     EXPECT_EQ(sw->passive, _vexiPassive);
     EXPECT_EQ(sw->entry, _vexiEntry);
+    EXPECT_EQ(sw->status, _vexiStatus);
     EXPECT_EQ(sw->close, _vexiClose);
     EXPECT_EQ(sw->keyboard, _vexiKeyboard);
     EXPECT_EQ(sw->special, _vexiSpecial);

@@ -96,6 +96,7 @@ TEST_P(Settings, AreTheToolkitsOwnAndTheProgramsAfter)
         call("glutGet", {GLUT_WINDOW_WIDTH}, parent),
         call("glutGet", {GLUT_WINDOW_HEIGHT}, parent),
         call("glutGet", {GLUT_WINDOW_PARENT}, parent),
+        call("glutDeviceGet", {GLUT_DEVICE_IGNORE_KEY_REPEAT}, parent),
     };
     for (const std::vector<Call> &part :
          {settingsAsked(parent), settingsGiven(kOwn, program, parent),

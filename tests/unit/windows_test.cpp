@@ -1076,11 +1076,19 @@ TEST_P(KeysOver, ReachTheParentsCallbacksInItsPixels)
         EXPECT_EQ(vexiKeyboardFuncs(a, onKey, onSpecial, onKeyUp, onSpecialUp), 1);
     }
     EXPECT_EQ(fakeCurrentWindow(), other);
-    // on the window itself, as GLUT's own calls would
-    EXPECT_EQ(fakeWindow(a)->keyboard, onKey);
-    EXPECT_EQ(fakeWindow(a)->special, onSpecial);
-    EXPECT_EQ(fakeWindow(a)->keyboardUp, onKeyUp);
-    EXPECT_EQ(fakeWindow(a)->specialUp, onSpecialUp);
+    // on the window itself, through the toolkit's, which follow each
+    // press to its release
+    EXPECT_EQ(fakeWindow(a)->keyboard, _vexiHolderKeyboard);
+    EXPECT_EQ(fakeWindow(a)->special, _vexiHolderSpecial);
+    EXPECT_EQ(fakeWindow(a)->keyboardUp, _vexiHolderKeyboardUp);
+    EXPECT_EQ(fakeWindow(a)->specialUp, _vexiHolderSpecialUp);
+    typeAll(a);
+    ASSERT_EQ(keys.size(), 4u) << "typed over the window itself";
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(keys[i].x, 5 + i) << i;
+        EXPECT_EQ(keys[i].window, a) << i;
+    }
+    keys.clear();
     typeAll(slider);
     ASSERT_EQ(keys.size(), 4u);
     const char *kinds[] = {"key", "special", "keyUp", "specialUp"};

@@ -387,6 +387,13 @@ std::string difference(const Shown &shown, const Seen &seen, bool save)
             return ::testing::AssertionFailure()
                    << "after " << after << ", Windows and Linux differ: "
                    << (read ? difference(shown, want, true) : "nothing could be read");
+        // A line more than the Linux build printed, by the time the
+        // picture matches, belongs to this step, not to the next one.
+        lines = app.program.lines();
+        if (lines.size() > printed)
+            return ::testing::AssertionFailure()
+                   << "after " << after << " the Windows build printed one line more\n  "
+                   << lines[printed].text << "\n" << app.program.transcript();
     }
     if (recording.closed()) {
         // Wine takes a while to end a program whose window closed.
