@@ -2309,7 +2309,9 @@ static void doEntry(FuzzInput *in)
         if (state == GLUT_LEFT && fuzz.chainLive && fuzz.chainSlider == index)
             fuzz.chainLive = 0;
         wantParentOrClient(index, "an entry");
-        if (state == GLUT_LEFT && recordOf(index)->lit != 0)
+        // The released of the hold it ended may have destroyed the slider.
+        if (state == GLUT_LEFT && liveSlider(f->window) >= 0 &&
+            recordOf(index)->lit != 0)
             fail("lit still set after the pointer left");
     } else {
         fuzz.mayLetGo = 0;
