@@ -240,7 +240,7 @@ TEST_P(Between, IsNoPixelsFraction)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fractions, Between, ::testing::Values(
-    BetweenCase{"HalfOf480", 480, 0.5, -1},  // 215.5 of 431: creation's 238
+    BetweenCase{"HalfOf480", 480, 0.5, -1},  // halfway between two pixels
     BetweenCase{"Pixel216Of431", 480, 216.0 / 431.0, 239},
     BetweenCase{"JustAbovePixel216", 480, std::nextafter(216.0 / 431.0, 1.0), -1},
     BetweenCase{"JustBelowPixel216", 480, std::nextafter(216.0 / 431.0, 0.0), -1},
