@@ -22,8 +22,9 @@
        the client passed (a dead parent, a dead keyboard window);
      - a knob lies in its track whenever the slider has one, and then
        within the pixel where its fraction falls (the track, the knob as
-       drawn, the page, the keys' steps and the repeat's times are the
-       tests' model's, tests/model.h);
+       drawn, the page, the keys' steps, the repeat's times, a stepped
+       slider's stops and a disabled slider's shades are the tests'
+       model's, tests/model.h);
      - vexiGetFraction is the fraction last told to update or last set;
        after layouts only (no move in between), a layout back at a length
        of at least 49 px seen since the fraction was read or set puts the
@@ -60,7 +61,7 @@
        vexiKeyboardFuncs refuse such windows; GLUT's session's end leaves
        the toolkit empty;
      - a slider is in the registry exactly until its window is destroyed,
-       and the registry and its index agree;
+       and the registry and the table of windows agree;
      - the window current after each call and callback: the parent after a
        creation, the entry window after vexiReshape, the one current
        before after a set, a read or vexiKeyboardFuncs, the slider's parent
@@ -82,9 +83,11 @@
        no program's callbacks could), to the program's otherwise;
      - a slider keeps the first 63 bytes of the label it was given (none
        for NULL), and a new label asks for one frame, the same for none;
-       its frame draws a label's characters, in order, only with the
-       scissor test on and the scissor box inside the trough's bevels,
-       and a slider without a label makes none of the label's calls;
+       every frame is the slider's rectangles in one primitive of quads
+       and, with a label only, the label's in primitives that take turns,
+       triangles (two a rectangle, at most 21) and quads (at most 31),
+       each rectangle inside the trough's face and in one of the label's
+       shades (dimmed on a disabled slider), and nothing else drawn;
        after every frame the slider's context has the scissor test off and
        an empty attribute stack;
      - a stepped slider (vexiSetSteps) with travel rests on a stop: its
@@ -1351,7 +1354,7 @@ static void checkAfterEvent(void)
     if (outBytes != 0)
         fail("%ld bytes on standard output", outBytes);
     if (!registryConsistent())
-        fail("the registry's list and index disagree");
+        fail("the registry's list and table of windows disagree");
     checkSettings();
     int count = 0;
     for (int i = 0; i < fuzz.sliderCount; i++) {
