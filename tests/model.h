@@ -1,10 +1,12 @@
 /* model.h - the slider's rules as every test expects them: the knob's
-   track and its fraction, the knob's size and where a press lands, the
-   page step, the keys' steps and the auto-repeat's times. The unit rig,
-   the end-to-end rig, the Windows twin and the fuzzer take their expected
-   numbers from here, and the numbers in it from the header's named
-   constants, so each rule stands once on the toolkit's side (vexi/vexi.h)
-   and once on the tests' side (here), which checks it.
+   track and its fraction, where a fraction puts the knob, the knob's size
+   and where a press lands, the page step, the auto-repeat's times, the
+   keys' steps, a stepped slider's stops and a disabled slider's shades.
+   The unit rig, the end-to-end rig, the Windows twin, the fuzzer and the
+   pictures tool take their expected numbers from here, and the numbers in
+   it from the header's named constants, so each rule stands once on the
+   toolkit's side (vexi/vexi.h) and once on the tests' side (here), which
+   checks it.
 
    A test whose point is one of these rules states the rule's numbers
    itself, as literals, and its row says why; every other test takes them
@@ -61,10 +63,34 @@ inline double knobFraction(long long knob, long long length)
 }
 
 // The knob a fraction in [0, 1] puts there at that length: the travel
-// times the fraction, from the track's start, truncated.
+// times the fraction, from the track's start, truncated, kept in the
+// track. A slider made at that fraction has it there, and a layout to a
+// length the fraction was not read or set at puts it there; a set may
+// keep a pixel's own (setKnob).
 inline int knobAt(double fraction, long long length)
 {
-    return (int)((double)travel(length) * fraction + kTrackStart);
+    return inTrack((long long)((double)travel(length) * fraction + kTrackStart),
+                   length);
+}
+
+/* The knob vexiSetFraction puts there for a fraction in [0, 1]: on the
+   pixel whose fraction (knobFraction), as the toolkit tells it or rounded
+   to a float, is that fraction, at every length (truncation alone puts
+   some of them, a hair below their pixel, on the one before); any other
+   fraction where knobAt puts it. Stored, so that an FPU with wider
+   registers (x87) rounds as a told fraction and a program's float are. */
+inline int setKnob(double fraction, long long length)
+{
+    if (travel(length) > 0) {
+        long long pixel = (long long)((double)travel(length) * fraction + 0.5);
+        if (pixel >= 0 && pixel <= travel(length)) {
+            volatile double told = knobFraction(kTrackStart + pixel, length);
+            volatile float kept = (float)told;
+            if (fraction == told || fraction == (double)kept)
+                return (int)(kTrackStart + pixel);
+        }
+    }
+    return knobAt(fraction, length);
 }
 
 // ---- the knob as drawn, and where a press lands ----
@@ -174,6 +200,148 @@ inline int keyKnob(long long knob, long long length, int key)
     default:
         return (int)knob;
     }
+}
+
+// ---- a stepped slider's stops (vexiSetSteps) ----
+
+/* With n >= 1 steps the knob rests on the stops k / n, k = 0 to n, on a
+   slider with travel: stop k on the pixel a slider made at k / n has its
+   knob (knobAt), so the pixels grow with k. Where stops share a pixel
+   (less travel than steps) the knob rests on the first of them, which
+   it tells; the others are passed over. */
+inline int stopKnob(long long k, int n, long long length)
+{
+    return knobAt((double)k / (double)n, length);
+}
+
+// The least k whose stop lies on pixel p or past it; n + 1 if none does.
+// A binary search, for any number of steps.
+inline long long firstStopFrom(long long p, int n, long long length)
+{
+    long long low = 0, high = (long long)n + 1;
+    while (low < high) {
+        long long k = low + (high - low) / 2;
+        if (stopKnob(k, n, length) < p)
+            low = k + 1;
+        else
+            high = k;
+    }
+    return low;
+}
+
+// The stop the knob rests on at pixel p: its k, or -1 where none rests.
+inline long long stopOn(long long p, int n, long long length)
+{
+    long long k = firstStopFrom(p, n, length);
+    return k <= n && stopKnob(k, n, length) == p ? k : -1;
+}
+
+// The stop nearest pixel p that the knob rests on, of two as near the
+// higher: where a drag rests the knob it would put at p without steps.
+inline long long nearestStop(long long p, int n, long long length)
+{
+    long long above = firstStopFrom(p, n, length);
+    if (above == 0)
+        return 0;
+    long long below = firstStopFrom(stopKnob(above - 1, n, length), n, length);
+    if (above > n ||
+        p - stopKnob(below, n, length) < stopKnob(above, n, length) - p)
+        return below;
+    return above;
+}
+
+// The fraction of the stop nearest fraction f in [0, 1]: k / n with
+// k = f n rounded, halves up, where vexiSetFraction and vexiSetSteps put
+// the knob; f itself with no steps (n <= 0).
+inline double stopFraction(double f, int n)
+{
+    if (n <= 0)
+        return f;
+    double k = f * n + 0.5;
+    return (double)(long long)(k > n ? n : k) / (double)n;
+}
+
+/* Where a stepped knob rests after a move from its stop at knob toward
+   side (+1 toward 1, -1 toward 0, 0 either way) would, without steps, put
+   it at to: on the stop nearest to, or, where that is not past knob
+   toward side, on the next stop past knob; with none past it, at knob.
+   With no steps or no travel, at to. */
+inline int stepPast(long long to, long long knob, int side, int n, long long length)
+{
+    if (n <= 0 || travel(length) <= 0)
+        return (int)to;
+    int at = stopKnob(nearestStop(to, n, length), n, length);
+    if (side > 0 && at <= knob) {
+        long long next = firstStopFrom(knob + 1, n, length);
+        return next <= n ? stopKnob(next, n, length) : (int)knob;
+    }
+    if (side < 0 && at >= knob) {
+        long long next = firstStopFrom(knob, n, length) - 1;
+        return next >= 0 ? stopKnob(next, n, length) : (int)knob;
+    }
+    return at;
+}
+
+/* A page of a stepped slider (a trough press, each auto-repeat step, a
+   wheel notch, Page Up or Down) from its stop at knob toward side: to the
+   stop nearest a page away, or to the next stop if that is further. */
+inline int steppedPage(long long knob, int side, int n, long long length)
+{
+    return stepPast(pagedKnob(knob, side, length), knob, side, n, length);
+}
+
+// The stops a trough press held to the end tells, in order, as
+// pagesToEnd; the knob on a stop, with travel to go.
+inline std::vector<int> steppedPagesToEnd(int knob, int side, int n, long long length)
+{
+    std::vector<int> knobs;
+    long long end = side < 0 ? kTrackStart : trackEnd(length);
+    do {
+        knob = steppedPage(knob, side, n, length);
+        knobs.push_back(knob);
+    } while (knob != end && knobs.size() < 100000);
+    return knobs;
+}
+
+/* Where GLUT's special key puts a stepped knob, as keyKnob puts one
+   without steps: Right and Up one stop toward 1, Left and Down one
+   toward 0, Page Up and Down a stepped page, Home and End the ends; a
+   slider with no travel keeps its knob, as does any other key. */
+inline int steppedKeyKnob(long long knob, long long length, int key, int n)
+{
+    int side = 0;
+    switch (key) {
+    case GLUT_KEY_RIGHT:
+    case GLUT_KEY_UP:
+    case GLUT_KEY_PAGE_UP:
+        side = 1;
+        break;
+    case GLUT_KEY_LEFT:
+    case GLUT_KEY_DOWN:
+    case GLUT_KEY_PAGE_DOWN:
+        side = -1;
+        break;
+    case GLUT_KEY_HOME:
+    case GLUT_KEY_END:
+        break;
+    default:
+        return (int)knob;
+    }
+    if (length <= kNoTravel)
+        return (int)knob;
+    return stepPast(keyKnob(knob, length, key), knob, side, n, length);
+}
+
+// ---- a disabled slider's shades (vexiSetEnabled) ----
+
+/* The byte a disabled slider draws for byte b of a shade's channel c (0
+   red, 1 green and blue alike): half its distance from the light grey's
+   (the header's _vexiDimTarget), rounded toward it. The shades themselves
+   are the drawing tests' to state. */
+inline int dimmed(int b, int c)
+{
+    int grey = _vexiShade[_vexiDimTarget][c ? 1 : 0];
+    return grey + (b - grey) / 2;
 }
 
 }  // namespace model

@@ -505,7 +505,8 @@ bool runLabels(std::string *error)
 // next; its vertical slider enabled and disabled (d). The parts, enlarged,
 // on one sheet, a caret under the pointer of a drag.
 const e2e::Rect kSteppedPart = {70, 280, 160, 20};  // columns 60 to 219
-const int kStop3 = 116, kStop4 = 147;  // 311 x 0.3 and x 0.4, + 23
+// Stop 3 of 10 on the example's 360-px slider, the model's.
+const int kStop3 = model::stopKnob(3, 10, 360);
 
 bool runSteps(std::string *error)
 {

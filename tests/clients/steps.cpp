@@ -4,8 +4,8 @@
      a  (10, 10)  300 x 20  horizontal, 10 steps, at 0
      b  (10, 40)  300 x 20  horizontal, disabled, at 0.5
      c  (400, 10)  20 x 260 vertical, 4 steps, at 0
-     d  (10, 70)   60 x 20  horizontal, 20 steps: 11 px of travel, too
-                            short for them, at 0
+     d  (10, 70)   60 x 20  horizontal, 20 steps: less travel than
+                            steps, too short for them, at 0
    a, b and c take their keys (vexiSliderKeys); a, b and c tell their
    holds (vexiHoldFuncs). All four keyboard callbacks are registered
    through vexiKeyboardFuncs; each prints one line with the key (a

@@ -324,23 +324,30 @@ TEST_F(CExample, SliderKeysMoveTheKnobUnderThePointer)
 // again. While a slider is held the square is lighter.
 TEST_F(CExample, StepsADisabledSliderAndHolds)
 {
+    const int length = kHorizontal.sub.width;
     ASSERT_TRUE(e2e::typeKey(run.app.dpy, "s"));
     ASSERT_TRUE(run.nextLineIs("horizontal steps 10"));
-    ASSERT_TRUE(run.nextLineIs("horizontal 0.300000"));  // 0.25: 2.5 tenths, up
-    EXPECT_TRUE(run.showsKnob(kHorizontal, e2e::knobAt(0.3, 360)));
+    // From its start, 0.25, to the tenth nearest; then a tenth on.
+    const double tenth = e2e::stopFraction(0.25, 10);
+    const int stop = e2e::stopKnob((long long)(tenth * 10 + 0.5), 10, length);
+    ASSERT_TRUE(run.nextLineIs(exampleLine("horizontal", tenth)));
+    EXPECT_TRUE(run.showsKnob(kHorizontal, stop));
     ASSERT_TRUE(run.pointAt(kHorizontal, 300));
     ASSERT_TRUE(e2e::typeKey(run.app.dpy, "Right"));
-    ASSERT_TRUE(run.nextLineIs("horizontal 0.400000"));
+    const int next = e2e::steppedKeyKnob(stop, length, GLUT_KEY_RIGHT, 10);
+    const double nextTenth = (double)e2e::stopOn(next, 10, length) / 10;
+    ASSERT_TRUE(run.nextLineIs(exampleLine("horizontal", nextTenth)));
     ASSERT_TRUE(run.pointWindow(kRestX, kRestY));
-    EXPECT_TRUE(run.showsKnob(kHorizontal, e2e::knobAt(0.4, 360)));
+    EXPECT_TRUE(run.showsKnob(kHorizontal, next));
 
     ASSERT_TRUE(e2e::typeKey(run.app.dpy, "d"));
     ASSERT_TRUE(run.nextLineIs("vertical disabled"));
     e2e::Ink ink;
     EXPECT_TRUE(e2e::showsLabel(
-        run.app.dpy, run.app.window, kVertical.sub, true, 181, false, &ink,
+        run.app.dpy, run.app.window, kVertical.sub, true,
+        e2e::knobAt(0.75, kVertical.sub.height), false, &ink,
         [](const e2e::Ink &i) { return i.count() > 0; }, true))
-        << "the vertical slider faded, its label too";
+        << "the vertical slider faded at its start, its label too";
     ASSERT_TRUE(run.pointWindow(kOverVerticalX, kOverVerticalY));
     ASSERT_TRUE(e2e::typeKey(run.app.dpy, "Up"));
     e2e::clickButton(run.app.dpy, 1);
@@ -348,19 +355,21 @@ TEST_F(CExample, StepsADisabledSliderAndHolds)
     ASSERT_TRUE(e2e::typeKey(run.app.dpy, "d"));
     ASSERT_TRUE(run.nextLineIs("vertical enabled"));
 
-    // The square, centred at (0.4, 0.75) of the window: (160, 75).
+    // The square, centred at the two values in the 400 x 300 window as a
+    // unit square, y up: the horizontal's and the vertical's start.
+    const int x = (int)(nextTenth * 400 + 0.5), y = (int)(300 - 0.75 * 300);
     auto square = [&](const e2e::Rgb &want) {
         e2e::Image image;
         e2e::waitImage(run.app.dpy, run.app.window, e2e::Rect{},
-                       [&](const e2e::Image &i) { return (bool)e2e::pixelIs(i, 160, 75, want); },
+                       [&](const e2e::Image &i) { return (bool)e2e::pixelIs(i, x, y, want); },
                        &image, e2e::kTimeout);
-        return e2e::pixelIs(image, 160, 75, want);
+        return e2e::pixelIs(image, x, y, want);
     };
     const e2e::Rgb dark = e2e::rgb(0.2, 0.2, 0.4), light = e2e::rgb(0.45, 0.45, 0.75);
     EXPECT_TRUE(square(dark));
-    ASSERT_TRUE(run.pointAt(kHorizontal, e2e::knobAt(0.4, 360)));
+    ASSERT_TRUE(run.pointAt(kHorizontal, next));
     e2e::pressButton(run.app.dpy, 1);
-    ASSERT_TRUE(run.nextLineIs("horizontal 0.400000"));
+    ASSERT_TRUE(run.nextLineIs(exampleLine("horizontal", nextTenth)));
     EXPECT_TRUE(square(light)) << "held";
     e2e::releaseButton(run.app.dpy, 1);
     EXPECT_TRUE(square(dark)) << "let go";

@@ -378,7 +378,7 @@ TEST_F(Nested, EachSliderFollowsItsOwnParent)
         // On its 120 x 30 parent: x -1 and width 60 give x 60; height -5
         // gives 25. Full fraction: the knob at the end of its travel.
         EXPECT_TRUE(isAt(app.dpy, childSlider, {60, 0, 60, 25})) << "child";
-        EXPECT_TRUE(showsKnob(app.dpy, childSlider, false, 34)) << "child";
+        EXPECT_TRUE(showsKnob(app.dpy, childSlider, false, e2e::knobAt(1.0, 60))) << "child";
         EXPECT_TRUE(isAt(app.dpy, panelBottom, layout.panelBottom)) << "panelBottom";
         EXPECT_TRUE(showsKnob(app.dpy, panelBottom, false, layout.panelBottomKnob))
             << "panelBottom";
@@ -548,7 +548,7 @@ TEST_F(Runtime, DestroyedWhileItsPressIsHeld)
             ASSERT_TRUE(isAt(app.dpy, target, {20, 40, 560, 24}));
             // Shown, so that the press finds it (under load the window
             // may be made and not yet mapped).
-            ASSERT_TRUE(showsKnob(app.dpy, target, false, 23));
+            ASSERT_TRUE(showsKnob(app.dpy, target, false, e2e::knobAt(0.0, 560)));
         }
         // Everything but the target's window and what it holds.
         std::vector<Window> others = {keep};

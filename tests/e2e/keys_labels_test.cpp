@@ -372,13 +372,23 @@ TEST_F(KeysLabels, TakenAwayAndBack)
 // ---- keys held as a game holds them ----
 
 /* tests/clients/held.cpp: a 500 x 400 window, its slider along the top
-   (10, 0, 480 x 20, knob at 0.5: 238, covering window columns 228 to 270)
-   taking its own keys. Its argument sets glutIgnoreKeyRepeat before or
-   after the slider is made, or not at all. The server repeats a held key
-   after 660 ms, 25 times a second. */
+   (10, 0, 480 x 20, at 0.5) taking its own keys. Its argument sets
+   glutIgnoreKeyRepeat before or after the slider is made, or not at all.
+   The server repeats a held key after 660 ms, 25 times a second. */
 const e2e::Rect kHeldSlider = {10, 0, 480, 20};
 const int kSceneX = 250, kSceneY = 200;  // off the slider
 const int kOnSliderX = 470, kOnSliderY = 10;  // its trough, off the knob
+
+// The slider's line once it took an Up or a Right from its start.
+std::string heldTopLine()
+{
+    int knob = e2e::keyKnob(e2e::knobAt(0.5, kHeldSlider.width), kHeldSlider.width,
+                            GLUT_KEY_UP);
+    char text[64];
+    snprintf(text, sizeof text, "We got a \"top(%f)\" event",
+             e2e::knobFraction(knob, kHeldSlider.width));
+    return text;
+}
 
 class Held : public ::testing::TestWithParam<const char *> {
 protected:
@@ -449,7 +459,7 @@ TEST_P(HeldIgnoringRepeats, AReleaseGoesWhereItsPressWent)
     ASSERT_TRUE(e2e::staysQuiet(app.program, 0.3));
 
     ASSERT_TRUE(e2e::pressKey(app.dpy, "Up"));
-    ASSERT_TRUE(next("top(0.501160)")) << "the slider takes the press: 239";
+    ASSERT_TRUE(e2e::nextLineIs(app.program, heldTopLine())) << "the slider takes the press";
     ASSERT_TRUE(scene());
     ASSERT_TRUE(e2e::releaseKey(app.dpy, "Up"));
     ASSERT_TRUE(e2e::staysQuiet(app.program, 0.5));
@@ -484,7 +494,7 @@ TEST_P(HeldIgnoringRepeats, KeysRepeatAsOverTheWindow)
     EXPECT_TRUE(once(onSlider, "keyboardUp( )"));
     std::vector<std::string> own = hold("Right", 1.5);
     ASSERT_FALSE(own.empty());
-    EXPECT_EQ(own[0], "We got a \"top(0.501160)\" event");
+    EXPECT_EQ(own[0], heldTopLine());
     EXPECT_LE(own.size(), 2u) << "the slider's own key, not repeated\n"
                               << app.program.transcript();
 }

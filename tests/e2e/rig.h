@@ -49,18 +49,28 @@ std::string saveArtifact(const Image &image, const std::string &what);
 // ---- a slider's knob ----
 
 // The knob's rules, in pixels along the slider (its track and fraction,
-// its size as drawn and where a press lands, the page step): the model's
+// where a fraction puts it, its size as drawn and where a press lands, the
+// page step, the keys' steps, a stepped slider's stops): the model's
 // (tests/model.h), which takes them from the header. Tests that depend on
 // them take them from here.
 using model::kKnobBefore;
 using model::kKnobLength;
 using model::kTrackEnd;
 using model::kTrackStart;
+using model::keyKnob;
 using model::knobAt;
 using model::knobFraction;
 using model::knobSide;
+using model::nearestStop;
 using model::pagedKnob;
 using model::pagesToEnd;
+using model::setKnob;
+using model::steppedKeyKnob;
+using model::steppedPage;
+using model::steppedPagesToEnd;
+using model::stopFraction;
+using model::stopKnob;
+using model::stopOn;
 
 // ---- lines ----
 

@@ -78,28 +78,16 @@ const e2e::Rgb kGripDark = {45, 26, 26};        // dark grip lines, lit or not
 const e2e::Rgb kLabelLight = kGripLight;        // a label on the trough
 const e2e::Rgb kLabelDark = {19, 0, 0};         // a label on the knob
 
-// What each shade is drawn as on a disabled slider: half its distance
-// from the light grey (184, 168, 168), rounded toward it. A disabled knob
-// is never lit: the lit shades have none.
-struct Dimmed {
-    e2e::Rgb enabled, disabled;
-};
-const Dimmed kDimmed[] = {
-    {kDark[0], {127, 110, 110}},  {kDark[1], {136, 118, 118}},
-    {kDark[2], {144, 127, 127}},  {kLight[0], {203, 186, 186}},
-    {kLight[1], {195, 177, 177}}, {kLight[2], {186, 169, 169}},
-    {kKnobFace, {166, 148, 148}}, {kTroughFace, {153, 122, 122}},
-    {kGripLight, {216, 199, 199}}, {kGripDark, {115, 97, 97}},
-    {kLabelDark, {102, 84, 84}},
-};
-
-// A shade as a disabled slider draws it; black for one it never draws.
+// A shade as a disabled slider draws it: each channel dimmed as the
+// model has it (tests/model.h). A disabled knob is never lit, so no lit
+// shade is dimmed.
 inline e2e::Rgb dimmed(const e2e::Rgb &c)
 {
-    for (const Dimmed &d : kDimmed)
-        if (d.enabled.r == c.r && d.enabled.g == c.g && d.enabled.b == c.b)
-            return d.disabled;
-    return e2e::Rgb{0, 0, 0};
+    e2e::Rgb d;
+    d.r = model::dimmed(c.r, 0);
+    d.g = model::dimmed(c.g, 1);
+    d.b = model::dimmed(c.b, 1);
+    return d;
 }
 
 // A horizontal or vertical line with integer ends lights its start pixel

@@ -4,9 +4,10 @@
 //
 // Window pixels are X's, y down. A slider's own pixels count from its
 // bottom-left corner, y up; along means a column of a horizontal slider or
-// a row of a vertical one, and the knob's position counts there. Stop k
-// of n lies where a fraction of k / n puts the knob: (length - 49) k / n
-// + 23, truncated. A page is length / 25 px.
+// a row of a vertical one, and the knob's position counts there. The
+// stops, the stop nearest a place, a page and the track are the model's
+// (rig.h); the stop a move rests on is the point of the rows that state
+// it.
 
 #include "rig.h"
 #include "slider_look.h"
@@ -33,14 +34,21 @@ struct Slider {
         *x = sub.x + (vertical ? across : along);
         *y = sub.y + sub.height - 1 - (vertical ? along : across);
     }
-    // Where stop k lies.
-    int stop(int k) const { return e2e::knobAt((double)k / steps, length()); }
+    // Where stop k lies; the stop nearest `along`, and the one on it.
+    int stop(long long k) const { return e2e::stopKnob(k, steps, length()); }
+    int nearest(int along) const { return (int)e2e::nearestStop(along, steps, length()); }
+    int stopOn(int knob) const { return (int)e2e::stopOn(knob, steps, length()); }
+    // Is a page shorter than one and a half stops, so that it goes to the
+    // next stop?
+    bool aStopAPage() const
+    {
+        return model::pageStep(length()) < 1.5 * (double)model::travel(length()) / steps;
+    }
 };
 
-// The client's sliders: a 300 px long with 10 steps (stops 23, 48, 73,
-// 98, ... 248, 274, 25.1 px apart); b disabled at 0.5 (knob 148); c
-// vertical, 260 long, 4 steps (23, 75, 128, 181, 234); d 60 long, 11 px
-// of travel for 20 steps.
+// The client's sliders: a 300 px long with 10 steps; b disabled at 0.5; c
+// vertical, 260 long, 4 steps; d 60 long, with less travel than its 20
+// steps.
 const Slider kA = {"a", false, {10, 10, 300, 20}, 10};
 const Slider kB = {"b", false, {10, 40, 300, 20}, 0};
 const Slider kC = {"c", true, {400, 10, 20, 260}, 4};
@@ -49,9 +57,16 @@ const Slider kD = {"d", false, {10, 70, 60, 20}, 20};
 // The pointer's rest: the window, off every slider.
 const int kRestX = 250, kRestY = 300;
 
-// d is slider 5: the window 1, a to d 2 to 5.
-const char *const kTooShort =
-    "vexi: slider 5 has 11 px of travel for 20 steps: its knob rests on 12 of the 21 stops";
+// The line of d, slider 5 (the window 1, a to d 2 to 5): one stop on each
+// pixel of its travel.
+std::string tooShortLine()
+{
+    long long travel = model::travel(kD.length());
+    return "vexi: slider 5 has " + std::to_string(travel) + " px of travel for " +
+           std::to_string(kD.steps) + " steps: its knob rests on " +
+           std::to_string(travel + 1) + " of the " + std::to_string(kD.steps + 1) +
+           " stops";
+}
 
 // A slider's line, "a(0.100000)" or "a pressed(0.000000)".
 std::string told(const Slider &s, double fraction, const char *what = "")
@@ -80,7 +95,7 @@ protected:
         EXPECT_TRUE(app.program.running()) << app.program.describeExit();
         std::vector<e2e::Line> errors = app.program.errorLines();
         ASSERT_EQ(errors.size(), 1u) << app.program.transcript();
-        EXPECT_EQ(errors[0].text, kTooShort);
+        EXPECT_EQ(errors[0].text, tooShortLine());
     }
 
     bool rest() { return e2e::movePointer(app.dpy, app.window, kRestX, kRestY); }
@@ -112,40 +127,50 @@ protected:
 
 // ---- steps ----
 
-// Pressed on its knob and dragged a pixel at a time, the knob rests on
-// the stop nearest where it would be: from 23, 12 px on it stays (48 is
-// 13 away), 13 px on it is at 48. Past the end it is at 274; let go it
-// tells its last stop. Each drawn where it rests.
+// Pressed on its knob and dragged, the knob rests on the stop nearest
+// where it would be: a pixel short of halfway to stop 1 it stays at 0, at
+// halfway it is at 1. Past the end it is at the last stop; let go it
+// tells its last stop. Each drawn where it rests, lit under the pointer.
 TEST_F(Steps, ADragRestsOnTheNearestStop)
 {
-    ASSERT_EQ(kA.stop(1), 48);
-    ASSERT_TRUE(pointAt(kA, 23));
+    int halfway = kA.stop(0);
+    while (kA.nearest(halfway) == 0)
+        halfway++;
+    ASSERT_EQ(kA.nearest(halfway), 1);
+    ASSERT_TRUE(pointAt(kA, kA.stop(0)));
     e2e::pressButton(app.dpy, 1);
     ASSERT_TRUE(next(told(kA, 0.0, " pressed")));
     ASSERT_TRUE(next(told(kA, 0.0)));
-    ASSERT_TRUE(pointAt(kA, 35));
-    ASSERT_TRUE(next(told(kA, 0.0)));
-    EXPECT_TRUE(shows(kA, 23, true));
-    ASSERT_TRUE(pointAt(kA, 36));
-    ASSERT_TRUE(next(told(kA, 0.1)));
-    EXPECT_TRUE(shows(kA, 48, true));
-    ASSERT_TRUE(pointAt(kA, 135));  // 135: 12 from 123, 13 from 148
-    ASSERT_TRUE(next(told(kA, 0.4)));
-    EXPECT_TRUE(shows(kA, 123, true));
-    ASSERT_TRUE(pointAt(kA, 290));
+    // The knob follows the pointer's travel from its place: a stop a step.
+    struct Step {
+        int along;  // the pointer, and the knob without steps
+        int k;      // the stop it rests on
+    } steps[] = {{halfway - 1, 0}, {halfway, 1}, {kA.stop(4) + 12, 4}};
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.along);
+        ASSERT_EQ(kA.nearest(step.along), step.k) << "the premise of the row";
+        ASSERT_EQ(e2e::knobSide(step.along, kA.stop(step.k)), 0)
+            << "the pointer must be on the knob";
+        ASSERT_TRUE(pointAt(kA, step.along));
+        ASSERT_TRUE(next(told(kA, step.k / 10.0)));
+        EXPECT_TRUE(shows(kA, kA.stop(step.k), true));
+    }
+    const int pastTheEnd = (int)model::trackEnd(kA.length()) + 16;
+    ASSERT_TRUE(pointAt(kA, pastTheEnd));
     ASSERT_TRUE(next(told(kA, 1.0)));
     e2e::releaseButton(app.dpy, 1);
     ASSERT_TRUE(next(told(kA, 1.0, " released")));
     ASSERT_TRUE(rest());
-    EXPECT_TRUE(shows(kA, 274));
+    EXPECT_TRUE(shows(kA, kA.stop(10)));
     EXPECT_TRUE(e2e::staysQuiet(app.program, 0.3));
 }
 
-// A held press on the trough: a stop at once (a page, 12 px, is less
-// than a stop), then one at each repeat, to the end; let go, released.
+// A held press on the trough: a stop at once (a page is shorter than a
+// stop and a half), then one at each repeat, to the end; let go, released.
 TEST_F(Steps, APagingStepsAStopAtATime)
 {
-    ASSERT_EQ(e2e::knobSide(200, 23), 1) << "the press must be after the knob";
+    ASSERT_TRUE(kA.aStopAPage()) << "the premise: a page goes to the next stop";
+    ASSERT_EQ(e2e::knobSide(200, kA.stop(0)), 1) << "the press must be after the knob";
     ASSERT_TRUE(pointAt(kA, 200));
     e2e::pressButton(app.dpy, 1);
     ASSERT_TRUE(next(told(kA, 0.0, " pressed")));
@@ -155,13 +180,14 @@ TEST_F(Steps, APagingStepsAStopAtATime)
     e2e::releaseButton(app.dpy, 1);
     ASSERT_TRUE(next(told(kA, 1.0, " released")));
     ASSERT_TRUE(rest());
-    EXPECT_TRUE(shows(kA, 274));
+    EXPECT_TRUE(shows(kA, kA.stop(10)));
 }
 
 // The keys: the arrows one stop, Home and End the ends, the pages a stop;
-// none takes a hold.
+// none takes a hold. The stops are the point.
 TEST_F(Steps, KeysMoveAStop)
 {
+    ASSERT_TRUE(kA.aStopAPage()) << "the premise: a page goes to the next stop";
     struct Step {
         const char *keysym;
         int k;
@@ -181,7 +207,7 @@ TEST_F(Steps, KeysMoveAStop)
 // The wheel on a vertical slider of 4 steps: a stop a notch, up toward 1.
 TEST_F(Steps, TheWheelMovesAStop)
 {
-    ASSERT_EQ(kC.stop(1), 75);
+    ASSERT_TRUE(kC.aStopAPage()) << "the premise: a notch goes to the next stop";
     ASSERT_TRUE(pointAt(kC, 150));
     e2e::clickButton(app.dpy, 4);  // up
     ASSERT_TRUE(next(told(kC, 0.25)));
@@ -190,26 +216,28 @@ TEST_F(Steps, TheWheelMovesAStop)
     e2e::clickButton(app.dpy, 5);  // down
     ASSERT_TRUE(next(told(kC, 0.25)));
     ASSERT_TRUE(rest());
-    EXPECT_TRUE(shows(kC, 75));
+    EXPECT_TRUE(shows(kC, kC.stop(1)));
     EXPECT_TRUE(e2e::staysQuiet(app.program, 0.3)) << "no hold";
 }
 
 // Too short for its 20 steps (it said so once, at the start), d keeps a
-// stop on each of its 12 pixels of travel, the first of each: a drag a
-// pixel at a time goes 0.1, 0.2, ... 0.5, then 0.55, 0.65, ... 0.95, 1.
+// stop on each pixel of its travel, the first of each: a drag a pixel at
+// a time tells each of them.
 TEST_F(Steps, TooShortItKeepsAStopAPixel)
 {
-    ASSERT_TRUE(pointAt(kD, 23));
+    const int start = kD.stop(0), end = (int)model::trackEnd(kD.length());
+    ASSERT_LT(model::travel(kD.length()), kD.steps) << "the premise: too short";
+    ASSERT_TRUE(pointAt(kD, start));
     e2e::pressButton(app.dpy, 1);
     ASSERT_TRUE(next(told(kD, 0.0)));
-    const double want[] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.55, 0.65, 0.75, 0.85, 0.95, 1.0};
-    for (int i = 0; i < 11; i++) {
-        ASSERT_TRUE(pointAt(kD, 24 + i));
-        ASSERT_TRUE(next(told(kD, want[i]))) << "at " << 24 + i;
+    for (int along = start + 1; along <= end; along++) {
+        ASSERT_GE(kD.stopOn(along), 0) << "a stop on every pixel";
+        ASSERT_TRUE(pointAt(kD, along));
+        ASSERT_TRUE(next(told(kD, (double)kD.stopOn(along) / kD.steps))) << "at " << along;
     }
     e2e::releaseButton(app.dpy, 1);
     ASSERT_TRUE(rest());
-    EXPECT_TRUE(shows(kD, 34));
+    EXPECT_TRUE(shows(kD, end));
 }
 
 // Steps taken away, the arrows move a pixel again; given back, the knob
@@ -223,14 +251,19 @@ TEST_F(Steps, TakenAwayAndBack)
     ASSERT_TRUE(pointAt(kA, 100));
     for (int i = 1; i <= 14; i++)
         ASSERT_TRUE(e2e::typeKey(app.dpy, "Right"));
-    for (int i = 1; i <= 14; i++)
-        ASSERT_TRUE(next(told(kA, e2e::knobFraction(23 + i, 300))));
+    int knob = kA.stop(0);
+    for (int i = 1; i <= 14; i++) {
+        knob = e2e::keyKnob(knob, kA.length(), GLUT_KEY_RIGHT);
+        ASSERT_TRUE(next(told(kA, e2e::knobFraction(knob, kA.length()))));
+    }
     ASSERT_TRUE(rest());
-    EXPECT_TRUE(shows(kA, 37));
+    EXPECT_TRUE(shows(kA, knob));
     ASSERT_TRUE(e2e::typeKey(app.dpy, "s"));
     ASSERT_TRUE(next("keyboard(s, 250, 300)"));
     ASSERT_TRUE(next("a(steps 10)"));
-    EXPECT_TRUE(shows(kA, 48)) << "14 / 251 is nearest 0.1";
+    double nearest = e2e::stopFraction(e2e::knobFraction(knob, kA.length()), 10);
+    EXPECT_TRUE(shows(kA, kA.stop((long long)(nearest * 10 + 0.5))))
+        << "on the stop nearest its fraction";
 }
 
 // ---- a disabled slider ----
@@ -240,9 +273,12 @@ TEST_F(Steps, TakenAwayAndBack)
 // to the program. Enabled, it is lit at once and takes a press again.
 TEST_F(Steps, ADisabledSliderLooksFadedAndTakesNothing)
 {
-    EXPECT_TRUE(shows(kB, 148, false, true));
+    const int knob = e2e::knobAt(0.5, kB.length());
+    ASSERT_EQ(e2e::knobSide(150, knob), 0) << "150 must be on the knob";
+    ASSERT_EQ(e2e::knobSide(250, knob), 1) << "250 must be on the trough";
+    EXPECT_TRUE(shows(kB, knob, false, true));
     ASSERT_TRUE(pointAt(kB, 150));
-    EXPECT_TRUE(shows(kB, 148, false, true)) << "never lit";
+    EXPECT_TRUE(shows(kB, knob, false, true)) << "never lit";
     e2e::pressButton(app.dpy, 1);
     ASSERT_TRUE(pointAt(kB, 180));
     e2e::releaseButton(app.dpy, 1);
@@ -250,7 +286,7 @@ TEST_F(Steps, ADisabledSliderLooksFadedAndTakesNothing)
     e2e::clickButton(app.dpy, 1);
     e2e::clickButton(app.dpy, 4);
     EXPECT_TRUE(e2e::staysQuiet(app.program, 0.3));
-    EXPECT_TRUE(shows(kB, 148, false, true));
+    EXPECT_TRUE(shows(kB, knob, false, true));
     ASSERT_TRUE(e2e::typeKey(app.dpy, "Right"));
     ASSERT_TRUE(next("special(102" + at(kB, 250)));
     ASSERT_TRUE(next("specialUp(102" + at(kB, 250)));
@@ -259,7 +295,7 @@ TEST_F(Steps, ADisabledSliderLooksFadedAndTakesNothing)
     ASSERT_TRUE(e2e::typeKey(app.dpy, "e"));
     ASSERT_TRUE(next("keyboard(e" + at(kB, 150)));
     ASSERT_TRUE(next("b(enabled)"));
-    EXPECT_TRUE(shows(kB, 148, true));
+    EXPECT_TRUE(shows(kB, knob, true));
     ASSERT_TRUE(next("keyboardUp(e" + at(kB, 150)));
     e2e::clickButton(app.dpy, 1);
     ASSERT_TRUE(next(told(kB, 0.5, " pressed")));
@@ -272,21 +308,23 @@ TEST_F(Steps, ADisabledSliderLooksFadedAndTakesNothing)
 // tell anything.
 TEST_F(Steps, DisabledDuringItsDrag)
 {
-    ASSERT_TRUE(pointAt(kA, 23));
+    const int k = kA.nearest(60);
+    ASSERT_GT(k, 0) << "the premise: the drag moves the knob";
+    ASSERT_TRUE(pointAt(kA, kA.stop(0)));
     e2e::pressButton(app.dpy, 1);
     ASSERT_TRUE(next(told(kA, 0.0, " pressed")));
     ASSERT_TRUE(next(told(kA, 0.0)));
-    ASSERT_TRUE(pointAt(kA, 60));  // 60: 12 from 48
-    ASSERT_TRUE(next(told(kA, 0.1)));
+    ASSERT_TRUE(pointAt(kA, 60));
+    ASSERT_TRUE(next(told(kA, k / 10.0)));
     ASSERT_TRUE(e2e::typeKey(app.dpy, "x"));
     ASSERT_TRUE(next("keyboard(x" + at(kA, 60)));
-    ASSERT_TRUE(next(told(kA, 0.1, " released")));
+    ASSERT_TRUE(next(told(kA, k / 10.0, " released")));
     ASSERT_TRUE(next("a(disabled)"));
     ASSERT_TRUE(next("keyboardUp(x" + at(kA, 60)));
     ASSERT_TRUE(pointAt(kA, 150));
     e2e::releaseButton(app.dpy, 1);
     EXPECT_TRUE(e2e::staysQuiet(app.program, 0.3));
-    EXPECT_TRUE(shows(kA, 48, false, true));
+    EXPECT_TRUE(shows(kA, kA.stop(k), false, true));
 }
 
 }  // namespace

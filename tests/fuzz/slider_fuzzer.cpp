@@ -22,8 +22,9 @@
        the client passed (a dead parent, a dead keyboard window);
      - a knob lies in its track whenever the slider has one, and then
        within the pixel where its fraction falls (the track, the knob as
-       drawn, the page, the keys' steps and the repeat's times are the
-       tests' model's, tests/model.h);
+       drawn, the page, the keys' steps, the repeat's times, a stepped
+       slider's stops and a disabled slider's shades are the tests'
+       model's, tests/model.h);
      - vexiGetFraction is the fraction last told to update or last set;
        after layouts only (no move in between), a layout back at a length
        of at least 49 px seen since the fraction was read or set puts the
@@ -60,7 +61,7 @@
        vexiKeyboardFuncs refuse such windows; GLUT's session's end leaves
        the toolkit empty;
      - a slider is in the registry exactly until its window is destroyed,
-       and the registry and its index agree;
+       and the registry and the table of windows agree;
      - the window current after each call and callback: the parent after a
        creation, the entry window after vexiReshape, the one current
        before after a set, a read or vexiKeyboardFuncs, the slider's parent
@@ -82,9 +83,11 @@
        no program's callbacks could), to the program's otherwise;
      - a slider keeps the first 63 bytes of the label it was given (none
        for NULL), and a new label asks for one frame, the same for none;
-       its frame draws a label's characters, in order, only with the
-       scissor test on and the scissor box inside the trough's bevels,
-       and a slider without a label makes none of the label's calls;
+       every frame is the slider's rectangles in one primitive of quads
+       and, with a label only, the label's in primitives that take turns,
+       triangles (two a rectangle, at most 21) and quads (at most 31),
+       each rectangle inside the trough's face and in one of the label's
+       shades (dimmed on a disabled slider), and nothing else drawn;
        after every frame the slider's context has the scissor test off and
        an empty attribute stack;
      - a stepped slider (vexiSetSteps) with travel rests on a stop: its
@@ -662,78 +665,16 @@ static void checkKnob(int index)
     }
 }
 
-// ---- the model of a stepped slider's stops ----
+// ---- a stepped slider's stops ----
 
-/* Stop k of n lies on the pixel a fraction of k / n is placed on, as a
-   slider made at that fraction has its knob; of the stops on one pixel
-   the first is the one the knob rests on. The pixels grow with k. */
-static int stopPixel(const VEXIslider *s, int n, long long k)
-{
-    long long knob = _vexiKnobPosition(s, (double)k / (double)n);
-    long long end = (long long)s->length - TRACK_END;
-    return (int)(knob < TRACK_START ? (long long)TRACK_START : knob > end ? end : knob);
-}
-
-// The least k of n whose stop lies on pixel p or past it; n + 1 if none.
-static long long firstStopFrom(const VEXIslider *s, int n, long long p)
-{
-    long long low = 0, high = (long long)n + 1;
-    while (low < high) {
-        long long k = low + (high - low) / 2;
-        if (stopPixel(s, n, k) < p)
-            low = k + 1;
-        else
-            high = k;
-    }
-    return low;
-}
-
-// The stop the knob rests on at pixel p, -1 if no stop lies there.
-static long long stopOn(const VEXIslider *s, int n, int p)
-{
-    long long k = firstStopFrom(s, n, p);
-    return k <= n && stopPixel(s, n, k) == p ? k : -1;
-}
-
-/* The stop of n nearest fraction f in [0, 1]: k / n, k = f x n rounded,
-   halves up; f itself with no steps. */
-static double nearestStop(double f, int n)
-{
-    if (n <= 0)
-        return f;
-    double k = f * n + 0.5;
-    return (double)(long long)(k > n ? n : k) / n;
-}
+// The stops, the nearest and the stepped page are the model's
+// (tests/model.h); here, which stop a told fraction names.
 
 // The stop of fraction f: k if f is k / n exactly, else -1.
 static long long stopOfFraction(double f, int n)
 {
     long long k = (long long)(f * n + 0.5);
     return k >= 0 && k <= n && (double)k / (double)n == f ? k : -1;
-}
-
-/* Where a page takes a stepped knob on a slider with travel: the stop
-   nearest the knob a page (the model's page, truncated) toward side, of two
-   as near the higher; if that is not past the knob, the next stop past
-   it; at the end it moves toward, the knob stays. */
-static int steppedPage(const VEXIslider *s, int n, int knob, int side)
-{
-    long long to = model::pagedKnob(knob, side, s->length);
-    long long above = firstStopFrom(s, n, to);
-    long long k = above;
-    if (above > n ||
-        (above > 0 && to - stopPixel(s, n, above - 1) < stopPixel(s, n, above) - to))
-        k = above - 1;
-    int at = stopPixel(s, n, k);
-    if (side > 0 && at <= knob) {
-        long long next = firstStopFrom(s, n, (long long)knob + 1);
-        return next <= n ? stopPixel(s, n, next) : knob;
-    }
-    if (side < 0 && at >= knob) {
-        long long next = firstStopFrom(s, n, knob) - 1;
-        return next >= 0 ? stopPixel(s, n, next) : knob;
-    }
-    return at;
 }
 
 /* The fraction a stepped slider whose knob moved tells: that of the stop
@@ -744,7 +685,7 @@ static double movedStop(int index)
     int n = fuzz.sliders[index].steps;
     if (s->length <= TRACK_SPARE)
         return 0.0;
-    long long k = stopOn(s, n, s->knob);
+    long long k = model::stopOn(s->knob, n, s->length);
     if (k < 0)
         fail("slider %d: knob %d moved to no stop of %d at length %d", index,
              s->knob, n, s->length);
@@ -935,7 +876,7 @@ static void noteUpdate(int index, double fraction)
         int before = fuzz.sliders[index].knobBefore;
         int steps = fuzz.sliders[index].steps;
         int want = steps > 0 && r->length > TRACK_SPARE
-                       ? steppedPage(r, steps, before, pageSide)
+                       ? model::steppedPage(before, pageSide, steps, r->length)
                        : model::pagedKnob(before, pageSide, r->length);
         if (r->knob != want)
             fail("%s %s moved the knob of slider %d from %d to %d; a page "
@@ -1358,10 +1299,11 @@ static void checkSlider(int i)
         if (k < 0)
             fail("slider %d: fraction %.17g is no stop of %d", i, f->told,
                  f->steps);
-        if (s->length > TRACK_SPARE && s->knob != stopPixel(s, f->steps, k))
+        if (s->length > TRACK_SPARE &&
+            s->knob != model::stopKnob(k, f->steps, s->length))
             fail("slider %d: knob %d at length %d, off its stop %lld of %d at "
                  "%d", i, s->knob, s->length, k, f->steps,
-                 stopPixel(s, f->steps, k));
+                 model::stopKnob(k, f->steps, s->length));
         if (!f->said && (long long)s->length - TRACK_SPARE < f->steps &&
             (f->stepsGiven || s->length != f->lengthSeen))
             fail("slider %d: %d long for %d steps, and it said nothing", i,
@@ -1412,7 +1354,7 @@ static void checkAfterEvent(void)
     if (outBytes != 0)
         fail("%ld bytes on standard output", outBytes);
     if (!registryConsistent())
-        fail("the registry's list and index disagree");
+        fail("the registry's list and table of windows disagree");
     checkSettings();
     int count = 0;
     for (int i = 0; i < fuzz.sliderCount; i++) {
@@ -1735,7 +1677,7 @@ static void callSet(int window, double fraction)
     if (result != 1)
         fail("vexiSetFraction(%d) of slider %d returned %d", window, index,
              result);
-    newEpoch(index, nearestStop(clampFraction(fraction), fuzz.sliders[index].steps));
+    newEpoch(index, model::stopFraction(clampFraction(fraction), fuzz.sliders[index].steps));
     if (recordOf(index)->knob != knob && live(window)->posted == posted)
         fail("vexiSetFraction moved slider %d's knob from %d to %d and "
              "posted no redisplay", index, knob, recordOf(index)->knob);
@@ -1800,7 +1742,7 @@ static void callSteps(int window, int steps)
         fail("vexiSetSteps(%d) of slider %d returned %d", window, index, result);
     FuzzSlider *f = &fuzz.sliders[index];
     if (changed && n > 0)
-        newEpoch(index, nearestStop(f->told, n));
+        newEpoch(index, model::stopFraction(f->told, n));
     if (recordOf(index)->knob != knob && live(window)->posted == posted)
         fail("vexiSetSteps moved slider %d's knob from %d to %d and posted no "
              "redisplay", index, knob, recordOf(index)->knob);
@@ -1959,29 +1901,6 @@ static int isSliderKey(int key)
         return 1;
     default:
         return 0;
-    }
-}
-
-/* Where a slider key puts a stepped knob on a slider with travel: the
-   arrows one stop, the pages to the stop a page away or the next, Home
-   and End the ends. */
-static int steppedKeyKnob(const VEXIslider *s, int n, int knob, int key)
-{
-    switch (key) {
-    case GLUT_KEY_RIGHT:
-    case GLUT_KEY_UP: {
-        long long next = firstStopFrom(s, n, (long long)knob + 1);
-        return next <= n ? stopPixel(s, n, next) : knob;
-    }
-    case GLUT_KEY_LEFT:
-    case GLUT_KEY_DOWN: {
-        long long next = firstStopFrom(s, n, knob) - 1;
-        return next >= 0 ? stopPixel(s, n, next) : knob;
-    }
-    case GLUT_KEY_PAGE_UP: return steppedPage(s, n, knob, 1);
-    case GLUT_KEY_PAGE_DOWN: return steppedPage(s, n, knob, -1);
-    case GLUT_KEY_HOME: return TRACK_START;
-    default: return s->length - TRACK_END;
     }
 }
 
@@ -2184,8 +2103,9 @@ static void doButton(FuzzInput *in, int state)
                  button == _vexiWheelUp ? "up" : "down", knobBefore, s->knob);
         if (alive && !fuzz.acted && wheel && press && enabled && steps > 0 &&
             lengthBefore > TRACK_SPARE && s->length == lengthBefore &&
-            s->knob != steppedPage(s, steps, knobBefore,
-                                   button == _vexiWheelUp ? 1 : -1))
+            s->knob != model::steppedPage(knobBefore,
+                                          button == _vexiWheelUp ? 1 : -1, steps,
+                                          s->length))
             fail("a wheel notch took the knob from %d to %d, not to the "
                  "stop of %d steps a page away or the next", knobBefore,
                  s->knob, steps);
@@ -2238,7 +2158,7 @@ static void doButton(FuzzInput *in, int state)
                  side < 0 ? "back" : "forward", knobBefore, s->knob);
         if (!fuzz.acted && steps > 0 && lengthBefore > TRACK_SPARE &&
             s->length == lengthBefore && (side == -1 || side == 1) &&
-            s->knob != steppedPage(s, steps, knobBefore, side))
+            s->knob != model::steppedPage(knobBefore, side, steps, s->length))
             fail("a page took the knob from %d to %d, not to the stop of %d "
                  "steps a page away or the next", knobBefore, s->knob, steps);
     } else {
@@ -2309,7 +2229,9 @@ static void doEntry(FuzzInput *in)
         if (state == GLUT_LEFT && fuzz.chainLive && fuzz.chainSlider == index)
             fuzz.chainLive = 0;
         wantParentOrClient(index, "an entry");
-        if (state == GLUT_LEFT && recordOf(index)->lit != 0)
+        // The released of the hold it ended may have destroyed the slider.
+        if (state == GLUT_LEFT && liveSlider(f->window) >= 0 &&
+            recordOf(index)->lit != 0)
             fail("lit still set after the pointer left");
     } else {
         fuzz.mayLetGo = 0;
@@ -2349,15 +2271,13 @@ static int isShade(const double *rgb, int shade, int lifted)
            rgb[1] == _vexiShade[shade][1] + lift && rgb[2] == rgb[1];
 }
 
-/* Is rgb that shade as a disabled slider draws it: each channel half as
-   far from the dim target's, the odd half pixel toward it (never lit)? */
+/* Is rgb that shade as a disabled slider draws it, by the model (never
+   lit)? */
 static int isDimShade(const double *rgb, int shade)
 {
     for (int k = 0; k < 3; k++) {
         int c = k == 0 ? 0 : 1;
-        int target = _vexiShade[_vexiDimTarget][c];
-        int distance = _vexiShade[shade][c] - target;
-        if (rgb[k] != target + distance / 2)
+        if (rgb[k] != model::dimmed(_vexiShade[shade][c], c))
             return 0;
     }
     return 1;
@@ -2675,7 +2595,7 @@ static void doKey(FuzzInput *in)
             int want = !moves ? knobBefore
                        : steps > 0 && lengthBefore > TRACK_SPARE &&
                                s->length == lengthBefore
-                           ? steppedKeyKnob(s, steps, knobBefore, key)
+                           ? model::steppedKeyKnob(knobBefore, lengthBefore, key, steps)
                            : model::keyKnob(knobBefore, lengthBefore, key);
             if (s->knob != want)
                 fail("slider key %d moved the knob from %d to %d, want %d at "

@@ -10,7 +10,7 @@
 
 namespace {
 
-const int kLength = 480;  // travel 431, a page 19.2 px
+const int kLength = 480;
 
 class Disabled : public OneSlider {
 protected:
@@ -18,7 +18,7 @@ protected:
     {
         OneSlider::SetUp();
         make(false, kLength);
-        putKnob(200);  // columns 180 to 222
+        putKnob(200);
         vexiSliderKeys(window, 1);
     }
 };
@@ -52,9 +52,11 @@ TEST_F(Disabled, TakesNoInput)
 
     ASSERT_EQ(vexiSetEnabled(window, 1), 1);
     special(GLUT_KEY_RIGHT, 400);
+    const int keyed = model::keyKnob(200, kLength, GLUT_KEY_RIGHT);
+    ASSERT_EQ(sideOfKnob(400, keyed), 1) << "the press must be after the knob";
     press(400);
-    EXPECT_EQ(told(), (std::vector<double>{fractionOf(201, kLength),
-                                           fractionOf(pagedKnob(201, +1, kLength), kLength)}));
+    EXPECT_EQ(told(), (std::vector<double>{fractionOf(keyed, kLength),
+                                           fractionOf(pagedKnob(keyed, +1, kLength), kLength)}));
     EXPECT_EQ(programKeys, 12);
 }
 
@@ -79,11 +81,12 @@ TEST_F(Disabled, EndsTheDragUnderWay)
 // ... and a held paging: the chain steps no more.
 TEST_F(Disabled, EndsThePagingUnderWay)
 {
+    ASSERT_EQ(sideOfKnob(400, 200), 1) << "the press must be after the knob";
     press(400);
-    fakeAdvance(500);
+    fakeAdvance(model::repeatStepAt(1));
     ASSERT_EQ(updates.size(), 2u) << "the chain must have stepped once";
     ASSERT_EQ(fakePendingTimers(), 1);
-    ASSERT_LT(s->knob, 454) << "the knob must have room to step";
+    ASSERT_LT(s->knob, model::trackEnd(kLength)) << "the knob must have room to step";
     int knob = s->knob;
     updates.clear();
     ASSERT_EQ(vexiSetEnabled(window, 0), 1);
@@ -98,12 +101,13 @@ TEST_F(Disabled, EndsThePagingUnderWay)
 TEST_F(Disabled, APressOnItLeavesAnotherDragAlone)
 {
     int other = vexiHorizontalSlider(parent, 0, 30, kLength, 20, 0.0, recordUpdate);
-    ASSERT_TRUE(fakeDeliverMouse(other, GLUT_LEFT_BUTTON, GLUT_DOWN, 23, 10));
+    const int start = model::kTrackStart;
+    ASSERT_TRUE(fakeDeliverMouse(other, GLUT_LEFT_BUTTON, GLUT_DOWN, start, 10));
     ASSERT_EQ(_vexiHit, sliderOf(other)) << "the other slider must be dragged";
     vexiSetEnabled(window, 0);
     press(200);
-    ASSERT_TRUE(fakeDeliverMotion(other, 33, 10));
-    EXPECT_EQ(sliderOf(other)->knob, 33);
+    ASSERT_TRUE(fakeDeliverMotion(other, start + 10, 10));
+    EXPECT_EQ(sliderOf(other)->knob, start + 10);
     EXPECT_EQ(updates.size(), 2u);
 }
 
@@ -115,6 +119,7 @@ TEST_F(Disabled, AnUpdateThatDisablesStopsThePress)
     own = window;
     VEXIslider *record = s;
     record->update = [](double) { vexiSetEnabled(own, 0); };
+    ASSERT_EQ(sideOfKnob(400, 200), 1) << "the press must be on the trough";
     press(400);
     EXPECT_EQ(_vexiMouseDown, 0);
     EXPECT_EQ(_vexiPaged, nullptr);
@@ -128,13 +133,14 @@ TEST_F(Disabled, TheProgramStillMovesIt)
     ASSERT_EQ(vexiSetEnabled(window, 0), 1);
     fakeClearCalls();
     EXPECT_EQ(vexiSetFraction(window, 0.5), 1);
-    EXPECT_EQ(s->knob, 238);
+    EXPECT_EQ(s->knob, model::setKnob(0.5, kLength));
     EXPECT_EQ(redisplaysOf(window), 1);
     EXPECT_EQ(vexiSetSteps(window, 4), 1);
     EXPECT_EQ(vexiSetFraction(window, 0.3), 1);
-    EXPECT_EQ(s->knob, 130);
+    EXPECT_EQ(vexiGetFraction(window), model::stopFraction(0.3, 4));
+    EXPECT_EQ(s->knob, model::stopKnob(1, 4, kLength));
     EXPECT_EQ(vexiSetLabel(window, "off"), 1);
-    EXPECT_EQ(vexiGetFraction(window), 0.25);
+    EXPECT_EQ(vexiGetFraction(window), model::stopFraction(0.3, 4));
     EXPECT_TRUE(updates.empty());
 }
 

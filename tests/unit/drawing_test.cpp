@@ -859,7 +859,9 @@ TEST_F(Thickness, LabelCostsNoOtherCall)
 
 // What each shade is drawn as while the slider is disabled: half its
 // distance from the light grey (184, 168, 168), rounded toward it. The lit
-// shades have none: a disabled knob is never lit.
+// shades have none: a disabled knob is never lit. The dimmed shades are
+// the point of the table, which states them (the model's dimming agrees,
+// checked below).
 struct Dimmed {
     Shade enabled, disabled;
 };
@@ -927,6 +929,10 @@ TEST_P(DisabledDraw, EveryPixelItsShadeDimmed)
                       << describe(disabled.at(x, y)) << " disabled";
         }
     EXPECT_EQ(wrong, 0) << "pixels not their shade dimmed:" << first.str();
+    for (const Dimmed &row : kDimmed) {
+        EXPECT_EQ(model::dimmed(row.enabled.red, 0), row.disabled.red);
+        EXPECT_EQ(model::dimmed(row.enabled.other, 1), row.disabled.other);
+    }
     ASSERT_EQ(vexiSetEnabled(window, 1), 1);
     Picture again = frame();
     bool same = again.width == enabled.width && again.height == enabled.height;
@@ -951,21 +957,26 @@ TEST_F(Thickness, ADisabledKnobIsNeverLit)
     int parent = fakeCreateWindow(500, 520);
     int window = vexiHorizontalSlider(parent, 10, 0, -10, 20, 0.5, recordUpdate);
     VEXIslider *s = sliderOf(window);
-    ASSERT_EQ(s->knob, 238);
-    ASSERT_TRUE(fakeDeliverPassive(window, 240, 10));
+    const int knob = model::knobAt(0.5, 480);
+    ASSERT_EQ(s->knob, knob);
+    ASSERT_TRUE(fakeDeliverPassive(window, knob + 2, 10));
     ASSERT_EQ(s->lit, 1) << "the pointer must be on the knob";
     fakeDeliverDisplay(window);
     fakeClearCalls();
     ASSERT_EQ(vexiSetEnabled(window, 0), 1);
     EXPECT_EQ(s->lit, 0);
     EXPECT_EQ(redisplaysOf(window), 1);
+    auto dim = [](Shade shade) {
+        return Shade{model::dimmed(shade.red, 0), model::dimmed(shade.other, 1)};
+    };
     const std::vector<Spot> face = {
-        {230, 10, {166, 148}, {185, 166}, "the knob's face"},
-        {219, 3, {127, 110}, {108, 89}, "the knob's bottom strip, outermost"},
+        {knob - 8, 10, dim(kKnobFace), kKnobFaceLit, "the knob's face"},
+        {(int)model::knobFirst(knob) + 1, 3, dim(kDark[0]), kDarkLit[0],
+         "the knob's bottom strip, outermost"},
     };
     EXPECT_TRUE(framePaints(window, face, false));
     fakeClearCalls();
-    ASSERT_TRUE(fakeDeliverPassive(window, 230, 10));
+    ASSERT_TRUE(fakeDeliverPassive(window, knob - 8, 10));
     EXPECT_EQ(s->lit, 0);
     EXPECT_EQ(redisplaysOf(window), 0);
     fakeClearCalls();
@@ -974,7 +985,7 @@ TEST_F(Thickness, ADisabledKnobIsNeverLit)
     ASSERT_EQ(vexiSetEnabled(window, 7), 1);
     EXPECT_EQ(s->lit, 1);
     EXPECT_EQ(redisplaysOf(window), 1);
-    EXPECT_TRUE(framePaints(window, {{230, 10, kKnobFaceLit, kKnobFaceLit, "the knob's face, lit"}},
+    EXPECT_TRUE(framePaints(window, {{knob - 8, 10, kKnobFaceLit, kKnobFaceLit, "the knob's face, lit"}},
                             false));
 }
 

@@ -173,8 +173,9 @@ TEST_P(Set, PlacesTheKnobAndTellsNothing)
     const SetCase &c = GetParam();
     int other = fakeCreateWindow(300, 200);
     for (int current : {other, 0}) {
-        vexiSetFraction(window, 0.75);  // 0.75 x 431 + 23 = 346.25
-        ASSERT_EQ(s->knob, 346);
+        vexiSetFraction(window, 0.75);
+        ASSERT_EQ(s->knob, model::setKnob(0.75, 480));
+        ASSERT_NE(s->knob, c.knob) << "the premise: the set moves the knob";
         fakeSetCurrentWindow(current);
         fakeClearCalls();
         EXPECT_EQ(vexiSetFraction(window, c.fraction), 1);
@@ -190,17 +191,23 @@ TEST_P(Set, PlacesTheKnobAndTellsNothing)
     }
 }
 
+// The fraction of the pixel after the start, as a program's float holds it.
+const double kFirstPixelsFloat = (double)(float)fractionOf(model::kTrackStart + 1, 480);
+
 INSTANTIATE_TEST_SUITE_P(Fractions, Set, ::testing::Values(
-    SetCase{"Half", 0.5, 0.5, model::knobAt(0.5, 480)},
-    SetCase{"Start", 0.0, 0.0, model::knobAt(0.0, 480)},
-    SetCase{"End", 1.0, 1.0, model::knobAt(1.0, 480)},
-    SetCase{"Third", 0.3, 0.3, model::knobAt(0.3, 480)},
-    SetCase{"BelowZero", -0.5, 0.0, model::knobAt(0.0, 480)},
-    SetCase{"MinusZero", -0.0, 0.0, model::knobAt(0.0, 480)},
-    SetCase{"AboveOne", 1.5, 1.0, model::knobAt(1.0, 480)},
-    SetCase{"NotANumber", kNaN, 0.0, model::knobAt(0.0, 480)},
-    SetCase{"Infinite", kInf, 1.0, model::knobAt(1.0, 480)},
-    SetCase{"MinusInfinite", -kInf, 0.0, model::knobAt(0.0, 480)}),
+    SetCase{"Half", 0.5, 0.5, model::setKnob(0.5, 480)},
+    SetCase{"Start", 0.0, 0.0, model::setKnob(0.0, 480)},
+    SetCase{"End", 1.0, 1.0, model::setKnob(1.0, 480)},
+    SetCase{"Third", 0.3, 0.3, model::setKnob(0.3, 480)},
+    SetCase{"BelowZero", -0.5, 0.0, model::setKnob(0.0, 480)},
+    SetCase{"MinusZero", -0.0, 0.0, model::setKnob(0.0, 480)},
+    SetCase{"AboveOne", 1.5, 1.0, model::setKnob(1.0, 480)},
+    SetCase{"NotANumber", kNaN, 0.0, model::setKnob(0.0, 480)},
+    SetCase{"Infinite", kInf, 1.0, model::setKnob(1.0, 480)},
+    SetCase{"MinusInfinite", -kInf, 0.0, model::setKnob(0.0, 480)},
+    // a pixel's fraction as a float, which truncation puts a pixel before
+    SetCase{"APixelsFloat", kFirstPixelsFloat, kFirstPixelsFloat,
+            model::setKnob(kFirstPixelsFloat, 480)}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A set that leaves the knob on its pixel asks for no frame.

@@ -10,7 +10,7 @@
 
 namespace {
 
-const int kLength = 480;  // travel 431, a page 19.2 px
+const int kLength = 480;
 
 // What a callback of the client does besides being noted, if anything.
 void (*alsoInPressed)(void) = nullptr;
@@ -37,7 +37,11 @@ protected:
         make(false, kLength);
         ownSlider = window;
         ASSERT_EQ(vexiHoldFuncs(window, onPressed, onReleased), 1);
-        putKnob(200);  // columns 180 to 222
+        putKnob(200);
+        // The places pressed below: on the knob, and on the trough after
+        // it however far a page or two take it.
+        ASSERT_EQ(sideOfKnob(200, 200), 0);
+        ASSERT_EQ(sideOfKnob(400, pagedKnob(pagedKnob(200, +1, kLength), +1, kLength)), 1);
     }
     // The holds' and updates' calls since the last fakeClearCalls.
     static std::vector<Call> heard()
@@ -73,7 +77,7 @@ TEST_F(Hold, ADrag)
 TEST_F(Hold, APaging)
 {
     press(400);
-    fakeAdvance(500);
+    fakeAdvance(model::repeatStepAt(1));
     release(400);
     int paged = pagedKnob(200, +1, kLength), repeated = pagedKnob(paged, +1, kLength);
     EXPECT_EQ(heard(), (std::vector<Call>{
@@ -163,7 +167,8 @@ TEST_F(Hold, AnotherSlidersPressTakesOver)
     vexiHoldFuncs(other, onPressed, onReleased);
     press(400);
     fakeClearCalls();
-    ASSERT_TRUE(fakeDeliverMouse(other, GLUT_LEFT_BUTTON, GLUT_DOWN, 238, 10));
+    const int onTheOther = sliderOf(other)->knob;
+    ASSERT_TRUE(fakeDeliverMouse(other, GLUT_LEFT_BUTTON, GLUT_DOWN, onTheOther, 10));
     int paged = pagedKnob(200, +1, kLength);
     EXPECT_EQ(heard(), (std::vector<Call>{
                            call("released", {at(paged)}, parent),

@@ -331,15 +331,16 @@ const SequenceCase kSequences[] = {
      {press(200), frame(), leave(), frame(), motion(200)}, {200}, 200, 1, 3, 0},
     // the pointer leaving a held trough ends the paging as a release would
     // (GLUT tells no more when the window is unmapped): no more steps
-    {"LeaveEndsAHeldPaging", 200, {press(300), leave(), wait(1000)}, {219},
-     219, 0, 1, 0},
+    {"LeaveEndsAHeldPaging", 200,
+     {press(kAfterAnyKnob), leave(), wait(1000)}, {kPaged1}, kPaged1, 0, 1, 0},
     // ... also once the chain has stepped
     {"LeaveEndsARepeatingPaging", 200,
-     {press(300), wait(520), leave(), wait(1000)}, {219, 238, 257}, 257, 0, 3,
-     0},
+     {press(kAfterAnyKnob), wait((int)model::repeatStepAt(2)), leave(), wait(1000)},
+     {kPaged1, kPaged2, kPaged3}, kPaged3, 0, 3, 0},
     // ... and coming back does not start it again
     {"EnterAfterALeaveOfAHeldPaging", 200,
-     {press(300), leave(), enter(), wait(1000)}, {219}, 219, 0, 1, 0},
+     {press(kAfterAnyKnob), leave(), enter(), wait(1000)}, {kPaged1}, kPaged1, 0,
+     1, 0},
     // paging back at the start: no move, still told, timer armed
     {"PressBeforeAtStart", kStart, {press(1)}, {kStart}, kStart, 0, 1, 1},
     // paging forward at the end
@@ -1108,10 +1109,13 @@ TEST_F(TwoSliders, APressOnAnotherSliderEndsThePaging)
 TEST_F(TwoSliders, LeavingAnotherSliderLeavesThePagingRunning)
 {
     at(a);
+    ASSERT_EQ(sideOfKnob(300, 200), 1) << "the press must be after the knob";
     press(300);
     ASSERT_TRUE(fakeDeliverEntry(b, GLUT_LEFT));
-    fakeAdvance(520);
-    EXPECT_EQ(updates.size(), 3u) << "steps at 0, 500 and 520 ms";
+    fakeAdvance(model::repeatStepAt(2));
+    ASSERT_LT(pagedKnob(pagedKnob(200, +1, 480), +1, 480), model::trackEnd(480))
+        << "the premise: room for the chain to go on";
+    EXPECT_EQ(updates.size(), 3u) << "the press's step and two repeats";
     EXPECT_EQ(fakePendingTimers(), 1);
 }
 
@@ -1121,6 +1125,7 @@ TEST_F(TwoSliders, LeavingAnotherSliderLeavesThePagingRunning)
 TEST_F(TwoSliders, HidingEndsTheSlidersDragOrPaging)
 {
     at(a);
+    ASSERT_EQ(sideOfKnob(300, 200), 1) << "the press must be after the knob";
     press(300);
     ASSERT_EQ(fakePendingTimers(), 1) << "the chain is armed";
     ASSERT_TRUE(fakeDeliverWindowStatus(b, GLUT_HIDDEN));
@@ -1129,7 +1134,7 @@ TEST_F(TwoSliders, HidingEndsTheSlidersDragOrPaging)
     ASSERT_TRUE(fakeDeliverWindowStatus(a, GLUT_HIDDEN));
     EXPECT_EQ(fakeCurrentWindow(), parent);
     fakeAdvance(1000);
-    expectUpdates({219}, 480, parent);
+    expectUpdates({pagedKnob(200, +1, 480)}, 480, parent);
     EXPECT_EQ(fakePendingTimers(), 0);
     EXPECT_EQ(_vexiMouseDown, 0);
 

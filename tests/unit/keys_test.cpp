@@ -357,9 +357,10 @@ TEST_F(SliderKeys, TheHighlightFollowsTheKnob)
         ASSERT_EQ(s->lit, 1) << "the pointer is on the knob";
         fakeDeliverDisplay(window);
         fakeClearCalls();
-        // knob 201 still under the pointer at 200: no change, one frame for
-        // the knob
+        // a pixel on, the knob still under the pointer: no change, one
+        // frame for the knob
         special(GLUT_KEY_RIGHT, 200);
+        ASSERT_EQ(sideOfKnob(200, s->knob), 0);
         EXPECT_EQ(s->lit, 1);
         EXPECT_EQ(redisplaysOf(window), 1);
         // away to the end: dark
@@ -416,7 +417,8 @@ struct HoldCase {
     std::vector<Stroke> strokes;
     std::vector<std::string> program;  // what the program's callbacks got,
                                        // "special" or "specialUp" of key
-    int knob;                          // the slider's knob afterwards
+    int knob;                          // the slider's knob afterwards, from
+                                       // 200
 };
 
 void PrintTo(const HoldCase &c, std::ostream *os)
@@ -455,6 +457,8 @@ TEST_P(Hold, AReleaseGoesWhereItsPressWent)
 }
 
 const int kUp = GLUT_KEY_UP, kF1 = GLUT_KEY_F1;
+// The knob after the slider took an Up from 200.
+const int kUpped = model::keyKnob(200, kLength, GLUT_KEY_UP);
 const std::string kUpDown = "special " + std::to_string(GLUT_KEY_UP);
 const std::string kUpUp = "specialUp " + std::to_string(GLUT_KEY_UP);
 
@@ -473,25 +477,25 @@ const HoldCase kHolds[] = {
     {"XRepeatsOverTheSlider",
      {{kScene, true, kUp}, {kSlider, false, kUp}, {kSlider, true, kUp},
       {kSlider, false, kUp}},
-     {kUpDown, kUpUp}, 201},
+     {kUpDown, kUpUp}, kUpped},
     // the reverse: pressed over the slider, released over the scene
     {"PressedOverTheSliderReleasedOverTheScene",
-     {{kSlider, true, kUp}, {kScene, false, kUp}}, {}, 201},
+     {{kSlider, true, kUp}, {kScene, false, kUp}}, {}, kUpped},
     // ... or over another slider that takes its keys
     {"PressedOverTheSliderReleasedOverAnother",
-     {{kSlider, true, kUp}, {kOther, false, kUp}}, {}, 201},
+     {{kSlider, true, kUp}, {kOther, false, kUp}}, {}, kUpped},
     // ... pressed again over the scene: the program's from then on
     {"TakenThenPressedOverTheScene",
      {{kSlider, true, kUp}, {kSlider, false, kUp}, {kScene, true, kUp},
       {kSlider, false, kUp}},
-     {kUpDown, kUpUp}, 201},
+     {kUpDown, kUpUp}, kUpped},
     // a release alone, its press typed where the toolkit does not see it
     {"AReleaseAlone", {{kSlider, false, kUp}}, {kUpUp}, 200},
     // the slider's repeats over the scene: presses the program is given,
     // and then their release
     {"TheSlidersRepeatsOverTheScene",
      {{kSlider, true, kUp}, {kScene, true, kUp}, {kScene, false, kUp}},
-     {kUpDown, kUpUp}, 201},
+     {kUpDown, kUpUp}, kUpped},
     // a key the slider does not take goes to the program both ways
     {"AnotherKey", {{kSlider, true, kF1}, {kScene, false, kF1}},
      {"special " + std::to_string(kF1), "specialUp " + std::to_string(kF1)}, 200},
@@ -517,7 +521,8 @@ TEST_F(SliderKeys, AReleaseOfAPressTheSliderKeptAfterAllElse)
     EXPECT_EQ(s->knob, 200);
 
     special(GLUT_KEY_DOWN, 470);
-    ASSERT_EQ(s->knob, 199) << "the slider took the press";
+    ASSERT_EQ(s->knob, model::keyKnob(200, kLength, GLUT_KEY_DOWN))
+        << "the slider took the press";
     ASSERT_EQ(vexiSliderKeys(window, 0), 1);
     specialUp(GLUT_KEY_DOWN, 470);
     EXPECT_TRUE(typed.empty());

@@ -240,18 +240,18 @@ TEST_P(Between, IsNoPixelsFraction)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fractions, Between, ::testing::Values(
-    BetweenCase{"HalfOf480", 480, 0.5, -1},  // 215.5 of 431: creation's 238
-    BetweenCase{"Pixel216Of431", 480, 216.0 / 431.0, 239},
-    BetweenCase{"JustAbovePixel216", 480, std::nextafter(216.0 / 431.0, 1.0), -1},
-    BetweenCase{"JustBelowPixel216", 480, std::nextafter(216.0 / 431.0, 0.0), -1},
+    BetweenCase{"Half", 480, 0.5, -1},  // halfway between two pixels
+    BetweenCase{"APixelsFraction", 480, 216.0 / 431.0, 239},
+    BetweenCase{"JustAboveAPixelsFraction", 480, std::nextafter(216.0 / 431.0, 1.0), -1},
+    BetweenCase{"JustBelowAPixelsFraction", 480, std::nextafter(216.0 / 431.0, 0.0), -1},
     BetweenCase{"Start", 480, 0.0, 23},
     BetweenCase{"End", 480, 1.0, 454},
-    BetweenCase{"NoTravel49", 49, 0.0, -1},
-    BetweenCase{"NoTravel20", 20, 1.0, -1},
+    BetweenCase{"NoTravelAtTheLongest", 49, 0.0, -1},
+    BetweenCase{"NoTravelShorter", 20, 1.0, -1},
     // a tenth of 0.5 as a float from a longer slider: 1/3 on 349 px
     // (travel 300) is pixel 123
-    BetweenCase{"AThirdOf300", 349, 1.0 / 3.0, 123},
-    BetweenCase{"AThirdOf300AsAFloat", 349, (double)(float)(1.0 / 3.0), 123}),
+    BetweenCase{"AThirdOfALongerTravel", 349, 1.0 / 3.0, 123},
+    BetweenCase{"AThirdOfALongerTravelAsAFloat", 349, (double)(float)(1.0 / 3.0), 123}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The program of the issue: it keeps its value in a GLfloat and sets the

@@ -2,12 +2,14 @@
 // on the pixel creation gives that fraction, whatever moves it; update is
 // told k / n exactly; a slider too short for its stops says so once.
 //
-// A slider 480 px long has 431 px of travel: with 10 steps its stops lie
-// at 23, 66, 109, 152, 195, 238, 281, 324, 367, 410 and 454 (431 k / 10 +
-// 23, truncated), 43.1 px apart; a page is 480 / 25 = 19.2 px.
+// Which stop a move rests on is the point of each test here, and its rows
+// state the k told; the stops' pixels (but in the test of where they
+// lie), the page, the keys' pixels, the ends and the repeat's times come
+// from the model (tests/model.h).
 
 #include "one_slider.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -15,6 +17,17 @@
 namespace {
 
 const int kLength = 480;
+
+// The pixel of stop k of n at kLength, and the kept stop nearest p.
+int stop(long long k, int n)
+{
+    return model::stopKnob(k, n, kLength);
+}
+
+int nearest(long long p, int n)
+{
+    return stop(model::nearestStop(p, n, kLength), n);
+}
 
 class Steps : public OneSlider {
 protected:
@@ -41,8 +54,9 @@ void expectStops(const std::vector<double> &told, const std::vector<int> &k, int
 
 // ---- where the stops lie ----
 
-// Stop k of n is the pixel a slider made at k / n has, at every length:
-// 4 steps at 480 px put them at 23, 130, 238, 346, 454.
+// Stop k of n is the pixel a slider made at k / n has, at every length,
+// and the model's. Where the stops lie is the point: four of them at 480
+// px stand in numbers.
 TEST_F(Steps, EachStopIsThePixelCreationGivesItsFraction)
 {
     make(false, kLength);
@@ -65,6 +79,9 @@ TEST_F(Steps, EachStopIsThePixelCreationGivesItsFraction)
                 vexiSetSteps(other, n);
                 EXPECT_EQ(_vexiStopKnob(sliderOf(other), k), sliderOf(made)->knob)
                     << "stop " << k << " of " << n << " at length " << length;
+                EXPECT_EQ(model::stopKnob(k, n, length), sliderOf(made)->knob)
+                    << "the model's stop " << k << " of " << n << " at length "
+                    << length;
                 vexiSetFraction(other, (double)k / n);
                 EXPECT_EQ(sliderOf(other)->knob, sliderOf(made)->knob)
                     << "set to stop " << k << " of " << n << " at length " << length;
@@ -75,41 +92,50 @@ TEST_F(Steps, EachStopIsThePixelCreationGivesItsFraction)
 // ---- a drag ----
 
 struct DragStep {
-    int p;     // the pointer along the slider
-    int knob;  // where the knob rests
-    int k;     // the stop told
+    int d;         // the pointer's place, px from the press's place
+    bool fromEnd;  // ... or from the end of travel
+    int k;         // the stop the knob rests on, told
 };
 
-// Pressed at 238 with 10 steps: the knob follows the pointer's travel as
-// ever, but rests on the stop nearest to where it would be. Past the end
-// the loose knob stops at 454 as an unstepped one does, and the way back
-// counts from there.
+// Pressed on the knob at stop 5 of 10: the knob follows the pointer's
+// travel as ever, but rests on the stop nearest to where it would be, the
+// loose knob. Past the end the loose knob stops there as an unstepped one
+// does, and the way back counts from there.
 TEST_F(Steps, ADragRestsOnTheNearestStop)
 {
     for (bool vert : {false, true}) {
         SCOPED_TRACE(vert ? "vertical" : "horizontal");
         stepped(vert, 10, 5);
-        ASSERT_EQ(s->knob, 238);
-        press(238);
+        ASSERT_EQ(s->knob, stop(5, 10));
+        const int from = s->knob, end = (int)model::trackEnd(kLength);
+        // Halfway from stop 5 to stop 6, rounded down.
+        const int half = (stop(6, 10) - from) / 2;
+        press(from);
         ASSERT_EQ(_vexiHit, s) << "the press must be on the knob";
         const DragStep steps[] = {
-            {250, 238, 5},  // would be at 250: 238 is 12 away, 281 31
-            {260, 281, 6},  // 260: 22 from 238, 21 from 281
-            {259, 238, 5},  // 259: 21 and 22
-            {300, 281, 6},
-            {310, 324, 7},  // 310: 29 and 14
-            {470, 454, 10}, // would be past the end: at it
-            {460, 454, 10}, // back 10 from the end: 444, nearer 454 than 410
-            {437, 410, 9},  // back 33: 421, 11 from 410
+            {half - 6, false, 5},
+            {half + 1, false, 6},       // just past halfway
+            {half, false, 5},           // back, just short of it
+            {2 * half + 10, false, 6},  // past stop 6
+            {2 * half + 30, false, 7},  // nearer stop 7
+            {16, true, 10},             // would be past the end: at it
+            {6, true, 10},              // back from there
+            {-17, true, 9},
         };
         std::vector<int> k = {5};
+        int p = from, loose = from;
         for (const DragStep &step : steps) {
-            motion(step.p);
-            EXPECT_EQ(s->knob, step.knob) << "at " << step.p;
+            int last = p;
+            p = (step.fromEnd ? end : from) + step.d;
+            loose = std::min(end, loose + p - last);  // the drag's own rule
+            ASSERT_EQ(model::nearestStop(loose, 10, kLength), step.k)
+                << "the premise: the loose knob " << loose << " nearest stop " << step.k;
+            motion(p);
+            EXPECT_EQ(s->knob, stop(step.k, 10)) << "at " << p;
             k.push_back(step.k);
         }
         expectStops(told(), k, 10);
-        release(437);
+        release(p);
         EXPECT_EQ(vexiGetFraction(window), 0.9);
         for (const Update &u : updates)
             EXPECT_EQ(u.window, parent);
@@ -119,17 +145,21 @@ TEST_F(Steps, ADragRestsOnTheNearestStop)
     }
 }
 
-// Halfway between two stops the knob takes the higher: with 4 steps
-// (130, 238) the loose knob at 184 is 54 from each.
+// Halfway between two stops the knob takes the higher: with 4 steps the
+// loose knob halfway from stop 1 to stop 2 rests on 2, a pixel short of
+// it on 1.
 TEST_F(Steps, HalfwayTheHigherStop)
 {
     stepped(false, 4, 1);
-    ASSERT_EQ(s->knob, 130);
-    press(130);
-    motion(184);
-    EXPECT_EQ(s->knob, 238);
-    motion(183);
-    EXPECT_EQ(s->knob, 130);
+    ASSERT_EQ(s->knob, stop(1, 4));
+    const int halfway = (stop(1, 4) + stop(2, 4)) / 2;
+    ASSERT_EQ(halfway - stop(1, 4), stop(2, 4) - halfway)
+        << "the premise: a pixel as far from both stops";
+    press(s->knob);
+    motion(halfway);
+    EXPECT_EQ(s->knob, stop(2, 4));
+    motion(halfway - 1);
+    EXPECT_EQ(s->knob, stop(1, 4));
     expectStops(told(), {1, 2, 1}, 4);
 }
 
@@ -138,29 +168,46 @@ TEST_F(Steps, HalfwayTheHigherStop)
 TEST_F(Steps, ADragGoesOnFromWhereANotchOrASetPutTheKnob)
 {
     stepped(false, 10, 5);
-    press(238);
-    notch(238, true);
-    ASSERT_EQ(s->knob, 281);
-    motion(248);  // 281 + 10: nearer 281
-    EXPECT_EQ(s->knob, 281);
-    motion(262);  // 281 + 24 = 305: 19 from 324
-    EXPECT_EQ(s->knob, 324);
+    const int from = s->knob;
+    press(from);
+    notch(from, true);
+    const int notched = model::steppedPage(from, +1, 10, kLength);
+    ASSERT_EQ(s->knob, notched);
+    // The loose knob goes on from the notch's stop: 10 px on it rests
+    // there, 24 px on on the next, where from the press's place it would
+    // rest elsewhere.
+    ASSERT_EQ(nearest(notched + 10, 10), notched);
+    ASSERT_NE(nearest(from + 10, 10), notched) << "the premise: a drag from the press differs";
+    motion(from + 10);
+    EXPECT_EQ(s->knob, notched);
+    const int further = nearest(notched + 24, 10);
+    ASSERT_NE(further, notched);
+    motion(from + 24);
+    EXPECT_EQ(s->knob, further);
     vexiSetFraction(window, 0.2);
-    ASSERT_EQ(s->knob, 109);
-    motion(272);  // 109 + 10
-    EXPECT_EQ(s->knob, 109);
-    expectStops(told(), {5, 6, 6, 7, 2}, 10);
+    ASSERT_EQ(s->knob, stop(2, 10));
+    motion(from + 34);  // 10 px on from the set's stop
+    EXPECT_EQ(s->knob, nearest(stop(2, 10) + 10, 10));
+    std::vector<int> k = {5};
+    for (int knob : {notched, notched, further, nearest(stop(2, 10) + 10, 10)})
+        k.push_back((int)model::stopOn(knob, 10, kLength));
+    expectStops(told(), k, 10);
 }
 
 // ---- pages ----
 
 struct PageCase {
     const char *name;
-    int n, k;          // steps and the stop it starts at
-    int p;             // a trough press there, a notch there, or a key
-    int button;        // -1: the key
+    int n, k;     // steps and the stop it starts at
+    int p;        // a trough press there, a notch there, or a key
+    int button;   // -1: the key
     int key;
-    std::vector<int> after;  // the stops told, at 0 ms and after 500, 520...
+    int side;     // the page's: +1 toward 1, -1 toward 0
+    int via;      // 1: a page stays nearest the stop it starts at, so the
+                  // next is taken; 2: the stop nearest a page away is
+                  // another; 0: either
+    std::vector<int> after;  // the stops told, from the press on; none:
+                             // the model's, which the page's size decides
 };
 
 void PrintTo(const PageCase &c, std::ostream *os)
@@ -172,63 +219,99 @@ class Pages : public Steps, public ::testing::WithParamInterface<PageCase> {};
 
 // A trough press, each auto-repeat step, a wheel notch and Page Up or
 // Down go to the stop nearest a page away, or to the next stop if that
-// is further; at an end they stay there and still tell it.
+// is further; at an end they stay there and still tell it. Which stop is
+// the point of the rows that state it; where the page's size decides
+// (PageStep's point), the model's.
 TEST_P(Pages, ToTheStopAPageAwayOrTheNext)
 {
     const PageCase &c = GetParam();
     stepped(false, c.n, c.k);
     vexiSliderKeys(window, 1);
+    const int from = stop(c.k, c.n);
+    ASSERT_EQ(s->knob, from);
+    if (c.via) {
+        long long nearestToAPage =
+            model::nearestStop(pagedKnob(from, c.side, kLength), c.n, kLength);
+        ASSERT_EQ(nearestToAPage == c.k, c.via == 1)
+            << "the premise: the stop nearest a page away is "
+            << (c.via == 1 ? "the one it starts at" : "another");
+    }
+    // A press pages to the end, a notch or a key once.
+    bool chain = c.button == GLUT_LEFT_BUTTON;
+    std::vector<int> k = c.after;
+    if (!k.empty() && c.n > 1) {
+        ASSERT_LT(model::pageStep(kLength), 1.5 * (double)model::travel(kLength) / c.n)
+            << "the premise: a page, shorter than one and a half stops, goes to the next";
+    }
+    if (k.empty()) {
+        std::vector<int> knobs = {model::steppedPage(from, c.side, c.n, kLength)};
+        if (chain)
+            knobs = model::steppedPagesToEnd(from, c.side, c.n, kLength);
+        for (int knob : knobs)
+            k.push_back((int)model::stopOn(knob, c.n, kLength));
+    }
     if (c.button < 0) {
         special(c.key, 470);
     } else {
+        if (chain) {
+            ASSERT_EQ(sideOfKnob(c.p, from), c.side) << "the press must be on that side";
+        }
         press(c.p, c.button);
-        fakeAdvance(1000);  // the chain runs to the end of travel, if any
+        fakeAdvance(model::repeatStepAt((int)k.size()));  // to the end
         release(c.p, c.button);
     }
-    expectStops(told(), c.after, c.n);
+    expectStops(told(), k, c.n);
     EXPECT_EQ(fakePendingTimers(), 0);
 }
+
 
 const int kUp = _vexiWheelUp, kDown = _vexiWheelDown;
 
 INSTANTIATE_TEST_SUITE_P(Steps, Pages, ::testing::Values(
-    // stops 43.1 px apart, a page 19.2 px: one stop a page
-    PageCase{"TroughAfter", 10, 5, 400, GLUT_LEFT_BUTTON, 0, {6, 7, 8, 9, 10}},
-    PageCase{"TroughBefore", 10, 5, 100, GLUT_LEFT_BUTTON, 0, {4, 3, 2, 1, 0}},
-    PageCase{"WheelUp", 10, 5, 100, kUp, 0, {6}},
-    PageCase{"WheelDown", 10, 5, 400, kDown, 0, {4}},
-    PageCase{"PageUp", 10, 5, 0, -1, GLUT_KEY_PAGE_UP, {6}},
-    PageCase{"PageDown", 10, 5, 0, -1, GLUT_KEY_PAGE_DOWN, {4}},
-    // stops 4.31 px apart: 238 + 19.2 is 257, nearest stop 54 (255); 238 -
-    // 19.2 is 218, nearest stop 45 (216)
-    PageCase{"ManyStopsUp", 100, 50, 0, -1, GLUT_KEY_PAGE_UP, {54}},
-    PageCase{"ManyStopsDown", 100, 50, 400, kDown, 0, {45}},
+    // every maker of a page, both ways: a stop a page
+    PageCase{"TroughAfter", 10, 5, 400, GLUT_LEFT_BUTTON, 0, +1, 0, {6, 7, 8, 9, 10}},
+    PageCase{"TroughBefore", 10, 5, 100, GLUT_LEFT_BUTTON, 0, -1, 0, {4, 3, 2, 1, 0}},
+    PageCase{"WheelUp", 10, 5, 100, kUp, 0, +1, 0, {6}},
+    PageCase{"WheelDown", 10, 5, 400, kDown, 0, -1, 0, {4}},
+    PageCase{"PageUp", 10, 5, 0, -1, GLUT_KEY_PAGE_UP, +1, 0, {6}},
+    PageCase{"PageDown", 10, 5, 0, -1, GLUT_KEY_PAGE_DOWN, -1, 0, {4}},
+    // stops closer than a page: the nearest a page away, as the page's
+    // size puts it
+    PageCase{"ManyStopsUp", 100, 50, 0, -1, GLUT_KEY_PAGE_UP, +1, 2, {}},
+    PageCase{"ManyStopsDown", 100, 50, 400, kDown, 0, -1, 2, {}},
     // at the ends
-    PageCase{"WheelUpAtTheEnd", 10, 10, 100, kUp, 0, {10}},
-    PageCase{"TroughBeforeAtTheStart", 10, 0, 1, GLUT_LEFT_BUTTON, 0, {0}},
-    PageCase{"PageDownAtTheStart", 10, 0, 0, -1, GLUT_KEY_PAGE_DOWN, {0}},
-    // one step: the two ends
-    PageCase{"OneStepUp", 1, 0, 0, -1, GLUT_KEY_PAGE_UP, {1}},
-    PageCase{"OneStepWheelDown", 1, 1, 100, kDown, 0, {0}}),
+    PageCase{"WheelUpAtTheEnd", 10, 10, 100, kUp, 0, +1, 0, {10}},
+    PageCase{"TroughBeforeAtTheStart", 10, 0, 1, GLUT_LEFT_BUTTON, 0, -1, 0, {0}},
+    PageCase{"PageDownAtTheStart", 10, 0, 0, -1, GLUT_KEY_PAGE_DOWN, -1, 0, {0}},
+    // one step, far more than a page: the next, the other end
+    PageCase{"OneStepUp", 1, 0, 0, -1, GLUT_KEY_PAGE_UP, +1, 1, {1}},
+    PageCase{"OneStepWheelDown", 1, 1, 100, kDown, 0, -1, 1, {0}}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// The repeats come at 500 ms and then every 20 ms, one stop each.
+// The repeats come at the repeat's times, one stop each.
 TEST_F(Steps, RepeatsStepAStopAtATime)
 {
     stepped(false, 10, 5);
+    ASSERT_EQ(sideOfKnob(400, s->knob), 1) << "the press must be after the knob";
     press(400);
-    fakeAdvance(2000);
-    std::vector<unsigned long long> times;
+    fakeAdvance(model::repeatStepAt(10));
+    std::vector<unsigned long long> times, want = {0};
     for (const Update &u : updates)
         times.push_back(u.time);
-    EXPECT_EQ(times, (std::vector<unsigned long long>{0, 500, 520, 540, 560}));
-    EXPECT_EQ(s->knob, 454);
+    for (int n = 1; n < 5; n++)
+        want.push_back(model::repeatStepAt(n));
+    EXPECT_EQ(times, want);
+    ASSERT_LT(model::pageStep(kLength), 1.5 * (double)model::travel(kLength) / 10)
+        << "the premise: a page, shorter than one and a half stops, goes to the next";
+    expectStops(told(), {6, 7, 8, 9, 10}, 10);
+    EXPECT_EQ(s->knob, model::trackEnd(kLength));
 }
 
 // ---- keys ----
 
 // Right and Up one stop toward 1, Left and Down toward 0, Home and End
 // the ends, on either orientation; at an end the knob stays and is told.
+// The stops told are the point.
 TEST_F(Steps, ArrowsOneStop)
 {
     for (bool vert : {false, true}) {
@@ -241,7 +324,7 @@ TEST_F(Steps, ArrowsOneStop)
         for (int key : keys)
             special(key, 470);
         expectStops(told(), {6, 7, 6, 5, 0, 0, 10, 10}, 10);
-        EXPECT_EQ(s->knob, 454);
+        EXPECT_EQ(s->knob, model::trackEnd(kLength));
         EXPECT_EQ(programKeys, 0);
         toolkitReset();
         fakeReset();
@@ -252,26 +335,26 @@ TEST_F(Steps, ArrowsOneStop)
 // ---- the program's calls ----
 
 // vexiSetFraction goes to the stop nearest, k = fraction x n rounded,
-// halves up; vexiGetFraction tells it; no update.
+// halves up; vexiGetFraction tells it; no update. The stop is the point.
 TEST_F(Steps, SetGoesToTheNearestStop)
 {
     stepped(false, 4, 0);
     struct {
-        double set, got;
-        int knob;
+        double set;
+        int k;
     } rows[] = {
-        {0.125, 0.25, 130},  // 0.5 stops: up
-        {0.12, 0.0, 23},
-        {0.874, 0.75, 346},  // 3.496 stops
-        {0.5, 0.5, 238},
-        {2.0, 1.0, 454},     // clamped first
-        {NAN, 0.0, 23},
+        {0.125, 1},  // half a stop: up
+        {0.12, 0},
+        {0.874, 3},
+        {0.5, 2},
+        {2.0, 4},    // clamped first
+        {NAN, 0},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.set);
         EXPECT_EQ(vexiSetFraction(window, row.set), 1);
-        EXPECT_EQ(vexiGetFraction(window), row.got);
-        EXPECT_EQ(s->knob, row.knob);
+        EXPECT_EQ(vexiGetFraction(window), row.k / 4.0);
+        EXPECT_EQ(s->knob, stop(row.k, 4));
     }
     EXPECT_TRUE(updates.empty());
 }
@@ -283,9 +366,12 @@ TEST_F(Steps, SettingStepsMovesTheKnobToItsStop)
 {
     make(false, kLength);
     vexiSliderKeys(window, 1);
-    putKnob(200);  // 177 / 431 = 0.41: 4.1 stops of 10
+    putKnob(200);
+    ASSERT_EQ(model::stopFraction(fractionOf(200, kLength), 10), 0.4)
+        << "the premise: the knob nearest stop 4 of 10";
     EXPECT_EQ(vexiSetSteps(window, 10), 1);
-    EXPECT_EQ(s->knob, 195);
+    const int four = stop(4, 10);
+    EXPECT_EQ(s->knob, four);
     EXPECT_EQ(vexiGetFraction(window), 0.4);
     EXPECT_EQ(redisplaysOf(window), 1);
     EXPECT_TRUE(updates.empty());
@@ -294,15 +380,15 @@ TEST_F(Steps, SettingStepsMovesTheKnobToItsStop)
     EXPECT_TRUE(logged().empty());
 
     EXPECT_EQ(vexiSetSteps(window, 0), 1);
-    EXPECT_EQ(s->knob, 195);
+    EXPECT_EQ(s->knob, four);
     EXPECT_EQ(vexiGetFraction(window), 0.4);
     special(GLUT_KEY_RIGHT, 470);
-    EXPECT_EQ(s->knob, 196) << "a pixel again";
+    EXPECT_EQ(s->knob, model::keyKnob(four, kLength, GLUT_KEY_RIGHT)) << "a pixel again";
     ASSERT_EQ(vexiSetSteps(window, 10), 1);
-    EXPECT_EQ(s->knob, 195);
+    EXPECT_EQ(s->knob, four);
     EXPECT_EQ(vexiSetSteps(window, -3), 1);
     special(GLUT_KEY_LEFT, 470);
-    EXPECT_EQ(s->knob, 194) << "no steps below 0";
+    EXPECT_EQ(s->knob, model::keyKnob(four, kLength, GLUT_KEY_LEFT)) << "no steps below 0";
 }
 
 // The stop keeps its fraction through layouts: at a new length the knob
@@ -315,20 +401,31 @@ TEST_F(Steps, ALayoutKeepsTheStop)
     ASSERT_EQ(sl->length, 480);
     vexiSetSteps(w, 4);
     vexiSetFraction(w, 0.25);
-    ASSERT_EQ(sl->knob, 130);
-    reshapeFrom(p, 300, 520);  // 280 long: stops 23, 80, 138, 196, 254
-    EXPECT_EQ(sl->knob, 80);
+    ASSERT_EQ(sl->knob, model::stopKnob(1, 4, 480));
+    reshapeFrom(p, 300, 520);
+    ASSERT_EQ(sl->length, 280);
+    EXPECT_EQ(sl->knob, model::stopKnob(1, 4, 280));
     reshapeFrom(p, 500, 520);
-    EXPECT_EQ(sl->knob, 130);
+    EXPECT_EQ(sl->knob, model::stopKnob(1, 4, 480));
     EXPECT_EQ(vexiGetFraction(w), 0.25);
     EXPECT_TRUE(updates.empty());
 }
 
 // ---- too short for its stops ----
 
-// 60 px long, 11 px of travel for 20 steps: stop k at 11 k / 20 + 23, so
-// stops 0 and 1 share 23, 2 and 3 share 24, ... 10 is alone at 28 and 11
-// at 29. The knob rests on the first stop of each pixel, 12 in all.
+// The line of slider w, with travel px of travel (none below 0) for n
+// steps: its knob rests on one stop a pixel.
+std::string crampedLine(int w, long long travel, int n)
+{
+    long long t = travel < 0 ? 0 : travel;
+    return "vexi: slider " + std::to_string(w) + " has " + std::to_string(t) +
+           " px of travel for " + std::to_string(n) + " steps: its knob rests on " +
+           std::to_string(t + 1) + " of the " + std::to_string(n + 1) + " stops\n";
+}
+
+// 60 px long, 11 px of travel for 20 steps: most stops share their pixel
+// with the next, a few have one of their own. The knob rests on the first
+// stop of each pixel, 12 in all; which they are is the point.
 TEST_F(Steps, TooShortKeepsTheStopsItCanPlace)
 {
     int p = fakeCreateWindow(500, 520);
@@ -337,14 +434,13 @@ TEST_F(Steps, TooShortKeepsTheStopsItCanPlace)
     vexiSliderKeys(w, 1);
     testing::internal::CaptureStderr();
     reshapeFrom(p, 80, 520);
-    const std::string line = "vexi: slider " + std::to_string(w) +
-                             " has 11 px of travel for 20 steps: its knob rests on 12 of the 21 stops\n";
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), line);
     ASSERT_EQ(sliderOf(w)->length, 60);
+    ASSERT_EQ(model::travel(60), 11) << "the premise of the stops below";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), crampedLine(w, 11, 20));
     for (int i = 0; i < 12; i++)
         ASSERT_TRUE(fakeDeliverSpecial(w, GLUT_KEY_RIGHT, 50, 10));
     expectStops(told(), {2, 4, 6, 8, 10, 11, 13, 15, 17, 19, 20, 20}, 20);
-    EXPECT_EQ(sliderOf(w)->knob, 34);
+    EXPECT_EQ(sliderOf(w)->knob, model::trackEnd(60));
     updates.clear();
     ASSERT_TRUE(fakeDeliverSpecial(w, GLUT_KEY_LEFT, 50, 10));
     ASSERT_TRUE(fakeDeliverSpecial(w, GLUT_KEY_LEFT, 50, 10));
@@ -357,23 +453,28 @@ TEST_F(Steps, TooShortSaysSoOnce)
 {
     int p = fakeCreateWindow(500, 520);
     int w = vexiHorizontalSlider(p, 10, 40, -10, 20, 0.0, recordUpdate);
-    const std::string lead = "vexi: slider " + std::to_string(w) + " has ";
+    // Laid out in a parent width px wide: the slider's travel then.
+    auto travelIn = [&](int width) {
+        reshapeFrom(p, width, 520);
+        return model::travel(sliderOf(w)->length);
+    };
     testing::internal::CaptureStderr();
-    vexiSetSteps(w, 20);        // 431 px of travel: room for all
-    reshapeFrom(p, 80, 520);    // 11 px
-    reshapeFrom(p, 81, 520);    // 12 px
-    reshapeFrom(p, 500, 520);
-    reshapeFrom(p, 70, 520);    // 1 px
-    vexiSetSteps(w, 5);         // 1 px for 5 steps: at once
+    vexiSetSteps(w, 20);
+    ASSERT_GE(model::travel(sliderOf(w)->length), 20) << "room for all";
+    long long first = travelIn(80);
+    ASSERT_LT(first, 20) << "too short";
+    ASSERT_LT(travelIn(81), 20) << "still too short";
+    ASSERT_GE(travelIn(500), 20) << "room again";
+    long long second = travelIn(70);
+    ASSERT_LT(second, 5) << "too short for 20 and for 5";
+    vexiSetSteps(w, 5);  // at once
     vexiSetSteps(w, 5);
-    reshapeFrom(p, 40, 520);    // no travel
+    ASSERT_LE(travelIn(40), 0) << "no travel";
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              lead + "11 px of travel for 20 steps: its knob rests on 12 of the 21 stops\n" +
-                  lead + "1 px of travel for 5 steps: its knob rests on 2 of the 6 stops\n");
+              crampedLine(w, first, 20) + crampedLine(w, second, 5));
     testing::internal::CaptureStderr();
     vexiSetSteps(w, 3);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              lead + "0 px of travel for 3 steps: its knob rests on 1 of the 4 stops\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), crampedLine(w, 0, 3));
 }
 
 // A slider with no travel tells 0, stepped or not.

@@ -558,7 +558,7 @@ TEST_F(Rig, DestroyingAndMakingAgainKeepsTheToolkitFlat)
             vexiDestroyWindow(s);  // the slider first, now and then
         vexiDestroyWindow(w);
         fakeEndLoopIteration();  // GLUT destroys the windows
-        fakeAdvance(2);          // the next passes
+        fakeAdvance(2 * _vexiSweepDelay);  // the next two sweeps
         ASSERT_TRUE(fakeWasDestroyed(w));
         last = w;
         if (i == 0) {
