@@ -94,11 +94,10 @@ endfunction()
 set(VEXI_MAN1
   cube-near.1 cube-near-fixed.1 cube-near-tracking.1 cube-near-halfway.1
   box-grid.1)
-set(VEXI_MAN3
-  vexi.3 vexiHorizontalSlider.3 vexiVerticalSlider.3 vexiReshape.3
-  vexiSetFraction.3 vexiGetFraction.3 vexiKeyboardFuncs.3 vexiSliderKeys.3
-  vexiSetLabel.3 vexiSetSteps.3 vexiSetEnabled.3 vexiHoldFuncs.3
-  vexiDestroyWindow.3 vexiMainLoop.3 vexiExit.3 vexiIgnoreKeyRepeat.3)
+# Every page of docs/man/man3: vexi(3) and one for each public function,
+# of its own or a `.so` to the page that names it.
+file(GLOB VEXI_MAN3 RELATIVE ${PROJECT_SOURCE_DIR}/docs/man/man3
+  CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/man/man3/*.3)
 # Every page as man<section>/<page>|<the page whose text it shows>: its
 # own, or the one its `.so` sources. The Windows package holds each as a
 # text file of its own name (VexiWindowsPackage.cmake).

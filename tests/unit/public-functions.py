@@ -11,8 +11,6 @@ implementation part. For each the check wants:
     name in the NAME section of OTHER (vexi(3) or another function's page);
   - its entry in vexi(3): its prototype in the SYNOPSIS and, with a page
     of its own, `.BR NAME (3)` under SEE ALSO;
-  - its page installed and checked installed: NAME.3 in VEXI_MAN3 of
-    cmake/VexiInstall.cmake and man3/NAME.3.gz in tests/install;
   - its prototype in the README's block after "It gives N functions:",
     where N, in words, is the number of public functions;
   - a call in a source of the compile matrix, tests/compile.
@@ -105,10 +103,6 @@ def main():
 
     man3 = os.path.join(root, "docs", "man", "man3")
     vexi3 = read(os.path.join(man3, "vexi.3"))
-    install = read(os.path.join(root, "cmake", "VexiInstall.cmake"))
-    man3_list = re.search(r"set\(VEXI_MAN3\b(.*?)\)", install, re.S)
-    man3_list = man3_list.group(1).split() if man3_list else []
-    installed = read(os.path.join(root, "tests", "install", "CMakeLists.txt"))
 
     readme = read(os.path.join(root, "README.md"))
     block = re.search(r"It gives (\w+) functions:\n\n```c\n(.*?)```", readme, re.S)
@@ -129,11 +123,17 @@ def main():
         want(word.search(listed),
              "vexi/vexi.h: %s is not in the top comment's \"Functions:\" list" % name)
         page_path = os.path.join(man3, name + ".3")
-        if not os.path.exists(page_path):
+        page = read(page_path) if os.path.exists(page_path) else None
+        source = page and re.fullmatch(r"\.so man3/(\w+)\.3", page.strip())
+        # A page of its own is named under vexi(3)'s SEE ALSO; a function
+        # still without a page is told so too, as it will want one.
+        if not source:
+            want(re.search(r"^\.BR %s \(3\)" % name,
+                           section(vexi3, "SEE ALSO"), re.M),
+                 "docs/man/man3/vexi.3: no \".BR %s (3)\" under SEE ALSO" % name)
+        if page is None:
             want(False, "docs/man/man3/%s.3: no manual page" % name)
         else:
-            page = read(page_path)
-            source = re.fullmatch(r"\.so man3/(\w+)\.3", page.strip())
             if source:
                 target = source.group(1)
                 target_path = os.path.join(man3, target + ".3")
@@ -147,16 +147,8 @@ def main():
                      (name, name.upper()))
                 want(word.search(section(page, "NAME")),
                      "docs/man/man3/%s.3: its NAME section does not name it" % name)
-                want(re.search(r"^\.BR %s \(3\)" % name,
-                               section(vexi3, "SEE ALSO"), re.M),
-                     "docs/man/man3/vexi.3: no \".BR %s (3)\" under SEE ALSO" % name)
         want(re.search(r"\b%s\(" % name, section(vexi3, "SYNOPSIS")),
              "docs/man/man3/vexi.3: no prototype of %s in the SYNOPSIS" % name)
-        want(name + ".3" in man3_list,
-             "cmake/VexiInstall.cmake: %s.3 is not in VEXI_MAN3" % name)
-        want("man3/%s.3.gz" % name in installed,
-             "tests/install/CMakeLists.txt: man3/%s.3.gz is not among the "
-             "installed files" % name)
         want(re.search(r"\b%s\s*\(" % name, prototypes),
              "README.md: no prototype of %s after \"It gives %s functions:\"" %
              (name, count))
@@ -178,7 +170,7 @@ def main():
             print("FAIL: " + m)
         sys.exit(1)
     print("%d public functions, each listed in the header, with its manual "
-          "page, its entries in vexi(3), the README and the install lists, "
+          "page, its entries in vexi(3), and the README, "
           "and a call in the compile matrix: %s" % (len(names), ", ".join(names)))
 
 
