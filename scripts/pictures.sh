@@ -9,7 +9,10 @@ cd "$(dirname "$0")/.."
 
 build=${VEXI_BUILD_DIR:-build}
 scripts/deps.sh
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A folder already configured keeps its own build type.
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
 cmake --build "$build" --parallel "${VEXI_BUILD_JOBS:-$(nproc)}" --target vexi-pictures \
     cube-near-fixed cube-near-tracking cube-near-halfway box-grid two-sliders-c
 "$build"/tools/vexi-pictures docs/images

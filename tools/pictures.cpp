@@ -452,8 +452,8 @@ bool typeTimes(Viewer *v, const char *keysym, int times, const char *name, char 
 }
 
 // The example at the start; its program's + key three times, the knob
-// across the label; the pointer on it, lit; four pages down the vertical
-// one with its own key, across its label. The parts around the labels,
+// across the label; the pointer on it, lit; the vertical one moved down
+// with its own arrow key, a pixel a stroke, across its label. The parts around the labels,
 // enlarged, on one sheet with their captions.
 bool runLabels(std::string *error)
 {
@@ -479,7 +479,7 @@ bool runLabels(std::string *error)
         return false;
     e2e::movePointer(v.app.dpy, v.app.window, 390, 240);  // below the knob
     std::string paged;
-    if (!typeTimes(&v, "Next", 4, "vertical", 'y', &paged, error) ||
+    if (!typeTimes(&v, "Down", 44, "vertical", 'y', &paged, error) ||
         !settledPicture(&v, &lit, kQuiet, &down, error))
         return false;
 

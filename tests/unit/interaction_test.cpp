@@ -246,7 +246,8 @@ const SequenceCase kSequences[] = {
      {kPaged1}, kPaged1, 0, 1, 1},
     // a second button's press on the trough pages and ends the drag
     {"SecondButtonPages", 200,
-     {press(200), motion(230), press(400, GLUT_RIGHT_BUTTON), motion(300)},
+     {press(200), motion(230), press(400, GLUT_RIGHT_BUTTON),
+      motion(kAfterAnyKnob)},
      {200, 230, pagedKnob(230, +1, 480)}, pagedKnob(230, +1, 480), 0, 3, 1},
     // the release of either button ends the drag
     {"OtherReleaseEndsDrag", 200,
