@@ -8,6 +8,13 @@
 
 namespace {
 
+// A file of this process's own in the temporary folder: other builds may
+// run the same test at the same time.
+std::string tempPath(const std::string &name)
+{
+    return ::testing::TempDir() + std::to_string(getpid()) + "-" + name;
+}
+
 // What writePng writes, readPng reads back pixel for pixel.
 TEST(Png, ImageRoundTrips)
 {
@@ -18,7 +25,7 @@ TEST(Png, ImageRoundTrips)
         for (int x = 0; x < image.width; x++)
             image.rgb.insert(image.rgb.end(),
                              {(uint8_t)x, (uint8_t)y, (uint8_t)(x ^ y)});
-    std::string path = ::testing::TempDir() + "rig_test.png";
+    std::string path = tempPath("rig_test.png");
     std::string error;
     ASSERT_TRUE(e2e::writePng(path, image, &error)) << error;
     e2e::Image back;
@@ -32,7 +39,7 @@ TEST(Png, ImageRoundTrips)
 TEST(Png, WritingAnEmptyImageOrIntoNoDirectoryFails)
 {
     std::string error;
-    EXPECT_FALSE(e2e::writePng(::testing::TempDir() + "empty.png", e2e::Image(), &error));
+    EXPECT_FALSE(e2e::writePng(tempPath("empty.png"), e2e::Image(), &error));
     e2e::Image one;
     one.width = one.height = 1;
     one.rgb = {1, 2, 3};
@@ -45,7 +52,7 @@ TEST(Png, WritingAnEmptyImageOrIntoNoDirectoryFails)
 // The tool runs with DISPLAY unset: it brings its own X server.
 TEST(Screenshot, SavesTheProgramsWindow)
 {
-    std::string out = ::testing::TempDir() + "screenshot_test.png";
+    std::string out = tempPath("screenshot_test.png");
     remove(out.c_str());
     e2e::Program tool;
     std::string error;
@@ -73,7 +80,7 @@ TEST(Screenshot, FailsWithOneLineForAMissingProgram)
 {
     e2e::Program tool;
     std::string error;
-    std::string out = ::testing::TempDir() + "screenshot_missing.png";
+    std::string out = tempPath("screenshot_missing.png");
     ASSERT_TRUE(tool.start(VEXI_SCREENSHOT, {out, "/nonexistent/program"}, "", &error))
         << error;
     ASSERT_TRUE(e2e::waitUntil([&] { return !tool.running(); }, e2e::kTimeout));
