@@ -555,6 +555,22 @@ static int liveSlider(int window)
     return i >= 0 && !goneWindow(window) ? i : -1;
 }
 
+/* What a call on a slider's id returned: 1 for a slider (index >= 0), 0
+   and its line on standard error for an id that is no slider. Says
+   whether it was a slider. */
+static bool answered(const char *call, int window, int index, int result)
+{
+    if (index < 0) {
+        fuzz.linesWanted++;
+        if (result != 0)
+            fail("%s(%d) of no slider returned %d", call, window, result);
+        return false;
+    }
+    if (result != 1)
+        fail("%s(%d) of slider %d returned %d", call, window, index, result);
+    return true;
+}
+
 static VEXIslider *recordOf(int index)
 {
     VEXIslider *s = sliderOf(fuzz.sliders[index].window);
@@ -1667,16 +1683,8 @@ static void callSet(int window, double fraction)
     int result = vexiSetFraction(window, fraction);
     fuzz.inSet--;
     wantCurrent(before, "vexiSetFraction");
-    if (index < 0) {
-        fuzz.linesWanted++;
-        if (result != 0)
-            fail("vexiSetFraction(%d) of no slider returned %d", window,
-                 result);
+    if (!answered("vexiSetFraction", window, index, result))
         return;
-    }
-    if (result != 1)
-        fail("vexiSetFraction(%d) of slider %d returned %d", window, index,
-             result);
     newEpoch(index, model::stopFraction(clampFraction(fraction), fuzz.sliders[index].steps));
     if (recordOf(index)->knob != knob && live(window)->posted == posted)
         fail("vexiSetFraction moved slider %d's knob from %d to %d and "
@@ -1732,14 +1740,8 @@ static void callSteps(int window, int steps)
         if (strcmp(fakeCall(i)->name, "glutPostWindowRedisplay") != 0 ||
             fakeCall(i)->args[0] != window)
             fail("vexiSetSteps(%d) called %s", window, fakeCall(i)->name);
-    if (index < 0) {
-        fuzz.linesWanted++;
-        if (result != 0)
-            fail("vexiSetSteps(%d) of no slider returned %d", window, result);
+    if (!answered("vexiSetSteps", window, index, result))
         return;
-    }
-    if (result != 1)
-        fail("vexiSetSteps(%d) of slider %d returned %d", window, index, result);
     FuzzSlider *f = &fuzz.sliders[index];
     if (changed && n > 0)
         newEpoch(index, model::stopFraction(f->told, n));
@@ -1776,15 +1778,8 @@ static void callEnabled(int window, int on)
     // After a released, the window current before, unless it went.
     if (fuzz.releasedCalls == released || (before && !goneWindow(before)))
         wantCurrent(before, "vexiSetEnabled");
-    if (index < 0) {
-        fuzz.linesWanted++;
-        if (result != 0)
-            fail("vexiSetEnabled(%d) of no slider returned %d", window, result);
+    if (!answered("vexiSetEnabled", window, index, result))
         return;
-    }
-    if (result != 1)
-        fail("vexiSetEnabled(%d) of slider %d returned %d", window, index,
-             result);
     // (Its released may have made it go, or enabled it again.)
     if (disables && liveSlider(window) >= 0 &&
         (_vexiHit == recordOf(index) || _vexiPaged == recordOf(index) ||
@@ -1802,15 +1797,8 @@ static void callHold(int window, unsigned which)
                                which & 2 ? fuzzReleased[pick] : NULL);
     if (fakeCallCount() != calls)
         fail("vexiHoldFuncs(%d) called %s", window, fakeCall(calls)->name);
-    if (index < 0) {
-        fuzz.linesWanted++;
-        if (result != 0)
-            fail("vexiHoldFuncs(%d) of no slider returned %d", window, result);
+    if (!answered("vexiHoldFuncs", window, index, result))
         return;
-    }
-    if (result != 1)
-        fail("vexiHoldFuncs(%d) of slider %d returned %d", window, index,
-             result);
     fuzz.sliders[index].hasPressed = which & 1;
     fuzz.sliders[index].hasReleased = (which >> 1) & 1;
 }
@@ -2642,16 +2630,8 @@ static void doSliderKeys(FuzzInput *in)
     wantCurrent(current, "vexiSliderKeys");
     if (fakeCallCount() != 0)
         fail("vexiSliderKeys(%d) called %s", window, fakeCall(0)->name);
-    if (index < 0) {
-        fuzz.linesWanted++;
-        if (result != 0)
-            fail("vexiSliderKeys(%d) of no slider returned %d", window, result);
-    } else {
-        if (result != 1)
-            fail("vexiSliderKeys(%d) of slider %d returned %d", window, index,
-                 result);
+    if (answered("vexiSliderKeys", window, index, result))
         fuzz.sliders[index].keys = on != 0;
-    }
     end();
 }
 
@@ -2688,15 +2668,10 @@ static void doLabel(FuzzInput *in)
         if (strcmp(fakeCall(i)->name, "glutPostWindowRedisplay") != 0 ||
             fakeCall(i)->args[0] != window)
             fail("vexiSetLabel(%d) called %s", window, fakeCall(i)->name);
-    if (index < 0) {
-        fuzz.linesWanted++;
-        if (result != 0)
-            fail("vexiSetLabel(%d) of no slider returned %d", window, result);
+    if (!answered("vexiSetLabel", window, index, result)) {
         end();
         return;
     }
-    if (result != 1)
-        fail("vexiSetLabel(%d) of slider %d returned %d", window, index, result);
     FuzzSlider *f = &fuzz.sliders[index];
     char kept[FUZZ_LABEL_KEPT + 1] = "";
     if (text)
