@@ -2,6 +2,7 @@
 // Home and End typed over a slider that takes them; every other key goes
 // on to the program.
 
+#include "one_slider.h"
 #include "rig.h"
 
 #include <string>
@@ -28,38 +29,16 @@ const int kStart = model::kTrackStart;
 const int kEnd = (int)model::trackEnd(kLength);
 
 // A slider of kLength px in a 500 x 520 parent, at x 0, y 0, 20 thick,
-// the program's keyboard callbacks registered on the parent.
-class SliderKeys : public Rig {
+// the program's keyboard callbacks on the parent recording what they get.
+// A key here is its press alone.
+class SliderKeys : public OneSlider {
 protected:
-    bool vertical = false;
-    int parent = 0;
-    int window = 0;
-    VEXIslider *s = nullptr;
-
     void make(bool vert, int length = kLength)
     {
-        vertical = vert;
         typed.clear();
-        parent = fakeCreateWindow(500, 520);
-        window = vertical
-            ? vexiVerticalSlider(parent, 0, 0, 20, length, 0.0, recordUpdate)
-            : vexiHorizontalSlider(parent, 0, 0, length, 20, 0.0, recordUpdate);
+        OneSlider::make(vert, length);
         ASSERT_EQ(vexiKeyboardFuncs(parent, onKey, onSpecial, onKeyUp, onSpecialUp), 1);
-        s = sliderOf(window);
-        ASSERT_EQ(s->length, length);
     }
-    // As if the user had put the knob there: the fraction told is its.
-    void putKnob(int knob)
-    {
-        s->knob = knob;
-        _vexiTake(s);
-        updates.clear();
-        fakeClearCalls();
-    }
-    // GLUT's pointer coordinates of a point along the slider (its own
-    // bottom-up pixels), in the middle across.
-    int gx(int along) const { return vertical ? 10 : along; }
-    int gy(int along) const { return vertical ? s->h - along : 10; }
     void special(int key, int along)
     {
         ASSERT_TRUE(fakeDeliverSpecial(window, key, gx(along), gy(along)));

@@ -1,5 +1,5 @@
 // one_slider.h - a fixture of one slider, driven by the user's events, for
-// the tests of steps, disabled sliders and holds.
+// the tests of keys, steps, disabled sliders and holds.
 
 #ifndef ONE_SLIDER_H
 #define ONE_SLIDER_H
@@ -30,7 +30,8 @@ protected:
             ? vexiVerticalSlider(parent, 0, 0, 20, length, 0.0, recordUpdate)
             : vexiHorizontalSlider(parent, 0, 0, length, 20, 0.0, recordUpdate);
         counter = &programKeys;
-        ASSERT_EQ(vexiKeyboardFuncs(parent, onKey, onSpecial, onKey, onSpecial), 1);
+        ASSERT_EQ(vexiKeyboardFuncs(parent, countKey, countSpecial, countKey, countSpecial),
+                  1);
         s = sliderOf(window);
         ASSERT_NE(s, nullptr);
         ASSERT_EQ(s->length, length);
@@ -81,8 +82,8 @@ protected:
 
 private:
     static inline int *counter = nullptr;
-    static void onKey(unsigned char, int, int) { ++*counter; }
-    static void onSpecial(int, int, int) { ++*counter; }
+    static void countKey(unsigned char, int, int) { ++*counter; }
+    static void countSpecial(int, int, int) { ++*counter; }
 };
 
 #endif
