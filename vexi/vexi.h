@@ -1356,8 +1356,11 @@ VEXI_API int vexiSetFraction(int slider, double fraction)
     }
     s->fraction = _vexiStepFraction(s, _vexiClampFraction(fraction));
     s->told_length = -1;
-    // A pixel's fraction, told or rounded to a float, keeps that pixel.
-    int pixel = _vexiPixelOf(s, s->fraction);
+    /* A pixel's fraction, told or rounded to a float, keeps that pixel. A
+       stop's is the pixel creation gives it: on a slider too long for a
+       float to tell pixels apart, a stop may be the float of the next
+       pixel's fraction. */
+    int pixel = s->steps > 0 ? -1 : _vexiPixelOf(s, s->fraction);
     if (pixel >= 0) {
         s->told_knob = pixel;
         s->told_length = s->length;

@@ -89,6 +89,25 @@ TEST_F(Steps, EachStopIsThePixelCreationGivesItsFraction)
     testing::internal::GetCapturedStderr();
 }
 
+// Far beyond X's limit a float cannot tell a pixel's fraction from the
+// next one's, and 1/4 is the float of the fraction of the pixel after
+// the one creation gives it: set, the stop is still creation's pixel.
+TEST_F(Steps, ASetStopIsCreationsPixelAtAnyLength)
+{
+    const int length = 65601535, n = 100, k = 25;
+    int p = fakeCreateWindow(500, 520);
+    int made = vexiHorizontalSlider(p, 0, 0, length, 20, (double)k / n, recordUpdate);
+    int stepped = vexiHorizontalSlider(p, 0, 20, length, 20, 0.0, recordUpdate);
+    ASSERT_EQ(vexiSetSteps(stepped, n), 1);
+    const VEXIslider *s = sliderOf(stepped);
+    ASSERT_EQ(_vexiPixelOf(s, (double)k / n), sliderOf(made)->knob + 1)
+        << "the premise: the fraction is the float of the next pixel's";
+    ASSERT_EQ(vexiSetFraction(stepped, (double)k / n), 1);
+    EXPECT_EQ(s->knob, sliderOf(made)->knob);
+    EXPECT_EQ(s->knob, model::stopKnob(k, n, length));
+    EXPECT_EQ(vexiGetFraction(stepped), (double)k / n);
+}
+
 // ---- a drag ----
 
 struct DragStep {
